@@ -1,0 +1,136 @@
+# One call declares one deliverable or one test executable.
+#
+#   vx_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [STATIC])
+#   vx_plugin(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [OUTPUT_DIR dir])
+#   vx_program(name SOURCES ... [LIBS ...])
+#   vx_test(name SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s] [WEB])
+#   vx_benchmark(name SOURCES ... [LIBS ...])
+#
+# Programs, libraries and plug-ins go to one application folder (VX_APP_DIR),
+# plug-ins to its plugins/ folder, and res/ is copied beside them, so the build
+# tree runs as an installed program does.
+
+set(VX_APP_DIR "${CMAKE_BINARY_DIR}/app" CACHE INTERNAL "application folder")
+set(VX_PLUGIN_DIR "${VX_APP_DIR}/plugins" CACHE INTERNAL "trading plug-in folder")
+set(VX_TEST_DIR "${CMAKE_BINARY_DIR}/tests" CACHE INTERNAL "test executables")
+
+function(_vx_check_args fn)
+  if(ARGN)
+    message(FATAL_ERROR "${fn}: unknown arguments: ${ARGN}")
+  endif()
+endfunction()
+
+# The include root of a deliverable is the parent of its folder, so sources
+# include <deliverable/header.h>.
+function(_vx_common target)
+  get_filename_component(_root "${CMAKE_CURRENT_SOURCE_DIR}" DIRECTORY)
+  target_include_directories(${target} PUBLIC
+    "$<BUILD_INTERFACE:${_root}>"
+    "$<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}>")
+  string(TOUPPER "${target}" _up)
+  string(MAKE_C_IDENTIFIER "${_up}" _up)
+  target_compile_definitions(${target} PRIVATE ${_up}_LIBRARY)
+endfunction()
+
+function(vx_library name)
+  cmake_parse_arguments(A "STATIC" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  _vx_check_args(vx_library ${A_UNPARSED_ARGUMENTS})
+  if(A_STATIC)
+    add_library(${name} STATIC ${A_SOURCES})
+  else()
+    add_library(${name} SHARED ${A_SOURCES})
+  endif()
+  _vx_common(${name})
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY "${VX_APP_DIR}"
+    RUNTIME_OUTPUT_DIRECTORY "${VX_APP_DIR}"
+    ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib"
+    BUILD_RPATH "$ORIGIN")
+endfunction()
+
+function(vx_plugin name)
+  cmake_parse_arguments(A "" "OUTPUT_DIR" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  _vx_check_args(vx_plugin ${A_UNPARSED_ARGUMENTS})
+  if(NOT A_OUTPUT_DIR)
+    set(A_OUTPUT_DIR "${VX_PLUGIN_DIR}")
+  endif()
+  add_library(${name} SHARED ${A_SOURCES})
+  _vx_common(${name})
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  target_compile_definitions(${name} PRIVATE QT_PLUGIN QT_SHARED)
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY "${A_OUTPUT_DIR}"
+    BUILD_RPATH "$ORIGIN;${VX_APP_DIR}")
+endfunction()
+
+function(vx_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  _vx_check_args(vx_program ${A_UNPARSED_ARGUMENTS})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${VX_APP_DIR}"
+    BUILD_RPATH "$ORIGIN")
+endfunction()
+
+function(vx_test name)
+  if(NOT VX_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "WEB" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  _vx_check_args(vx_test ${A_UNPARSED_ARGUMENTS})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE vxtesting Qt5::Test ${A_LIBS})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${VX_TEST_DIR}"
+    BUILD_RPATH "${VX_APP_DIR}")
+  target_compile_definitions(${name} PRIVATE
+    VX_TEST_APP_DIR="${VX_APP_DIR}"
+    VX_TEST_BIN_DIR="${VX_TEST_DIR}"
+    VX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set(_env "QT_QPA_PLATFORM=offscreen" "VX_TEST_APP_DIR=${VX_APP_DIR}")
+  set(_labels ${A_LABELS})
+  if(A_WEB)
+    list(APPEND _labels web)
+    set(_env "QTWEBENGINE_DISABLE_SANDBOX=1" "VX_TEST_APP_DIR=${VX_APP_DIR}")
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "${_env}"
+    LABELS "${_labels}")
+endfunction()
+
+function(vx_benchmark name)
+  if(NOT VX_BUILD_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  _vx_check_args(vx_benchmark ${A_UNPARSED_ARGUMENTS})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench"
+    BUILD_RPATH "${VX_APP_DIR}")
+endfunction()
+
+# Adds the listed sub-folders that exist, so an area lists its deliverables in
+# the order of building before every one of them is written.
+macro(vx_add_subdirectories)
+  foreach(_d ${ARGN})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${_d}/CMakeLists.txt")
+      add_subdirectory(${_d})
+    endif()
+  endforeach()
+endmacro()
+
+# res/ is copied into the application folder on every build.
+function(vx_copy_resources)
+  add_custom_target(vx_resources ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/res" "${VX_APP_DIR}/res"
+    COMMENT "Copying resources into the application folder")
+endfunction()

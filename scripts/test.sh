@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+# Usage: scripts/test.sh [--sanitize] [ctest args...]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+
+build_dir="build"
+build_args=()
+ctest_args=()
+for a in "$@"; do
+  case "$a" in
+    --sanitize) build_dir="build-asan"; build_args+=("--sanitize") ;;
+    *) ctest_args+=("$a") ;;
+  esac
+done
+
+"$here/scripts/build.sh" ${build_args[@]+"${build_args[@]}"}
+
+if [ "$build_dir" = "build-asan" ]; then
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+fi
+
+cd "$build_dir"
+status=0
+# Everything but the web engine runs on the offscreen platform.
+ctest -j "$(nproc)" --output-on-failure -LE web ${ctest_args[@]+"${ctest_args[@]}"} || status=$?
+# The web engine needs a real X server.
+if ctest -N -L web | grep -q 'Test *#'; then
+  xvfb-run -a ctest -j 4 --output-on-failure -L web ${ctest_args[@]+"${ctest_args[@]}"} || status=$?
+fi
+exit $status

@@ -1,0 +1,31 @@
+#pragma once
+
+// Test entry points: like QTEST_MAIN / QTEST_GUILESS_MAIN, but the user's
+// folders (HOME, XDG, QSettings) point at a private temporary folder first.
+
+#include "testworkspace.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QtTest>
+
+#define VX_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char **argv)                                \
+    {                                                              \
+        VxTesting::isolateUserFolders();                           \
+        QApplication app(argc, argv);                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                   \
+        TestObject tc;                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                 \
+        return QTest::qExec(&tc, argc, argv);                      \
+    }
+
+#define VX_TEST_GUILESS_MAIN(TestObject)                           \
+    int main(int argc, char **argv)                                \
+    {                                                              \
+        VxTesting::isolateUserFolders();                           \
+        QCoreApplication app(argc, argv);                          \
+        TestObject tc;                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                 \
+        return QTest::qExec(&tc, argc, argv);                      \
+    }
