@@ -1,0 +1,51 @@
+#pragma once
+
+#include "vxutils_global.h"
+
+#include <QJsonDocument>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <string>
+
+class QWidget;
+
+// Stateless helpers shared by the trading libraries: files, JSON, lists,
+// machine identity, table records and parameter files. Every member is a
+// static function and may be called from any thread.
+class VXUTILS_EXPORT VxCommonUtils
+{
+public:
+    VxCommonUtils &operator=(const VxCommonUtils &) = default;
+    VxCommonUtils &operator=(VxCommonUtils &&) = default;
+
+    // Files and folders
+    static bool DelDir(const QString &path);
+    static bool cleanDirectory(QString path);
+    static bool copyFileToPath(QString source, QString target, bool overwrite);
+    static bool isFileExist(const QString &path);
+    static QString readAll(const QString &path);
+    static void writeall(const QString &path, const QString &text);
+
+    // JSON, texts and lists
+    static bool canCreateJsonDocu(QJsonDocument &doc, const QString &text);
+    static QString getMyTipString(const QString &text);
+    static bool listContainsList(const QStringList &list, const QStringList &items);
+    static QList<std::string> getIntersection(const QList<QList<std::string>> &lists);
+    static QList<QVariant> getIntersection(const QList<QList<QVariant>> &lists);
+    static QPixmap screenShot(QWidget *widget);
+
+    // Machine identity; every call asks the system anew.
+    static QString getCpuID();
+    static QString getHardDiskNumer();
+    static QString getSystemDiskFlag();
+    static QString getDiskSerialNumber(QString drive);
+    static long getDiskTotalSize(QString drive);
+    static QString getDiskFileSysName(QString drive);
+    static QString get_localmachine_mac(QString ip);
+};
