@@ -1,0 +1,8 @@
+#include "icontext.h"
+
+IContext::IContext(QObject *parent)
+    : QObject(parent)
+{
+}
+
+IContext::~IContext() = default;
