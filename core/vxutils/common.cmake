@@ -4,6 +4,7 @@ list(APPEND VXUTILS_SOURCES
   vxcommonutils.h
   vxcommonutils.cpp
   vxcommonutils_machine.cpp
+  vxcommonutils_params.cpp
   vxuuid.h
   vxuuid.cpp
 )

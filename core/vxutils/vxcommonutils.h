@@ -48,4 +48,21 @@ public:
     static long getDiskTotalSize(QString drive);
     static QString getDiskFileSysName(QString drive);
     static QString get_localmachine_mac(QString ip);
+
+    // Parameter files of algorithm strategies and indicators: 0 when read,
+    // -1 when the file's text is empty (missing, unreadable or empty), -2 when
+    // it is not valid JSON. Lists are appended to, maps replaced.
+    static int praseAlgoParamJsonFile(const QString &fileName,
+                                      QList<QMap<QString, QVariant>> &initialBasicParam,
+                                      QList<QMap<QString, QVariant>> &initialParamList,
+                                      QList<QMap<QString, QVariant>> &performParam,
+                                      QList<QMap<QString, QVariant>> &reportParam,
+                                      QList<QMap<QString, QVariant>> &logParam,
+                                      QMap<QString, QVariant> &monitorUIParam,
+                                      QMap<QString, QVariant> &createUIParam);
+    static int praseIndicatorParamJsonFile(const QString &fileName,
+                                           QList<QMap<QString, QVariant>> &initialBasicParam,
+                                           QList<QMap<QString, QVariant>> &initialParamList,
+                                           QList<QMap<QString, QVariant>> &reportParam,
+                                           QMap<QString, QVariant> &createUIParam);
 };

@@ -6,3 +6,7 @@ vx_test(tst_vxcommonutils
   SOURCES tests/tst_vxcommonutils.cpp
   LIBS vxutils Qt5::Network
   TIMEOUT 60)
+vx_test(tst_paramfiles
+  SOURCES tests/tst_paramfiles.cpp
+  LIBS vxutils
+  TIMEOUT 30)
