@@ -1,0 +1,153 @@
+#include "packmessagecommon.h"
+
+#include "groupcodec_p.h"
+
+#include <vxdefine/quorix_fields.h>
+#include <vxutils/vxuuid.h>
+
+namespace {
+
+// Key of the login name in row 0 (the business vocabulary's
+// System::loginName, which this library does not link).
+const QString kLoginNameKey = QStringLiteral("11440");
+
+enum class PackAction { Keep, Drop, Text, Group };
+
+inline PackAction packAction(const QVariant &value, bool groupFlag)
+{
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+        return PackAction::Drop;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::QChar:
+        return PackAction::Text;
+    case QMetaType::QVariantList:
+        return groupFlag ? PackAction::Group : PackAction::Keep;
+    default:
+        return PackAction::Keep;
+    }
+}
+
+// The packed form of one row. A row that needs no change is handed out as
+// it is (implicitly shared); otherwise a copy is changed in place.
+QVariantMap packRow(const QMap<QString, QVariant> &row, bool groupFlag)
+{
+    auto it = row.cbegin();
+    for (; it != row.cend(); ++it) {
+        if (packAction(it.value(), groupFlag) != PackAction::Keep)
+            break;
+    }
+    if (it == row.cend())
+        return row;
+
+    QVariantMap out = row;
+    for (auto o = out.begin(); o != out.end();) {
+        switch (packAction(o.value(), groupFlag)) {
+        case PackAction::Keep:
+            ++o;
+            break;
+        case PackAction::Drop:
+            o = out.erase(o);
+            break;
+        case PackAction::Text:
+            o.value() = o.value().toString();
+            ++o;
+            break;
+        case PackAction::Group: {
+            const QVariantList list = o.value().toList();
+            if (list.isEmpty()) {
+                o = out.erase(o);
+            } else {
+                o.value() = vxmsg::encodeGroup(o.key(), list);
+                ++o;
+            }
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+CPackMessageCommon::CPackMessageCommon()
+    : m_currentRow(0)
+{
+    CVxUUID *ids = CVxUUID::GetInstance();
+    const QString clientMsgId = ids->GetUuid();
+    QMap<QString, QVariant> first;
+    first.insert(Quorix_Fields::System::clientMsgID, clientMsgId);
+    first.insert(kLoginNameKey, ids->getLoginName());
+    m_rows.append(first);
+}
+
+CPackMessageCommon::CPackMessageCommon(const CPackMessageCommon &other) = default;
+
+CPackMessageCommon &CPackMessageCommon::operator=(const CPackMessageCommon &other) = default;
+
+CPackMessageCommon::~CPackMessageCommon() = default;
+
+int CPackMessageCommon::AddRow()
+{
+    m_rows.append(QMap<QString, QVariant>());
+    ++m_currentRow;
+    return 0;
+}
+
+int CPackMessageCommon::AddVaule(QString key, QVariant value)
+{
+    if (value.isNull())
+        return -1;
+    m_rows[m_currentRow].insert(key, value);
+    return 0;
+}
+
+int CPackMessageCommon::AddVaule(QString key, double value, int precision)
+{
+    return AddVaule(key, QVariant(QString::number(value, 'f', precision)));
+}
+
+int CPackMessageCommon::AddRowVaule(const QMap<QString, QVariant> &row)
+{
+    QMap<QString, QVariant> &current = m_rows[m_currentRow];
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        current.insert(it.key(), it.value());
+    return 0;
+}
+
+bool CPackMessageCommon::SetCurrentRow(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return false;
+    m_currentRow = row;
+    return true;
+}
+
+QVariant CPackMessageCommon::GetValue(QString key) const
+{
+    return m_rows.at(m_currentRow).value(key, QVariant(0));
+}
+
+int CPackMessageCommon::GetRowCount() const
+{
+    return m_rows.size();
+}
+
+void CPackMessageCommon::delValue(const QString &key)
+{
+    m_rows[m_currentRow].remove(key);
+}
+
+const QVariant CPackMessageCommon::GetPackedMsg(bool groupFlag) const
+{
+    QVariantList packed;
+    packed.reserve(m_rows.size());
+    for (const QMap<QString, QVariant> &row : m_rows)
+        packed.append(packRow(row, groupFlag));
+    return packed;
+}

@@ -1,0 +1,534 @@
+#include <vxmsg/messagecommon.h>
+#include <vxmsg/packmessagecommon.h>
+#include <vxmsg/unpackmessagecommon.h>
+
+#include <vxdefine/quorix_fields.h>
+#include <vxutils/vxuuid.h>
+#include <vxtesting/testmain.h>
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kMsgId = QStringLiteral("10029");
+const QString kLogin = QStringLiteral("11440");
+
+QVariantMap row(std::initializer_list<std::pair<QString, QVariant>> entries)
+{
+    QVariantMap map;
+    for (const auto &e : entries)
+        map.insert(e.first, e.second);
+    return map;
+}
+
+// Packs one value under key in a fresh packer and returns the packed row 0
+// without the two stamped keys.
+QVariantMap packOne(const QString &key, const QVariant &value, bool groupFlag)
+{
+    CPackMessageCommon packer;
+    QMap<QString, QVariant> entry;
+    entry.insert(key, value);
+    packer.AddRowVaule(entry);
+    QVariantMap packed = packer.GetPackedMsg(groupFlag).toList().value(0).toMap();
+    packed.remove(kMsgId);
+    packed.remove(kLogin);
+    return packed;
+}
+
+} // namespace
+
+class TestVxMsg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void envelopeDefaultsAndCopy();
+
+    void newPackerIsStamped();
+    void cursorRule_data();
+    void cursorRule();
+    void addValue_data();
+    void addValue();
+    void packerCopiesAreIndependent();
+    void packerTravelsInVariant();
+
+    void packValue_data();
+    void packValue();
+    void groupText_data();
+    void groupText();
+
+    void unpackGroupText_data();
+    void unpackGroupText();
+    void roundTrip_data();
+    void roundTrip();
+    void unpackBodies_data();
+    void unpackBodies();
+    void unpackAppendsAndKeepsCursor();
+    void unpackAppendedRowsAreDecodedToo();
+    void emptyReader();
+};
+
+void TestVxMsg::initTestCase()
+{
+    CVxUUID::GetInstance()->setLoginName(QStringLiteral("trader7"));
+}
+
+void TestVxMsg::envelopeDefaultsAndCopy()
+{
+    CMessageCommon m;
+    QCOMPARE(m.GetType(), QVariant(0));
+    QVERIFY(m.GetType().isValid());
+    QVERIFY(m.GetSrcid().isEmpty());
+    QVERIFY(m.GetDstid().isEmpty());
+    QCOMPARE(m.GetSize(), 0);
+    QCOMPARE(m.GetSendToNetFlag(), true);
+    QVERIFY(!m.GetMsg().isValid());
+    QCOMPARE(m.GetIndex(), 0);
+
+    m.SetType(QStringLiteral("123150"));
+    m.SetSrcid(QStringLiteral("M1#P#_1"));
+    m.SetDstid(QStringLiteral("VXAPP/NetCom/NetPlugin"));
+    m.SetSize(9);
+    m.SetSendToNetFlag(false);
+    m.SetMsg(QVariantList{row({{"1", "a"}})});
+    m.SetIndex(42);
+
+    CMessageCommon copy(m);
+    CMessageCommon assigned;
+    assigned = m;
+    for (CMessageCommon *c : {&copy, &assigned}) {
+        QCOMPARE(c->GetType(), QVariant(QStringLiteral("123150")));
+        QCOMPARE(c->GetSrcid(), QStringLiteral("M1#P#_1"));
+        QCOMPARE(c->GetDstid(), QStringLiteral("VXAPP/NetCom/NetPlugin"));
+        QCOMPARE(c->GetSize(), 9);
+        QCOMPARE(c->GetSendToNetFlag(), false);
+        QCOMPARE(c->GetMsg(), m.GetMsg());
+        QCOMPARE(c->GetIndex(), 42);
+    }
+    QVERIFY(m.Same(QStringLiteral("123150")));
+    QVERIFY(!m.Same(QStringLiteral("123151")));
+    // Qt's variant equality converts: the number equals its text.
+    m.SetType(65550);
+    QVERIFY(m.Same(QStringLiteral("65550")));
+}
+
+void TestVxMsg::newPackerIsStamped()
+{
+    CPackMessageCommon a;
+    CPackMessageCommon b;
+    QCOMPARE(a.GetRowCount(), 1);
+    QCOMPARE(Quorix_Fields::System::clientMsgID, kMsgId);
+
+    const QString id = a.GetValue(kMsgId).toString();
+    QVERIFY2(QRegularExpression(QStringLiteral("^trader7-[0-9a-f]{32}$")).match(id).hasMatch(), qPrintable(id));
+    QVERIFY(id != b.GetValue(kMsgId).toString());
+
+    const QVariantList packed = a.GetPackedMsg(false).toList();
+    QCOMPARE(packed.size(), 1);
+    const QVariantMap first = packed.first().toMap();
+    QCOMPARE(first.keys(), QStringList({kMsgId, kLogin}));
+    QCOMPARE(first.value(kMsgId), QVariant(id));
+    QCOMPARE(first.value(kLogin), QVariant(QStringLiteral("trader7")));
+    QCOMPARE(first.value(kLogin).userType(), int(QMetaType::QString));
+}
+
+void TestVxMsg::cursorRule_data()
+{
+    QTest::addColumn<int>("rowsBefore");
+    QTest::addColumn<int>("cursorBefore");
+    QTest::addColumn<int>("cursorAfter");
+
+    // AddRow moves the cursor on by one; it does not jump to the new row.
+    QTest::newRow("fresh packer") << 1 << 0 << 1;
+    QTest::newRow("building in sequence") << 3 << 2 << 3;
+    QTest::newRow("back at row 0 of three") << 3 << 0 << 1;
+    QTest::newRow("row 1 of four") << 4 << 1 << 2;
+}
+
+void TestVxMsg::cursorRule()
+{
+    QFETCH(int, rowsBefore);
+    QFETCH(int, cursorBefore);
+    QFETCH(int, cursorAfter);
+
+    CPackMessageCommon packer;
+    for (int r = 1; r < rowsBefore; ++r)
+        QCOMPARE(packer.AddRow(), 0);
+    for (int r = 0; r < rowsBefore; ++r) {
+        QVERIFY(packer.SetCurrentRow(r));
+        packer.AddVaule(QStringLiteral("row"), r);
+    }
+    QVERIFY(packer.SetCurrentRow(cursorBefore));
+
+    QCOMPARE(packer.AddRow(), 0);
+    QCOMPARE(packer.GetRowCount(), rowsBefore + 1);
+    QCOMPARE(packer.AddVaule(QStringLiteral("mark"), QStringLiteral("x")), 0);
+
+    const QVariantList packed = packer.GetPackedMsg(false).toList();
+    for (int r = 0; r < packed.size(); ++r)
+        QCOMPARE(packed.at(r).toMap().contains(QStringLiteral("mark")), r == cursorAfter);
+    if (cursorAfter < rowsBefore) // an existing row was written into, not a new one
+        QCOMPARE(packed.at(cursorAfter).toMap().value(QStringLiteral("row")), QVariant(QString::number(cursorAfter)));
+
+    // The cursor never leaves the rows.
+    QVERIFY(!packer.SetCurrentRow(-1));
+    QVERIFY(!packer.SetCurrentRow(rowsBefore + 1));
+    QCOMPARE(packer.GetValue(QStringLiteral("mark")), QVariant(QStringLiteral("x")));
+}
+
+void TestVxMsg::addValue_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+
+    QTest::newRow("unset") << QVariant() << -1 << QVariant();
+    QTest::newRow("null text") << QVariant(QString()) << -1 << QVariant();
+    QTest::newRow("null bytes") << QVariant(QByteArray()) << -1 << QVariant();
+    QTest::newRow("null date") << QVariant(QDate()) << -1 << QVariant();
+    QTest::newRow("empty text") << QVariant(QLatin1String("")) << 0 << QVariant(QString(""));
+    QTest::newRow("int") << QVariant(100) << 0 << QVariant(100);
+    QTest::newRow("zero") << QVariant(0) << 0 << QVariant(0);
+}
+
+void TestVxMsg::addValue()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, result);
+    QFETCH(QVariant, stored);
+
+    CPackMessageCommon packer;
+    QCOMPARE(packer.AddVaule(QStringLiteral("55"), value), result);
+    const QVariantMap packedRow = packer.GetPackedMsg(false).toList().first().toMap();
+    QCOMPARE(packedRow.contains(QStringLiteral("55")), stored.isValid());
+    if (stored.isValid()) {
+        QCOMPARE(packer.GetValue(QStringLiteral("55")), stored);
+        QCOMPARE(packer.GetValue(QStringLiteral("55")).userType(), stored.userType());
+    } else {
+        QCOMPARE(packedRow.size(), 2);
+        // An absent key reads as the integer 0.
+        QCOMPARE(packer.GetValue(QStringLiteral("55")), QVariant(0));
+    }
+}
+
+void TestVxMsg::packerCopiesAreIndependent()
+{
+    auto *source = new CPackMessageCommon;
+    source->AddVaule(QStringLiteral("a"), QStringLiteral("1"));
+    source->AddRow();
+    source->AddVaule(QStringLiteral("b"), QStringLiteral("2"));
+
+    {
+        CPackMessageCommon copy(*source);
+        copy.AddVaule(QStringLiteral("b"), QStringLiteral("changed"));
+        copy.AddRow();
+        QCOMPARE(copy.GetRowCount(), 3);
+    }
+    QCOMPARE(source->GetRowCount(), 2);
+    QCOMPARE(source->GetValue(QStringLiteral("b")), QVariant(QStringLiteral("2")));
+
+    CPackMessageCommon assigned;
+    assigned.AddRow();
+    assigned.AddRow();
+    assigned = *source;
+    delete source;
+    QCOMPARE(assigned.GetRowCount(), 2);
+    QCOMPARE(assigned.GetValue(QStringLiteral("b")), QVariant(QStringLiteral("2"))); // cursor copied
+    QVERIFY(assigned.SetCurrentRow(0));
+    QCOMPARE(assigned.GetValue(QStringLiteral("a")), QVariant(QStringLiteral("1")));
+
+    // Precision overload stores fixed-decimal text; delValue removes a key.
+    QCOMPARE(assigned.AddVaule(QStringLiteral("44"), 10.5, 2), 0);
+    QCOMPARE(assigned.AddVaule(QStringLiteral("38"), 3.0, 0), 0);
+    QCOMPARE(assigned.GetValue(QStringLiteral("44")), QVariant(QStringLiteral("10.50")));
+    QCOMPARE(assigned.GetValue(QStringLiteral("38")), QVariant(QStringLiteral("3")));
+    assigned.delValue(QStringLiteral("44"));
+    assigned.delValue(QStringLiteral("absent"));
+    QCOMPARE(assigned.GetValue(QStringLiteral("44")), QVariant(0));
+
+    // AddRowVaule replaces existing keys and keeps null values.
+    QMap<QString, QVariant> extra;
+    extra.insert(QStringLiteral("a"), QStringLiteral("new"));
+    extra.insert(QStringLiteral("n"), QVariant(QString()));
+    QCOMPARE(assigned.AddRowVaule(extra), 0);
+    QCOMPARE(assigned.GetValue(QStringLiteral("a")), QVariant(QStringLiteral("new")));
+    const QVariantMap packed = assigned.GetPackedMsg(false).toList().first().toMap();
+    QVERIFY(packed.contains(QStringLiteral("n")));
+    QVERIFY(packed.value(QStringLiteral("n")).toString().isNull());
+}
+
+void TestVxMsg::packerTravelsInVariant()
+{
+    CPackMessageCommon packer;
+    packer.AddVaule(QStringLiteral("55"), QStringLiteral("600000"));
+    QVariant holder = QVariant::fromValue(packer);
+    packer.AddVaule(QStringLiteral("55"), QStringLiteral("000001"));
+
+    CPackMessageCommon back = holder.value<CPackMessageCommon>();
+    QCOMPARE(back.GetValue(QStringLiteral("55")), QVariant(QStringLiteral("600000")));
+    QCOMPARE(back.GetValue(kMsgId), packer.GetValue(kMsgId));
+}
+
+void TestVxMsg::packValue_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("groupFlag");
+    QTest::addColumn<QVariant>("packed"); // invalid: the key is dropped
+
+    const QDateTime when(QDate(2024, 3, 1), QTime(9, 30));
+    const QVariantMap map = row({{"1", 5}});
+    const QVariantList list{row({{"1", 5}})};
+    const QStringList texts{QStringLiteral("a"), QStringLiteral("b")};
+
+    for (bool flag : {false, true}) {
+        const char *f = flag ? "group on" : "group off";
+        QTest::addRow("int, %s", f) << QVariant(100) << flag << QVariant(QStringLiteral("100"));
+        QTest::addRow("negative int, %s", f) << QVariant(-7) << flag << QVariant(QStringLiteral("-7"));
+        QTest::addRow("bool true, %s", f) << QVariant(true) << flag << QVariant(QStringLiteral("true"));
+        QTest::addRow("bool false, %s", f) << QVariant(false) << flag << QVariant(QStringLiteral("false"));
+        QTest::addRow("uint, %s", f) << QVariant(4000000000u) << flag << QVariant(QStringLiteral("4000000000"));
+        QTest::addRow("int64, %s", f) << QVariant(Q_INT64_C(-9000000000)) << flag << QVariant(QStringLiteral("-9000000000"));
+        QTest::addRow("uint64, %s", f) << QVariant(Q_UINT64_C(18000000000000000000)) << flag
+                                       << QVariant(QStringLiteral("18000000000000000000"));
+        QTest::addRow("double shortest, %s", f) << QVariant(0.1) << flag << QVariant(QStringLiteral("0.1"));
+        QTest::addRow("double whole, %s", f) << QVariant(12.0) << flag << QVariant(QStringLiteral("12"));
+        QTest::addRow("double tiny, %s", f) << QVariant(1e-7) << flag << QVariant(QStringLiteral("1e-07"));
+        QTest::addRow("char, %s", f) << QVariant(QChar('B')) << flag << QVariant(QStringLiteral("B"));
+        QTest::addRow("text, %s", f) << QVariant(QStringLiteral("abc")) << flag << QVariant(QStringLiteral("abc"));
+        QTest::addRow("null text stays, %s", f) << QVariant(QString()) << flag << QVariant(QString());
+        QTest::addRow("map, %s", f) << QVariant(map) << flag << QVariant(map);
+        QTest::addRow("string list, %s", f) << QVariant(texts) << flag << QVariant(texts);
+        QTest::addRow("date-time, %s", f) << QVariant(when) << flag << QVariant(when);
+        QTest::addRow("bytes, %s", f) << QVariant(QByteArray("\x01\x02")) << flag << QVariant(QByteArray("\x01\x02"));
+        QTest::addRow("float untouched, %s", f) << QVariant(1.5f) << flag << QVariant(1.5f);
+        QTest::addRow("unset, %s", f) << QVariant() << flag << QVariant();
+    }
+    QTest::newRow("list, group off") << QVariant(list) << false << QVariant(list);
+    QTest::newRow("empty list, group off") << QVariant(QVariantList()) << false << QVariant(QVariantList());
+    QTest::newRow("empty list, group on") << QVariant(QVariantList()) << true << QVariant();
+    QTest::newRow("list, group on")
+        << QVariant(list) << true << QVariant(QStringLiteral(R"({"group":[{"fields":{"1":"5"}}],"groupId":55})"));
+}
+
+void TestVxMsg::packValue()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, groupFlag);
+    QFETCH(QVariant, packed);
+
+    const QVariantMap out = packOne(QStringLiteral("55"), value, groupFlag);
+    QCOMPARE(out.contains(QStringLiteral("55")), packed.isValid());
+    if (packed.isValid()) {
+        QCOMPARE(out.value(QStringLiteral("55")).userType(), packed.userType());
+        QCOMPARE(out.value(QStringLiteral("55")), packed);
+        if (packed.userType() == QMetaType::QString)
+            QCOMPARE(out.value(QStringLiteral("55")).toString().isNull(), packed.toString().isNull());
+    }
+}
+
+void TestVxMsg::groupText_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariantList>("list");
+    QTest::addColumn<QString>("json");
+
+    QTest::newRow("two rows")
+        << "5001" << QVariantList{row({{"1", "a"}, {"2", 100}}), row({{"3", true}, {"4", 2.5}})}
+        << R"({"group":[{"fields":{"1":"a","2":"100"}},{"fields":{"3":"true","4":"2.5"}}],"groupId":5001})";
+    QTest::newRow("key not a number") << "legs" << QVariantList{row({{"1", "a"}})}
+                                      << R"({"group":[{"fields":{"1":"a"}}],"groupId":0})";
+    QTest::newRow("key with a sign") << "-12" << QVariantList{row({{"1", "a"}})}
+                                     << R"({"group":[{"fields":{"1":"a"}}],"groupId":-12})";
+    QTest::newRow("plain string element") << "7" << QVariantList{QStringLiteral("x"), row({{"1", "a"}})}
+                                          << R"({"group":[{},{"fields":{"1":"a"}}],"groupId":7})";
+    QTest::newRow("empty and null texts stay, untexted values go")
+        << "7" << QVariantList{row({{"1", QString("")}, {"2", QString()}, {"3", row({{"x", 1}})}, {"4", QVariant()}})}
+        << R"({"group":[{"fields":{"1":"","2":""}}],"groupId":7})";
+    QTest::newRow("only an untexted value leaves empty fields")
+        << "7" << QVariantList{row({{"3", row({{"x", 1}})}})} << R"({"group":[{"fields":{}}],"groupId":7})";
+    QTest::newRow("nested list becomes subGroups")
+        << "9" << QVariantList{row({{"1", "a"}, {"20", QVariantList{row({{"2", "b"}}), row({{"3", 4}})}}})}
+        << R"({"group":[{"fields":{"1":"a"},"subGroups":{"20":{"group":[{"fields":{"2":"b"}},{"fields":{"3":"4"}}],"groupId":20}}}],"groupId":9})";
+    QTest::newRow("two levels, no fields")
+        << "9" << QVariantList{row({{"20", QVariantList{row({{"30", QVariantList{row({{"1", "z"}})}}})}}})}
+        << R"({"group":[{"subGroups":{"20":{"group":[{"subGroups":{"30":{"group":[{"fields":{"1":"z"}}],"groupId":30}}}],"groupId":20}}}],"groupId":9})";
+    QTest::newRow("empty nested list")
+        << "9" << QVariantList{row({{"20", QVariantList()}})}
+        << R"({"group":[{"subGroups":{"20":{"group":[],"groupId":20}}}],"groupId":9})";
+    QTest::newRow("quotes and Chinese are escaped as JSON")
+        << "9" << QVariantList{row({{"58", QStringLiteral("委托\"成功\"")}})}
+        << QStringLiteral(R"({"group":[{"fields":{"58":"委托\"成功\""}}],"groupId":9})");
+}
+
+void TestVxMsg::groupText()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariantList, list);
+    QFETCH(QString, json);
+
+    const QVariantMap out = packOne(key, list, true);
+    QCOMPARE(out.value(key).userType(), int(QMetaType::QString));
+    QCOMPARE(out.value(key).toString(), json);
+}
+
+void TestVxMsg::unpackGroupText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("group") << R"({"group":[{"fields":{"1":"a"}},{}],"groupId":5})"
+                           << QVariant(QVariantList{row({{"1", "a"}}), QVariantMap()});
+    QTest::newRow("blanks before the object") << " \n{\"groupId\":5,\"group\":[]}" << QVariant(QVariantList());
+    QTest::newRow("group not a list") << R"({"group":"x","groupId":5})" << QVariant(QVariantList());
+    QTest::newRow("json array stays text") << R"([{"group":[],"groupId":5}])"
+                                           << QVariant(QStringLiteral(R"([{"group":[],"groupId":5}])"));
+    QTest::newRow("no groupId stays text") << R"({"group":[]})" << QVariant(QStringLiteral(R"({"group":[]})"));
+    QTest::newRow("no group stays text") << R"({"groupId":5})" << QVariant(QStringLiteral(R"({"groupId":5})"));
+    QTest::newRow("broken json stays text") << R"({"group":[],"groupId":5)"
+                                            << QVariant(QStringLiteral(R"({"group":[],"groupId":5)"));
+    QTest::newRow("plain text") << "600000" << QVariant(QStringLiteral("600000"));
+    QTest::newRow("empty groupId text stays a map")
+        << R"({"group":[{"fields":{"1":"a"}}],"groupId":""})"
+        << QVariant(row({{"group", QVariantList{row({{"fields", row({{"1", "a"}})}})}}, {"groupId", ""}}));
+}
+
+void TestVxMsg::unpackGroupText()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariant, value);
+
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(QVariantList{row({{"9", text}})}, true);
+    QCOMPARE(reader.GetRowCount(), 1);
+    QCOMPARE(reader.GetValue(QStringLiteral("9"), QVariant()), value);
+
+    // Without the flag every text stays as it came.
+    CUnPackMessageCommon plain;
+    plain.SetUnPackMsg(QVariantList{row({{"9", text}})}, false);
+    QCOMPARE(plain.GetValue(QStringLiteral("9"), QVariant()), QVariant(text));
+}
+
+void TestVxMsg::roundTrip_data()
+{
+    QTest::addColumn<QVariantList>("legs");
+    QTest::addColumn<QVariantList>("expected");
+
+    QTest::newRow("flat rows")
+        << QVariantList{row({{"55", "600000"}, {"38", 100}}), row({{"55", "000001"}, {"44", 9.87}})}
+        << QVariantList{row({{"55", "600000"}, {"38", "100"}}), row({{"55", "000001"}, {"44", "9.87"}})};
+    QTest::newRow("nested rows")
+        << QVariantList{row({{"1", "a"}, {"20", QVariantList{row({{"2", true}}), QStringLiteral("loose")}}})}
+        << QVariantList{row({{"1", "a"}, {"20", QVariantList{row({{"2", "true"}}), QVariantMap()}}})};
+    QTest::newRow("untexted leaves dropped")
+        << QVariantList{row({{"1", row({{"x", 1}})}, {"2", QVariant()}, {"3", "k"}})} << QVariantList{row({{"3", "k"}})};
+    QTest::newRow("three levels")
+        << QVariantList{row({{"20", QVariantList{row({{"30", QVariantList{row({{"1", 7}})}}})}}})}
+        << QVariantList{row({{"20", QVariantList{row({{"30", QVariantList{row({{"1", "7"}})}}})}}})};
+}
+
+void TestVxMsg::roundTrip()
+{
+    QFETCH(QVariantList, legs);
+    QFETCH(QVariantList, expected);
+
+    CPackMessageCommon packer;
+    packer.AddVaule(QStringLiteral("11"), QStringLiteral("basket"));
+    packer.AddVaule(QStringLiteral("500"), legs);
+    packer.AddRow();
+    packer.AddVaule(QStringLiteral("38"), 5);
+
+    const QVariant body = packer.GetPackedMsg(true);
+    QCOMPARE(body.toList().first().toMap().value(QStringLiteral("500")).userType(), int(QMetaType::QString));
+    // Packing leaves the rows alone: the list is still a list in the packer.
+    QCOMPARE(packer.SetCurrentRow(0), true);
+    QCOMPARE(packer.GetValue(QStringLiteral("500")), QVariant(legs));
+
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(body, true);
+    QCOMPARE(reader.GetRowCount(), 2);
+    QCOMPARE(reader.GetValue(QStringLiteral("500"), QVariant()), QVariant(expected));
+    QCOMPARE(reader.GetValue(QStringLiteral("11"), QVariant()), QVariant(QStringLiteral("basket")));
+    QCOMPARE(reader.GetValue(kMsgId, QVariant()), packer.GetValue(kMsgId));
+    QVERIFY(reader.SetCurrentRow(1));
+    QCOMPARE(reader.GetValue(QStringLiteral("38"), QVariant()), QVariant(QStringLiteral("5")));
+}
+
+void TestVxMsg::unpackBodies_data()
+{
+    QTest::addColumn<QVariant>("body");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("null") << QVariant() << 0;
+    QTest::newRow("text") << QVariant(QStringLiteral("abc")) << 0;
+    QTest::newRow("a map is not a list") << QVariant(row({{"1", "a"}})) << 0;
+    QTest::newRow("empty list") << QVariant(QVariantList()) << 0;
+    QTest::newRow("non-map elements give empty rows") << QVariant(QVariantList{1, QStringLiteral("x")}) << 2;
+    QTest::newRow("two rows") << QVariant(QVariantList{row({{"1", "a"}}), row({})}) << 2;
+}
+
+void TestVxMsg::unpackBodies()
+{
+    QFETCH(QVariant, body);
+    QFETCH(int, rows);
+
+    for (bool flag : {false, true}) {
+        CUnPackMessageCommon reader;
+        reader.SetUnPackMsg(body, flag);
+        QCOMPARE(reader.GetRowCount(), rows);
+        QCOMPARE(reader.GetAllValue().size(), rows);
+    }
+}
+
+void TestVxMsg::unpackAppendsAndKeepsCursor()
+{
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(QVariantList{row({{"1", "a"}}), row({{"1", "b"}})}, false);
+    QVERIFY(reader.SetCurrentRow(1));
+    reader.SetUnPackMsg(QVariantList{row({{"1", "c"}})}, false);
+    QCOMPARE(reader.GetRowCount(), 3);
+    QCOMPARE(reader.GetValue(QStringLiteral("1"), QVariant()), QVariant(QStringLiteral("b")));
+    QVERIFY(!reader.SetCurrentRow(3));
+    QVERIFY(reader.SetCurrentRow(2));
+    QCOMPARE(reader.GetRowValue(), row({{"1", "c"}}));
+    QVERIFY(reader.ContainsValue(QStringLiteral("1")));
+    QVERIFY(!reader.ContainsValue(QStringLiteral("2")));
+    QCOMPARE(reader.GetValue(QStringLiteral("2"), QStringLiteral("dflt")), QVariant(QStringLiteral("dflt")));
+
+    // A copy is independent of its source.
+    CUnPackMessageCommon copy(reader);
+    copy.SetUnPackMsg(QVariantList{row({})}, false);
+    QCOMPARE(reader.GetRowCount(), 3);
+    QCOMPARE(copy.GetRowCount(), 4);
+    QCOMPARE(copy.GetValue(QStringLiteral("1"), QVariant()), QVariant(QStringLiteral("c")));
+}
+
+void TestVxMsg::unpackAppendedRowsAreDecodedToo()
+{
+    // Rows read earlier without the flag are decoded by a later call with it,
+    // when they hold a parsed group object (a map with a groupId).
+    const QVariantMap groupObject = row({{"groupId", 3}, {"group", QVariantList{row({{"fields", row({{"1", "a"}})}})}}});
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(QVariantList{row({{"7", groupObject}})}, false);
+    QCOMPARE(reader.GetValue(QStringLiteral("7"), QVariant()).userType(), int(QMetaType::QVariantMap));
+    reader.SetUnPackMsg(QVariantList{row({{"8", R"({"group":[],"groupId":8})"}})}, true);
+    QCOMPARE(reader.GetValue(QStringLiteral("7"), QVariant()), QVariant(QVariantList{row({{"1", "a"}})}));
+    QVERIFY(reader.SetCurrentRow(1));
+    QCOMPARE(reader.GetValue(QStringLiteral("8"), QVariant()), QVariant(QVariantList()));
+}
+
+void TestVxMsg::emptyReader()
+{
+    CUnPackMessageCommon reader;
+    QCOMPARE(reader.GetRowCount(), 0);
+    QCOMPARE(reader.GetValue(QStringLiteral("1"), 5), QVariant(5));
+    QVERIFY(reader.GetRowValue().isEmpty());
+    QVERIFY(!reader.ContainsValue(QStringLiteral("1")));
+    QVERIFY(!reader.SetCurrentRow(0));
+    QVERIFY(reader.GetAllValue().isEmpty());
+}
+
+VX_TEST_GUILESS_MAIN(TestVxMsg)
+#include "tst_vxmsg.moc"
