@@ -1,0 +1,13 @@
+# Crash handlers, diagnostic locks and their watchdog, the framework thread,
+# the function guard, spreadsheet workers and the notification sound player.
+list(APPEND VXUTILS_SOURCES
+  completeexceptionhandler.h
+  completeexceptionhandler.cpp
+  vxthread.h
+  vxthread.cpp
+  lockwatch_p.h
+  vxmutex.h
+  vxmutex.cpp
+  vxmutexmanager.h
+  vxmutexmanager.cpp
+)
