@@ -1,0 +1,411 @@
+#include "qsqlcipherdriver.h"
+#include "qsqlcipherdriver_p.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+using namespace qsqlcipher::Internal;
+
+namespace {
+
+const char createKeyOption[] = "QSQLITE_CREATE_KEY";
+const char removeKeyOption[] = "QSQLITE_REMOVE_KEY";
+
+// Reading the schema is the first access that needs the key, so it tells at
+// once whether the password fits (or whether the file is a database at all).
+const char probeSql[] = "SELECT count(*) FROM sqlite_master";
+
+// Qt's own default for SQLite connections.
+const int busyTimeoutMs = 5000;
+
+// True for "name" with every inner quote doubled, or for [name].
+bool isQuoted(const QString &identifier)
+{
+    const int n = identifier.size();
+    if (n < 2)
+        return false;
+    if (identifier.startsWith(QLatin1Char('[')) && identifier.endsWith(QLatin1Char(']')))
+        return identifier.indexOf(QLatin1Char(']')) == n - 1;
+    if (!identifier.startsWith(QLatin1Char('"')) || !identifier.endsWith(QLatin1Char('"')))
+        return false;
+    for (int i = 1; i < n - 1; ++i) {
+        if (identifier.at(i) != QLatin1Char('"'))
+            continue;
+        if (i + 1 >= n - 1 || identifier.at(i + 1) != QLatin1Char('"'))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+// Runs one statement that returns at most one row and hands back the first
+// column of that row as an integer; false with SQLite's code on failure.
+bool querySingle(const SqlCipherLibrary &lib, sqlite3 *db, const char *sql, qint64 *value, int *code)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = lib.prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = lib.step(stmt);
+        if (rc == SQLITE_ROW) {
+            if (value)
+                *value = lib.column_int64(stmt, 0);
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    if (code)
+        *code = rc;
+    // finalize() keeps the connection's error message of a failed step.
+    if (stmt)
+        lib.finalize(stmt);
+    return rc == SQLITE_OK;
+}
+
+QVariant::Type typeOfDeclaration(const QString &declared)
+{
+    // SQLite's own affinity rules, in their order.
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return QVariant::LongLong;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))
+        || t.contains(QLatin1String("TEXT")))
+        return QVariant::String;
+    if (t.contains(QLatin1String("BLOB")))
+        return QVariant::ByteArray;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA"))
+        || t.contains(QLatin1String("DOUB")))
+        return QVariant::Double;
+    if (t.contains(QLatin1String("BOOL")))
+        return QVariant::Bool;
+    return QVariant::String;
+}
+
+struct TableColumn
+{
+    QSqlField field;
+    int primaryKeyOrder = 0;
+};
+
+QVector<TableColumn> tableColumns(const QSqlCipherDriver *driver, const QString &tableName)
+{
+    QVector<TableColumn> columns;
+    if (!driver->isOpen() || tableName.isEmpty())
+        return columns;
+    const QString table = driver->stripDelimiters(tableName, QSqlDriver::TableName);
+    QSqlQuery query(driver->createResult());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)")
+                        .arg(driver->escapeIdentifier(table, QSqlDriver::TableName))))
+        return columns;
+    int keyColumns = 0;
+    while (query.next()) {
+        TableColumn column;
+        const QString declared = query.value(2).toString();
+        column.field = QSqlField(query.value(1).toString(), typeOfDeclaration(declared), table);
+        column.field.setRequired(query.value(3).toInt() != 0);
+        column.field.setDefaultValue(query.value(4));
+        column.primaryKeyOrder = query.value(5).toInt();
+        if (column.primaryKeyOrder > 0)
+            ++keyColumns;
+        columns.append(column);
+    }
+    // A lone INTEGER PRIMARY KEY is the row id: SQLite fills it in.
+    if (keyColumns == 1) {
+        for (TableColumn &column : columns) {
+            if (column.primaryKeyOrder > 0 && column.field.type() == QVariant::LongLong)
+                column.field.setAutoValue(true);
+        }
+    }
+    return columns;
+}
+
+void registerDriverRoutine()
+{
+    QSqlCipherDriver::registerDriver();
+}
+
+// Registered when the library is loaded, before any QCoreApplication exists
+// (QSqlDatabase's driver table and Qt's routine lists are plain statics that
+// need no application object), and again whenever an application object is
+// constructed: Qt empties the driver table when one is destroyed.
+struct AutoRegistration
+{
+    AutoRegistration() { QSqlCipherDriver::registerDriver(); }
+} autoRegistration;
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerDriverRoutine)
+
+namespace qsqlcipher {
+namespace Internal {
+
+QSqlError makeError(const SqlCipherLibrary &lib, sqlite3 *db, const QString &driverText,
+                    QSqlError::ErrorType type)
+{
+    if (!db)
+        return QSqlError(driverText, QString(), type);
+    return QSqlError(driverText, QString::fromUtf8(lib.errmsg(db)), type,
+                     QString::number(lib.errcode(db)));
+}
+
+} // namespace Internal
+} // namespace qsqlcipher
+
+QSqlCipherDriver::QSqlCipherDriver(QObject *parent)
+    : QSqlDriver(parent)
+    , d(new DriverData)
+{
+}
+
+QSqlCipherDriver::~QSqlCipherDriver()
+{
+    close();
+}
+
+QString QSqlCipherDriver::driverName()
+{
+    return QStringLiteral("SQLITECIPHER");
+}
+
+// Makes "SQLITECIPHER" and "QSQLITE" create this driver. A registered driver
+// wins over Qt's plug-ins, so Qt's SQLite plug-in (which would bring a second
+// SQLite with the same symbol names into the process) is never loaded. Call it
+// early in main(), before any database is added and before other threads use
+// QSqlDatabase: Qt's driver table has no lock. Loading this library already
+// registers the driver; calling again is harmless.
+void QSqlCipherDriver::registerDriver()
+{
+    QSqlDatabase::registerSqlDriver(driverName(), new QSqlDriverCreator<QSqlCipherDriver>);
+    QSqlDatabase::registerSqlDriver(QStringLiteral("QSQLITE"),
+                                    new QSqlDriverCreator<QSqlCipherDriver>);
+}
+
+bool QSqlCipherDriver::hasFeature(DriverFeature feature) const
+{
+    switch (feature) {
+    case Transactions:
+    case BLOB:
+    case Unicode:
+    case PreparedQueries:
+    case PositionalPlaceholders:
+    case LastInsertId:
+    case BatchOperations:
+    case SimpleLocking:
+    case LowPrecisionNumbers:
+    case FinishQuery:
+        return true;
+    case QuerySize:
+    case NamedPlaceholders:
+    case MultipleResultSets:
+    case EventNotifications:
+    case CancelQuery:
+        return false;
+    }
+    return false;
+}
+
+bool QSqlCipherDriver::failOpen(const QString &text, const QString &databaseText, int code)
+{
+    setLastError(QSqlError(text, databaseText, QSqlError::ConnectionError,
+                           code ? QString::number(code) : QString()));
+    setOpenError(true);
+    return false;
+}
+
+bool QSqlCipherDriver::open(const QString &db, const QString &user, const QString &password,
+                            const QString &host, int port, const QString &connectOptions)
+{
+    Q_UNUSED(user)
+    Q_UNUSED(host)
+    Q_UNUSED(port)
+
+    // The same connection is opened again for each step of setting up a key.
+    if (isOpen())
+        close();
+
+    bool createKey = false;
+    bool removeKey = false;
+    const QStringList options = connectOptions.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &option : options) {
+        const QString name = option.trimmed();
+        if (name == QLatin1String(createKeyOption))
+            createKey = true;
+        else if (name == QLatin1String(removeKeyOption))
+            removeKey = true;
+    }
+
+    const QString openFailed = tr("Error opening database");
+    if (createKey && removeKey)
+        return failOpen(openFailed, tr("QSQLITE_CREATE_KEY and QSQLITE_REMOVE_KEY exclude each other"), 0);
+    if (createKey && password.isEmpty())
+        return failOpen(openFailed, tr("QSQLITE_CREATE_KEY needs a password"), 0);
+
+    const SqlCipherLibrary &lib = d->lib;
+    if (!lib.isLoaded())
+        return failOpen(openFailed, lib.loadError, 0);
+
+    sqlite3 *handle = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    int rc = lib.open_v2(db.toUtf8().constData(), &handle, flags, nullptr);
+    QString failure;
+    if (rc == SQLITE_OK && !removeKey && !password.isEmpty()) {
+        QByteArray key = password.toUtf8();
+        rc = lib.key(handle, key.constData(), key.size());
+        key.fill('\0');
+    }
+    if (rc == SQLITE_OK) {
+        lib.busy_timeout(handle, busyTimeoutMs);
+        querySingle(lib, handle, probeSql, nullptr, &rc);
+    }
+    if (rc == SQLITE_OK && createKey) {
+        // A database without pages has no header yet; writing one now makes
+        // the file encrypted before anything else is stored in it.
+        qint64 pages = -1;
+        if (querySingle(lib, handle, "PRAGMA page_count", &pages, &rc) && pages == 0)
+            querySingle(lib, handle, "PRAGMA user_version = 0", nullptr, &rc);
+    }
+    if (rc != SQLITE_OK) {
+        failure = handle ? QString::fromUtf8(lib.errmsg(handle)) : tr("out of memory");
+        if (handle)
+            lib.close_v2(handle);
+        return failOpen(openFailed, failure, rc);
+    }
+
+    d->db = handle;
+    setOpen(true);
+    setOpenError(false);
+    return true;
+}
+
+void QSqlCipherDriver::close()
+{
+    if (!d->db) {
+        if (isOpen())
+            setOpen(false);
+        return;
+    }
+    QVector<CipherResult *> results;
+    {
+        QMutexLocker locker(&d->resultsMutex);
+        results = d->results;
+    }
+    for (CipherResult *result : results)
+        result->finalize();
+    d->lib.close_v2(d->db);
+    d->db = nullptr;
+    setOpen(false);
+    setOpenError(false);
+}
+
+QSqlResult *QSqlCipherDriver::createResult() const
+{
+    return new CipherResult(this);
+}
+
+bool QSqlCipherDriver::runSimple(const char *sql, const QString &failureText, QSqlError::ErrorType type)
+{
+    if (!d->db)
+        return false;
+    int rc = SQLITE_OK;
+    if (querySingle(d->lib, d->db, sql, nullptr, &rc))
+        return true;
+    setLastError(makeError(d->lib, d->db, failureText, type));
+    return false;
+}
+
+bool QSqlCipherDriver::beginTransaction()
+{
+    return isOpen() && runSimple("BEGIN", tr("Unable to begin transaction"), QSqlError::TransactionError);
+}
+
+bool QSqlCipherDriver::commitTransaction()
+{
+    return isOpen() && runSimple("COMMIT", tr("Unable to commit transaction"), QSqlError::TransactionError);
+}
+
+bool QSqlCipherDriver::rollbackTransaction()
+{
+    return isOpen() && runSimple("ROLLBACK", tr("Unable to rollback transaction"), QSqlError::TransactionError);
+}
+
+QStringList QSqlCipherDriver::tables(QSql::TableType type) const
+{
+    QStringList names;
+    if (!isOpen())
+        return names;
+    QSqlQuery query(createResult());
+    query.setForwardOnly(true);
+    auto collect = [&](const QString &sql) {
+        if (query.exec(sql)) {
+            while (query.next())
+                names.append(query.value(0).toString());
+        }
+    };
+    if (type & QSql::Tables)
+        collect(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
+                               " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+    if (type & QSql::Views)
+        collect(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view' ORDER BY name"));
+    if (type & QSql::SystemTables) {
+        names.append(QStringLiteral("sqlite_master"));
+        collect(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"
+                               " AND name LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
+    }
+    return names;
+}
+
+QSqlRecord QSqlCipherDriver::record(const QString &tableName) const
+{
+    QSqlRecord rec;
+    for (const TableColumn &column : tableColumns(this, tableName))
+        rec.append(column.field);
+    return rec;
+}
+
+QSqlIndex QSqlCipherDriver::primaryIndex(const QString &tableName) const
+{
+    QVector<TableColumn> columns = tableColumns(this, tableName);
+    std::stable_sort(columns.begin(), columns.end(), [](const TableColumn &a, const TableColumn &b) {
+        return a.primaryKeyOrder < b.primaryKeyOrder;
+    });
+    QSqlIndex index(stripDelimiters(tableName, TableName));
+    for (const TableColumn &column : qAsConst(columns)) {
+        if (column.primaryKeyOrder > 0)
+            index.append(column.field);
+    }
+    return index;
+}
+
+// Identifiers are quoted as a whole, so a name never changes the statement
+// it is put into.
+QString QSqlCipherDriver::escapeIdentifier(const QString &identifier, IdentifierType type) const
+{
+    if (identifier.isEmpty() || isIdentifierEscaped(identifier, type))
+        return identifier;
+    QString quoted = identifier;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+bool QSqlCipherDriver::isIdentifierEscaped(const QString &identifier, IdentifierType type) const
+{
+    Q_UNUSED(type)
+    return isQuoted(identifier);
+}
+
+QString QSqlCipherDriver::stripDelimiters(const QString &identifier, IdentifierType type) const
+{
+    if (!isIdentifierEscaped(identifier, type))
+        return identifier;
+    const QString inner = identifier.mid(1, identifier.size() - 2);
+    if (identifier.startsWith(QLatin1Char('[')))
+        return inner;
+    return QString(inner).replace(QLatin1String("\"\""), QLatin1String("\""));
+}
