@@ -5,7 +5,15 @@ list(APPEND VXUTILS_SOURCES
   vxcommonutils.cpp
   vxcommonutils_machine.cpp
   vxcommonutils_params.cpp
+  vxcommonutils_records.cpp
   vxuuid.h
   vxuuid.cpp
+  softassert.h
+  softassert.cpp
+  treemodel.h
+  treemodel.cpp
+  itemviews.h
+  itemviews.cpp
 )
+list(APPEND VXUTILS_PUBLIC_LIBS vxdefine)
 list(APPEND VXUTILS_PRIVATE_LIBS Qt5::Network)

@@ -49,6 +49,32 @@ public:
     static QString getDiskFileSysName(QString drive);
     static QString get_localmachine_mac(QString ip);
 
+    // Table rows map a column to its cell; a cell maps item-data roles,
+    // written as decimal text, to values. Filters, sorts and totals follow
+    // Qt 5's QVariant comparison.
+    static bool isMatchFilterList(int column, const QVariant &value,
+                                  const QList<QList<QMap<QString, QVariant>>> &groups);
+    static bool isRecordMatchFilterList(
+        const QMap<int, QMap<QString, QVariant>> &row,
+        const QMap<int, QList<QList<QMap<QString, QVariant>>>> &filters,
+        const QMap<int, int> &columnMap);
+    static QList<QMap<int, QMap<QString, QVariant>>> getMatchRecordListByFilterList(
+        const QList<QMap<int, QMap<QString, QVariant>>> &rows,
+        const QMap<int, QList<QList<QMap<QString, QVariant>>>> &filters,
+        const QMap<int, int> &columnMap);
+    static int sortDataListByKeys(QList<QMap<QString, QVariant>> &records,
+                                  const QList<QPair<QString, Qt::SortOrder>> &keys);
+    static int sortTableViewRecordListByKeys(QList<QMap<int, QMap<QString, QVariant>>> &rows,
+                                             const QList<QPair<int, Qt::SortOrder>> &keys);
+    static QMap<int, QMap<QString, QVariant>> getTableViewSumRecord(
+        const QList<QMap<int, QMap<QString, QVariant>>> &rows);
+    static QMap<QString, QVariant> transformQMapToQVariantMap(const QMap<int, QVariant> &map);
+    static QList<QMap<QString, QVariant>> transformQMapToQVariantMap(
+        const QList<QMap<int, QVariant>> &maps);
+    static QMap<int, QVariant> transformQVariantMapToQMap(const QMap<QString, QVariant> &map);
+    static QList<QMap<int, QVariant>> transformQVariantMapToQMap(
+        const QList<QMap<QString, QVariant>> &maps);
+
     // Parameter files of algorithm strategies and indicators: 0 when read,
     // -1 when the file's text is empty (missing, unreadable or empty), -2 when
     // it is not valid JSON. Lists are appended to, maps replaced.

@@ -10,3 +10,7 @@ vx_test(tst_paramfiles
   SOURCES tests/tst_paramfiles.cpp
   LIBS vxutils
   TIMEOUT 30)
+vx_test(tst_treemodel
+  SOURCES tests/tst_treemodel.cpp
+  LIBS vxutils
+  TIMEOUT 60)
