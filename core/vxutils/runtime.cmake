@@ -10,4 +10,6 @@ list(APPEND VXUTILS_SOURCES
   vxmutex.cpp
   vxmutexmanager.h
   vxmutexmanager.cpp
+  vxfunctionguard.h
+  vxfunctionguard.cpp
 )

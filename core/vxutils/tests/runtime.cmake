@@ -2,6 +2,10 @@ vx_test(tst_vxmutex
   SOURCES tests/tst_vxmutex.cpp
   LIBS vxutils
   TIMEOUT 60)
+vx_test(tst_vxfunctionguard
+  SOURCES tests/tst_vxfunctionguard.cpp
+  LIBS vxutils
+  TIMEOUT 60)
 if(VX_BUILD_TESTS)
   # Installs the crash handlers and crashes on request; exports its symbols so
   # the reported stacks name its functions.
