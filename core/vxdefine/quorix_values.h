@@ -282,6 +282,7 @@ public:
         static const QString o32_otc;
     };
 
+    // Holds no codes.
     class VXDEFINE_EXPORT FieldUnit
     {
     public:
