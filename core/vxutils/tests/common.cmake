@@ -14,3 +14,7 @@ vx_test(tst_treemodel
   SOURCES tests/tst_treemodel.cpp
   LIBS vxutils
   TIMEOUT 60)
+vx_test(tst_tablerecords
+  SOURCES tests/tst_tablerecords.cpp
+  LIBS vxutils
+  TIMEOUT 30)
