@@ -86,7 +86,8 @@ bool VxCommonUtils::DelDir(const QString &path)
 }
 
 // Deletes everything inside a folder and keeps the folder. Stops at the first
-// entry that cannot be removed.
+// entry that cannot be removed. (Windows builds raise qt_ntfs_permission_lookup
+// around the subfolder removal; POSIX permissions need no switch.)
 bool VxCommonUtils::cleanDirectory(QString path)
 {
     QDir dir(path);

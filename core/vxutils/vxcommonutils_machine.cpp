@@ -1,7 +1,9 @@
-// Machine identity on Linux. A "drive" is the path of a mounted folder; the
-// system drive is the root mount "/". The volume serial number is a 32-bit
-// value taken from the system disk's hardware serial when the system exposes
-// it, otherwise from the file-system id of the mount.
+// Machine identity on Linux, in the text formats of the Windows queries it
+// stands in for (GetSystemDirectoryW, GetVolumeInformationW,
+// GetDiskFreeSpaceExW). A "drive" is the path of a mounted folder; the system
+// drive is the root mount "/". The volume serial number is a 32-bit value
+// taken from the system disk's hardware serial when the system exposes it,
+// otherwise from the file-system id of the mount.
 #include "vxcommonutils.h"
 
 #include <QDir>
