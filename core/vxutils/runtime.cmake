@@ -12,4 +12,7 @@ list(APPEND VXUTILS_SOURCES
   vxmutexmanager.cpp
   vxfunctionguard.h
   vxfunctionguard.cpp
+  vxmediaplayer.h
+  vxmediaplayer.cpp
 )
+list(APPEND VXUTILS_PUBLIC_LIBS Qt5::Multimedia)

@@ -6,6 +6,10 @@ vx_test(tst_vxfunctionguard
   SOURCES tests/tst_vxfunctionguard.cpp
   LIBS vxutils
   TIMEOUT 60)
+vx_test(tst_vxmediaplayer
+  SOURCES tests/tst_vxmediaplayer.cpp
+  LIBS vxutils
+  TIMEOUT 30)
 if(VX_BUILD_TESTS)
   # Installs the crash handlers and crashes on request; exports its symbols so
   # the reported stacks name its functions.
