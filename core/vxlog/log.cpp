@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMutex>
 #include <QSettings>
+#include <QThread>
 
 #include <atomic>
 
@@ -72,8 +73,12 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
             previous(type, context, text);
             --depth;
         }
-        if (QCoreApplication::instance())
-            QCoreApplication::exit(-1);
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            if (QThread::currentThread() == app->thread())
+                QCoreApplication::exit(-1);
+            else
+                QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+        }
         return;
     }
 

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <ctime>
 
 namespace VxLog {
 
@@ -33,12 +34,15 @@ bool levelDrops(int level, QtMsgType type)
 
 QString formatLine(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
+    // Local time without QDateTime, which re-reads the time zone on every
+    // call; localtime_r uses the zone loaded once.
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    struct tm lt;
+    localtime_r(&ts.tv_sec, &lt);
     char stamp[40];
-    std::snprintf(stamp, sizeof stamp, "%02d-%02d-%02d %02d:%02d:%02d.%03d", d.year() % 100, d.month(),
-                  d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    std::snprintf(stamp, sizeof stamp, "%02d-%02d-%02d %02d:%02d:%02d.%03d", (lt.tm_year + 1900) % 100,
+                  lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec, int(ts.tv_nsec / 1000000));
 
     QString file = context.file ? QString::fromUtf8(context.file) : QString();
     file.replace(QLatin1Char('\\'), QLatin1Char('/'));

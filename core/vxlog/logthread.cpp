@@ -112,11 +112,13 @@ bool LogThread::append(const QString &line)
         ++m_droppedTotal;
         return false;
     }
-    const bool wasEmpty = m_producer.isEmpty();
     m_producer.append(line);
     ++m_appendedSeq;
-    if (wasEmpty)
-        m_wake.wakeOne(); // the writer only waits when it found nothing
+    if (m_idle) {
+        // Only the first line after the writer went idle wakes it.
+        m_idle = false;
+        m_wake.wakeOne();
+    }
     return true;
 }
 
@@ -126,6 +128,7 @@ void LogThread::appendFatal(const QString &line, int timeoutMs)
     if (isRunning() && QThread::currentThread() != this && !m_stop) {
         m_producer.append(line);
         const quint64 seq = ++m_appendedSeq;
+        m_urgent = true;
         m_wake.wakeOne();
         const QDeadlineTimer deadline(timeoutMs);
         while (m_writtenSeq < seq && isRunning()) {
@@ -378,12 +381,20 @@ void LogThread::run()
             dropped = m_droppedPending;
             m_droppedPending = 0;
             stopping = m_stop;
+            m_urgent = false;
             if (m_consumer.isEmpty() && dropped == 0) {
                 if (stopping)
                     break;
+                // Idle: wait for the next line, a stop or the next tick.
                 const qint64 left = qMax<qint64>(1, m_tickMs - tick.elapsed());
-                if (m_producer.isEmpty() && !m_stop)
-                    m_wake.wait(&m_mutex, QDeadlineTimer(left));
+                m_idle = true;
+                m_wake.wait(&m_mutex, QDeadlineTimer(left));
+                m_idle = false;
+                // Let a burst gather, so that a busy producer costs one
+                // wake-up per batch rather than one per line. A fatal line
+                // or a stop ends the pause.
+                if (!m_producer.isEmpty() && !m_stop && !m_urgent)
+                    m_wake.wait(&m_mutex, QDeadlineTimer(GatherMs));
                 continue;
             }
         }

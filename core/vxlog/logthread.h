@@ -43,6 +43,7 @@ public:
     static constexpr int DefaultQueueCapacity = 200000;
     static constexpr int DefaultTickMs = 60000;
     static constexpr int DefaultStopWaitMs = 10000;
+    static constexpr int GatherMs = 2;
 
     explicit LogThread(QObject *parent = nullptr);
     // Stops the writer after it has drained the queue (bounded wait).
@@ -118,6 +119,8 @@ private:
     qint64 m_droppedPending = 0;
     qint64 m_droppedTotal = 0;
     bool m_stop = false;
+    bool m_idle = false;    // the writer waits for lines
+    bool m_urgent = false;  // a fatal line waits to be written
     QString m_currentPath;
     std::shared_ptr<CleanupState> m_cleanup;
 
