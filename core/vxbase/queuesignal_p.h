@@ -1,0 +1,71 @@
+#pragma once
+
+// Sleeping and waking of a queue's single consumer thread.
+//
+// The consumer sleeps on a futex word only after it found its queue empty
+// under the queue's lock; a producer that appends under the same lock learns
+// whether the consumer sleeps and, only then, changes the word and wakes it.
+// A steady stream therefore costs producers no system call, and an idle
+// consumer costs no processor time at all.
+
+#include <QMutex>
+
+#include <atomic>
+
+namespace vxbase {
+
+class QueueSignal
+{
+public:
+    // Producer, under the queue lock, after appending: the queue now holds
+    // size items. True when the consumer sleeps; call wake() after unlocking.
+    bool itemAdded(int size)
+    {
+        m_pending.store(size, std::memory_order_release);
+        if (!m_sleeping)
+            return false;
+        m_sleeping = false;
+        m_word.fetch_add(1, std::memory_order_release);
+        return true;
+    }
+
+    // Consumer, under the queue lock, after taking an item.
+    void itemTaken(int size) { m_pending.store(size, std::memory_order_relaxed); }
+
+    // Consumer, under the queue lock, with the queue empty: marks it asleep
+    // and gives the word to pass to sleep() after unlocking.
+    int prepareSleep()
+    {
+        m_sleeping = true;
+        return m_word.load(std::memory_order_acquire);
+    }
+
+    // Consumer: sleeps unless the word has changed since prepareSleep().
+    void sleep(int seen);
+
+    // Wakes the consumer after itemAdded() or interrupt().
+    void wake();
+
+    // Under the queue lock (or without one when the queue has none): makes
+    // the consumer's current or next sleep() return, for example to stop.
+    void interrupt()
+    {
+        m_sleeping = false;
+        m_word.fetch_add(1, std::memory_order_release);
+    }
+
+    // The word as it is now (for consumers that have no queue lock).
+    int current() const { return m_word.load(std::memory_order_acquire); }
+
+    // Consumer, right after it found the queue empty: watches the queue for a
+    // few microseconds before paying for a sleep. True when an item arrived
+    // or stop was set.
+    bool spin(const std::atomic<bool> &stop) const;
+
+private:
+    std::atomic<int> m_word{0};
+    std::atomic<int> m_pending{0};
+    bool m_sleeping = false; // guarded by the queue lock
+};
+
+} // namespace vxbase

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <vxbase/vxbase_global.h>
+#include <vxutils/vxthread.h>
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+#include <memory>
+
+class IMessageInterface;
+
+namespace vxbase {
+
+class QueueSignal;
+
+// What the bus queues for one recipient: the sender's name, the type (or
+// event id) and the body.
+struct DeliveryItem
+{
+    QString source;
+    QVariant type;
+    QVariant body;
+};
+
+// The common loop of an endpoint's three worker threads: take the oldest
+// item, call the endpoint's handler outside the queue lock, free the item.
+// An idle thread sleeps until the bus queues the next item or stops it.
+//
+// Each thread watches its backlog in windows of five seconds: the first item
+// taken after a window has run out closes it, with a warning when more than
+// ten items are still queued.
+class VXBASE_EXPORT WorkerThreadBase : public VxThread
+{
+public:
+    ~WorkerThreadBase() override;
+
+    // Set by the bus before start().
+    void setEndpoint(const QString &name, IMessageInterface *endpoint);
+    // Takes ownership of the queue and its lock.
+    void setQueue(QList<DeliveryItem *> *queue, QMutex *lock);
+
+    QString endpointName() const { return m_name; }
+
+    // Appends an item (taking ownership) under the queue lock and wakes the
+    // thread if it sleeps.
+    void enqueue(DeliveryItem *item);
+
+    // Ends the loop after the handler that runs now, if any.
+    void stop();
+
+    // Length of the backlog window in milliseconds (a window closes once more
+    // than this has passed); 4999 unless a test shortens it.
+    static void setBacklogWindow(int milliseconds);
+    static int backlogWindow();
+
+protected:
+    explicit WorkerThreadBase(QObject *parent = nullptr);
+
+    void run() override;
+
+    // Calls the endpoint's handler for the item (endpoint set).
+    virtual void deliver(IMessageInterface *endpoint, const DeliveryItem &item) = 0;
+    // The backlog warning of a closed window.
+    virtual void reportBacklog(const DeliveryItem &item, int remaining, int peak) = 0;
+    // Every item taken, with the items still queued and the window's peak.
+    virtual void itemTaken(const DeliveryItem &item, int remaining, int peak);
+
+    QString m_name;
+
+private:
+    void waitForWork();
+
+    IMessageInterface *m_endpoint = nullptr;
+    QList<DeliveryItem *> *m_queue = nullptr;
+    QMutex *m_lock = nullptr;
+    std::atomic<bool> m_stop{false};
+    std::unique_ptr<QueueSignal> m_signal;
+};
+
+} // namespace vxbase
+
+// Calls ProcMsg of its endpoint for every queued message.
+class VXBASE_EXPORT CMessageWorkerThread : public vxbase::WorkerThreadBase
+{
+    Q_OBJECT
+
+public:
+    explicit CMessageWorkerThread(QObject *parent = nullptr);
+    ~CMessageWorkerThread() override;
+
+protected:
+    void deliver(IMessageInterface *endpoint, const vxbase::DeliveryItem &item) override;
+    void reportBacklog(const vxbase::DeliveryItem &item, int remaining, int peak) override;
+};
+
+// Calls ProcQuotationMsg of its endpoint for every queued quotation.
+class VXBASE_EXPORT CQuotationWorkerThread : public vxbase::WorkerThreadBase
+{
+    Q_OBJECT
+
+public:
+    explicit CQuotationWorkerThread(QObject *parent = nullptr);
+    ~CQuotationWorkerThread() override;
+
+protected:
+    void deliver(IMessageInterface *endpoint, const vxbase::DeliveryItem &item) override;
+    void reportBacklog(const vxbase::DeliveryItem &item, int remaining, int peak) override;
+    void itemTaken(const vxbase::DeliveryItem &item, int remaining, int peak) override;
+};
+
+// Calls ProcEventMsg of its endpoint for every queued event.
+class VXBASE_EXPORT CEventWorkerThread : public vxbase::WorkerThreadBase
+{
+    Q_OBJECT
+
+public:
+    explicit CEventWorkerThread(QObject *parent = nullptr);
+    ~CEventWorkerThread() override;
+
+protected:
+    void deliver(IMessageInterface *endpoint, const vxbase::DeliveryItem &item) override;
+    void reportBacklog(const vxbase::DeliveryItem &item, int remaining, int peak) override;
+};
