@@ -66,7 +66,7 @@ private:
     bool bindOne(int index, const QVariant &value);
     bool stepFirst();
     bool readRow();
-    QVector<QVariant> currentValues() const;
+    void readValues(QVector<QVariant> &row) const;
     const QVector<QVariant> *currentRow() const;
 
     const SqlCipherLibrary &m_lib = SqlCipherLibrary::instance();

@@ -288,13 +288,14 @@ bool CipherResult::readRow()
         return false;
     const int rc = m_lib.step(m_stmt);
     if (rc == SQLITE_ROW) {
-        QVector<QVariant> row = currentValues();
         if (m_forwardOnly) {
+            // One row buffer, refilled in place.
             m_rows.resize(1);
-            m_rows[0] = std::move(row);
+            readValues(m_rows[0]);
             m_firstRow = m_rowsRead;
         } else {
-            m_rows.append(std::move(row));
+            m_rows.append(QVector<QVariant>());
+            readValues(m_rows.last());
         }
         ++m_rowsRead;
         return true;
@@ -312,9 +313,9 @@ bool CipherResult::readRow()
     return false;
 }
 
-QVector<QVariant> CipherResult::currentValues() const
+void CipherResult::readValues(QVector<QVariant> &row) const
 {
-    QVector<QVariant> row(m_columns);
+    row.resize(m_columns);
     for (int i = 0; i < m_columns; ++i) {
         switch (m_lib.column_type(m_stmt, i)) {
         case SQLITE_INTEGER:
@@ -351,7 +352,6 @@ QVector<QVariant> CipherResult::currentValues() const
         }
         }
     }
-    return row;
 }
 
 bool CipherResult::execBatch(bool arrayBind)
