@@ -254,7 +254,6 @@ bool QSqlCipherDriver::open(const QString &db, const QString &user, const QStrin
     sqlite3 *handle = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     int rc = lib.open_v2(db.toUtf8().constData(), &handle, flags, nullptr);
-    QString failure;
     if (rc == SQLITE_OK && !removeKey && !password.isEmpty()) {
         QByteArray key = password.toUtf8();
         rc = lib.key(handle, key.constData(), key.size());
@@ -272,7 +271,7 @@ bool QSqlCipherDriver::open(const QString &db, const QString &user, const QStrin
             querySingle(lib, handle, "PRAGMA user_version = 0", nullptr, &rc);
     }
     if (rc != SQLITE_OK) {
-        failure = handle ? QString::fromUtf8(lib.errmsg(handle)) : tr("out of memory");
+        const QString failure = handle ? QString::fromUtf8(lib.errmsg(handle)) : tr("out of memory");
         if (handle)
             lib.close_v2(handle);
         return failOpen(openFailed, failure, rc);
