@@ -3,7 +3,12 @@
 // on disk. For reference, the same lines written and flushed by the caller
 // itself, as a logger without a writer thread would do.
 //
-//   bench_vxlog [lines]      (default 100000)
+//   bench_vxlog [lines]                 (default 100000)
+//   bench_vxlog [lines] --slow-disk KBps
+//
+// With --slow-disk the log file is a pipe drained at KBps (default 4096) by a
+// reader thread, standing in for a slow disk: the writer is held up, the
+// caller is not.
 
 #include <vxlog/log.h>
 #include <vxlog/logthread.h>
@@ -21,6 +26,10 @@
 #include <cstdio>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Clock = std::chrono::steady_clock;
 
@@ -52,7 +61,7 @@ void print(const char *name, int lines, const Figures &f)
 // Runs body(i) for every line on `threads` threads, timing each call, then
 // stops the writer (which drains and flushes) and times that.
 template <typename Body>
-Figures run(int lines, int threads, Body body)
+Figures run(int lines, int threads, Body body, bool restart = true)
 {
     std::vector<std::vector<double>> perThread(threads);
     const Clock::time_point start = Clock::now();
@@ -73,7 +82,8 @@ Figures run(int lines, int threads, Body body)
     const Clock::time_point loopEnd = Clock::now();
     logExit(1); // returns when the writer has written and flushed everything
     const Clock::time_point drained = Clock::now();
-    logExit(0);
+    if (restart)
+        logExit(0);
 
     std::vector<double> all;
     for (auto &s : perThread)
@@ -92,6 +102,54 @@ Figures run(int lines, int threads, Body body)
     return f;
 }
 
+
+// Reads the pipe at about kbps KiB/s until the writer closes it.
+void slowReader(const QByteArray &path, int kbps)
+{
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    char buf[4096];
+    const Clock::time_point start = Clock::now();
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        total += n;
+        const auto due = start + std::chrono::microseconds(total * 1000000 / (qint64(kbps) * 1024));
+        std::this_thread::sleep_until(due);
+    }
+    ::close(fd);
+}
+
+int slowDisk(int lines, int kbps)
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    AppFolder::setPath(dir.path() + QStringLiteral("/app"));
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = dir.path() + QStringLiteral("/log/") + today;
+    QDir().mkpath(day);
+    const QByteArray pipe = QFile::encodeName(day + QStringLiteral("/VxBench_") + today + QStringLiteral("-001.txt"));
+    if (::mkfifo(pipe.constData(), 0600) != 0) {
+        std::perror("mkfifo");
+        return 1;
+    }
+    std::thread reader(slowReader, pipe, kbps);
+    logInit(1, QString(), QString());
+
+    const QByteArray payload(60, 'x');
+    char name[64];
+    std::snprintf(name, sizeof name, "qDebug, 1 thread, disk %d KiB/s", kbps);
+    print(name, lines, run(lines, 1, [&](int i) {
+              qDebug("order %d accepted, account 10086-%d, %s", i, i % 97, payload.constData());
+          }, false));
+    std::printf("lines dropped (queue full): %lld\n", static_cast<long long>(VxLog::logWriter()->droppedLines()));
+    reader.join();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -99,7 +157,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VxBench"));
     const int lines = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 100000;
-
+    if (argc > 2 && qstrcmp(argv[2], "--slow-disk") == 0)
+        return slowDisk(lines, argc > 3 ? qMax(1, QByteArray(argv[3]).toInt()) : 4096);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     AppFolder::setPath(dir.path() + QStringLiteral("/app")); // no config.ini: defaults, level 0

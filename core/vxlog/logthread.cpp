@@ -256,10 +256,7 @@ bool LogThread::writeBatch(const QStringList &lines, const QStringList &notes)
             out += '\n';
         }
     }
-    if (m_file.write(out) < 0)
-        return false;
-    m_file.flush();
-    return true;
+    return m_file.write(out) == out.size() && m_file.flush();
 }
 
 void LogThread::pruneOldFolders(const QDate &today)
@@ -406,23 +403,25 @@ void LogThread::run()
         }
 
         if (!m_file.isOpen() || !writeBatch(m_consumer, notes)) {
-            // The file could not be opened or written: keep the lines and try
-            // again, waiting a little longer each time (at most one second).
-            m_file.close();
-            if (stopping && retryMs >= 64)
-                break; // give up on the way out rather than hang
-            QDir().mkpath(dayFolder(m_openDate));
-            m_file.setFileName(currentFilePath());
-            m_file.open(QIODevice::WriteOnly | QIODevice::Append);
+            // The file could not be opened or written (no folder, disk full):
+            // keep the lines, wait a little longer each time (at most one
+            // second) and open the file again.
             if (dropped > 0) {
                 QMutexLocker locker(&m_mutex);
                 m_droppedPending += dropped;
             }
-            if (!m_file.isOpen()) {
+            if (stopping && retryMs >= 64)
+                break; // give up on the way out rather than hang
+            {
                 QMutexLocker locker(&m_mutex);
-                m_wake.wait(&m_mutex, QDeadlineTimer(retryMs));
-                retryMs = qMin(retryMs * 2, 1000);
+                if (!m_stop)
+                    m_wake.wait(&m_mutex, QDeadlineTimer(retryMs));
             }
+            retryMs = qMin(retryMs * 2, 1000);
+            m_file.close();
+            QDir().mkpath(dayFolder(m_openDate));
+            m_file.setFileName(currentFilePath());
+            m_file.open(QIODevice::WriteOnly | QIODevice::Append);
             continue;
         }
         retryMs = 1;

@@ -127,6 +127,7 @@ private slots:
     void lineShaping();
     void dayChangeStartsNewFolder();
     void fullQueueDropsAndReports();
+    void unopenableFileKeepsLines();
     void pruneOldFolders_data();
     void pruneOldFolders();
     void backLogCleanup_data();
@@ -445,6 +446,23 @@ void TestVxLog::fullQueueDropsAndReports()
     QVERIFY2(lines.at(4).contains(QStringLiteral("][WAR][")) && lines.at(4).contains("log queue full, 2 lines dropped"),
              qPrintable(lines.at(4)));
     QVERIFY(fx.writer.append(QStringLiteral("room again")));
+}
+
+void TestVxLog::unopenableFileKeepsLines()
+{
+    WriterFixture fx;
+    writeText(fx.dayPath(0)); // a plain file where today's folder belongs
+    fx.writer.startWriter();
+    fx.writer.append(QStringLiteral("first"));
+    fx.writer.append(QStringLiteral("second"));
+    QTest::qWait(50);
+    QVERIFY(QFileInfo(fx.dayPath(0)).isFile());
+
+    QVERIFY(QFile::remove(fx.dayPath(0)));
+    fx.writer.append(QStringLiteral("third"));
+    const QString path = fx.file(0, QStringLiteral("VxOrg_") + day(fx.today()) + QStringLiteral("-001.txt"));
+    QTRY_COMPARE(readLines(path), (QStringList{"first", "second", "third"}));
+    QVERIFY(fx.writer.stopWriter());
 }
 
 void TestVxLog::pruneOldFolders_data()
