@@ -14,5 +14,11 @@ list(APPEND VXUTILS_SOURCES
   vxfunctionguard.cpp
   vxmediaplayer.h
   vxmediaplayer.cpp
+  excelsheetmap_p.h
+  vxparseinportexcelfile.h
+  vxparseinportexcelfile.cpp
+  vxexportexcelfile.h
+  vxexportexcelfile.cpp
 )
+list(APPEND VXUTILS_PRIVATE_LIBS xlsx)
 list(APPEND VXUTILS_PUBLIC_LIBS Qt5::Multimedia)

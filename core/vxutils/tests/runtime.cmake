@@ -10,6 +10,10 @@ vx_test(tst_vxmediaplayer
   SOURCES tests/tst_vxmediaplayer.cpp
   LIBS vxutils
   TIMEOUT 30)
+vx_test(tst_excelworkers
+  SOURCES tests/tst_excelworkers.cpp
+  LIBS vxutils xlsx
+  TIMEOUT 60)
 if(VX_BUILD_TESTS)
   # Installs the crash handlers and crashes on request; exports its symbols so
   # the reported stacks name its functions.
