@@ -103,18 +103,14 @@ public:
             --m_waiters;
             const bool woken = generation != m_wakeGeneration;
             const bool haveItem = !m_in.empty();
+            const bool closed = m_closed;
             inLock.unlock();
             if (haveItem)
                 continue;
-            if (timedOut || woken || m_closed)
-                m_recentlyActive.store(false, std::memory_order_relaxed);
-            if (timedOut || woken)
-                return false;
-            // Closed: hand out what is left (nothing, as the input list is
-            // empty, unless the output list still holds items).
-            if (tryPop(item))
-                return true;
-            return false;
+            m_recentlyActive.store(false, std::memory_order_relaxed);
+            if (closed)
+                continue; // hands out what other consumers left, then false
+            return false; // timed out or woken by wakeAll()
         }
     }
 
