@@ -91,17 +91,14 @@ public:
                 return false;
             const unsigned generation = m_wakeGeneration;
             ++m_waiters;
-            bool timedOut = false;
             while (m_in.empty() && !m_closed && generation == m_wakeGeneration) {
                 if (timeoutMs < 0) {
                     m_wakeup.wait(inLock);
                 } else if (m_wakeup.wait_until(inLock, deadline) == std::cv_status::timeout) {
-                    timedOut = m_in.empty();
                     break;
                 }
             }
             --m_waiters;
-            const bool woken = generation != m_wakeGeneration;
             const bool haveItem = !m_in.empty();
             const bool closed = m_closed;
             inLock.unlock();
