@@ -8,4 +8,6 @@ if [ ! -x "$app" ]; then
   echo "run: the terminal program is not there yet; the libraries and their tests are built."
   exit 0
 fi
+# The program reads res/ relative to its working folder.
+cd "$(dirname "$app")"
 exec "$app" "$@"
