@@ -298,8 +298,12 @@ void RemoveOldDumpFiles()
             if (::fstatat(dir, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
                 continue;
             DumpFile file;
-            std::strncpy(file.name, entry->d_name, sizeof(file.name) - 1);
-            file.name[sizeof(file.name) - 1] = '\0';
+            size_t length = 0;
+            while (entry->d_name[length] && length < sizeof(file.name) - 1) {
+                file.name[length] = entry->d_name[length];
+                ++length;
+            }
+            file.name[length] = '\0';
             file.modified = info.st_mtim;
             // Insert into the list ordered newest first.
             int at = kept;

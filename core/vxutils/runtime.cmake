@@ -20,5 +20,4 @@ list(APPEND VXUTILS_SOURCES
   vxexportexcelfile.h
   vxexportexcelfile.cpp
 )
-list(APPEND VXUTILS_PRIVATE_LIBS xlsx)
-list(APPEND VXUTILS_PUBLIC_LIBS Qt5::Multimedia)
+list(APPEND VXUTILS_PRIVATE_LIBS xlsx Qt5::Multimedia)

@@ -7,7 +7,13 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QMediaContent>
+#include <QMediaPlayer>
 #include <QMediaPlaylist>
+
+static_assert(int(VxMediaBackend::StoppedState) == int(QMediaPlayer::StoppedState)
+                  && int(VxMediaBackend::PlayingState) == int(QMediaPlayer::PlayingState)
+                  && int(VxMediaBackend::PausedState) == int(QMediaPlayer::PausedState),
+              "the back end states are QMediaPlayer's");
 
 namespace {
 
@@ -30,7 +36,7 @@ public:
 
     bool isAudioAvailable() const override { return m_player->isAudioAvailable(); }
     bool isMuted() const override { return m_player->isMuted(); }
-    QMediaPlayer::State state() const override { return m_player->state(); }
+    State state() const override { return State(m_player->state()); }
     void clearQueue() override { m_player->playlist()->clear(); }
     void appendToQueue(const QUrl &media) override { m_player->playlist()->addMedia(QMediaContent(media)); }
     void play() override { m_player->play(); }
@@ -118,10 +124,10 @@ void VxMediaPlayer::slotPlaySignalMusic(const QString &fileName)
         qDebug() << "VxMediaPlayer play music filed, file is not exist" << fileName;
         return;
     }
-    const QMediaPlayer::State state = m_player->state();
-    qDebug() << "current play status = " << state;
+    const VxMediaBackend::State state = m_player->state();
+    qDebug() << "current play status = " << QMediaPlayer::State(state);
     const QUrl media = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath());
-    if (state == QMediaPlayer::PlayingState) {
+    if (state == VxMediaBackend::PlayingState) {
         m_player->appendToQueue(media);
     } else {
         m_player->clearQueue();

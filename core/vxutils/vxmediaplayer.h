@@ -2,7 +2,6 @@
 
 #include "vxutils_global.h"
 
-#include <QMediaPlayer>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -17,10 +16,13 @@ class VxThread;
 class VXUTILS_EXPORT VxMediaBackend
 {
 public:
+    // The values of QMediaPlayer::State.
+    enum State { StoppedState, PlayingState, PausedState };
+
     virtual ~VxMediaBackend();
     virtual bool isAudioAvailable() const = 0;
     virtual bool isMuted() const = 0;
-    virtual QMediaPlayer::State state() const = 0;
+    virtual State state() const = 0;
     // Queue operations: the queued sounds play one after the other.
     virtual void clearQueue() = 0;
     virtual void appendToQueue(const QUrl &media) = 0;

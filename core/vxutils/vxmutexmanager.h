@@ -25,6 +25,10 @@ struct VXUTILS_EXPORT WatchRecord
 // The records live in a table sharded by lock address, written directly by the
 // locking thread, so a lock costs one uncontended shard lock and no message to
 // the watchdog thread. Locks taken before initManger() has run are not watched.
+//
+// Of QObject's virtual functions it overrides metaObject, qt_metacast and
+// qt_metacall (Q_OBJECT), the destructor and timerEvent; event, eventFilter,
+// childEvent, customEvent, connectNotify and disconnectNotify stay QObject's.
 class VXUTILS_EXPORT VxMutexManager : public QObject
 {
     Q_OBJECT

@@ -64,6 +64,9 @@ private slots:
 
 void TestCrashHandler::initTestCase()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("The address sanitizer takes over fatal signals and failed allocations.");
+#endif
     QVERIFY2(QFile::exists(helperPath()), qPrintable(helperPath()));
 }
 

@@ -24,7 +24,7 @@ public:
     }
     bool isAudioAvailable() const override { return true; }
     bool isMuted() const override { return false; }
-    QMediaPlayer::State state() const override
+    VxMediaBackend::State state() const override
     {
         QMutexLocker locker(&mutex);
         return m_state;
@@ -47,10 +47,10 @@ public:
     {
         QMutexLocker locker(&mutex);
         calls << QStringLiteral("play");
-        m_state = QMediaPlayer::PlayingState;
+        m_state = VxMediaBackend::PlayingState;
     }
 
-    void setState(QMediaPlayer::State state)
+    void setState(VxMediaBackend::State state)
     {
         QMutexLocker locker(&mutex);
         m_state = state;
@@ -77,7 +77,7 @@ public:
     QStringList calls;
     QStringList threads;
     QList<QUrl> queue;
-    QMediaPlayer::State m_state = QMediaPlayer::StoppedState;
+    VxMediaBackend::State m_state = VxMediaBackend::StoppedState;
 };
 
 FakeBackend *g_backend = nullptr;
@@ -100,6 +100,8 @@ QStringList debugLines()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(VxMediaBackend::State)
 
 class TestVxMediaPlayer : public QObject
 {
@@ -156,7 +158,7 @@ void TestVxMediaPlayer::requestsBeforeStartAreLost()
 
 void TestVxMediaPlayer::queuesWhilePlaying()
 {
-    g_backend->setState(QMediaPlayer::StoppedState);
+    g_backend->setState(VxMediaBackend::StoppedState);
     for (const QString &file : {m_a, m_b, m_c})
         VxMediaPlayer::getInstance()->playSignalMusic(file);
     QTRY_COMPARE_WITH_TIMEOUT(g_backend->queued().size(), 3, 5000);
@@ -171,15 +173,15 @@ void TestVxMediaPlayer::queuesWhilePlaying()
 
 void TestVxMediaPlayer::replacesWhenNotPlaying_data()
 {
-    QTest::addColumn<QMediaPlayer::State>("state");
-    QTest::newRow("paused") << QMediaPlayer::PausedState;
-    QTest::newRow("stopped") << QMediaPlayer::StoppedState;
+    QTest::addColumn<VxMediaBackend::State>("state");
+    QTest::newRow("paused") << VxMediaBackend::PausedState;
+    QTest::newRow("stopped") << VxMediaBackend::StoppedState;
 }
 
 void TestVxMediaPlayer::replacesWhenNotPlaying()
 {
-    QFETCH(QMediaPlayer::State, state);
-    g_backend->setState(QMediaPlayer::PlayingState);
+    QFETCH(VxMediaBackend::State, state);
+    g_backend->setState(VxMediaBackend::PlayingState);
     VxMediaPlayer::getInstance()->playSignalMusic(m_a);
     settle();
     QCOMPARE(g_backend->takeCalls(), QStringList({"append a.wav"}));
@@ -193,7 +195,7 @@ void TestVxMediaPlayer::replacesWhenNotPlaying()
 
 void TestVxMediaPlayer::missingFileChangesNothing()
 {
-    g_backend->setState(QMediaPlayer::StoppedState);
+    g_backend->setState(VxMediaBackend::StoppedState);
     const QList<QUrl> before = g_backend->queued();
     settle();
     QVERIFY(g_backend->takeCalls().isEmpty());
