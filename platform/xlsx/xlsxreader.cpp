@@ -11,7 +11,9 @@
 #include <quazip.h>
 #include <quazipfile.h>
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QUrl>
@@ -92,7 +94,9 @@ class Reader
 {
 public:
     explicit Reader(const QString &fileName)
-        : m_zip(fileName)
+        : m_fileName(fileName)
+        , m_buffer(&m_bytes)
+        , m_zip(&m_buffer)
     {
     }
 
@@ -117,6 +121,9 @@ private:
     static bool startXml(QXmlStreamReader &xml);
     static QString readRichText(QXmlStreamReader &xml);
 
+    QString m_fileName;
+    QByteArray m_bytes;
+    QBuffer m_buffer;
     QuaZip m_zip;
     QHash<QString, QString> m_entries;            // lower-case path -> entry name
     QHash<QString, QString> m_overrideTypes;      // lower-case path -> content type
@@ -128,6 +135,14 @@ private:
 
 bool Reader::openZip()
 {
+    // The whole file is read at once: unzipping from memory saves a system
+    // call on every seek.
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > Package::MaxFileSize)
+        return false;
+    m_bytes = file.readAll();
+    if (m_bytes.size() != file.size())
+        return false;
     if (!m_zip.open(QuaZip::mdUnzip))
         return false;
     const int count = m_zip.getEntriesCount();
@@ -480,27 +495,46 @@ bool Reader::readSharedStrings(const QString &path)
 
 bool Reader::readCell(QXmlStreamReader &xml, WorksheetPrivate *ws, int rowNumber, int *lastColumn)
 {
-    const QXmlStreamAttributes a = xml.attributes();
+    enum Kind { Number, Shared, FormulaText, Inline, Bool, ErrorValue, IsoDate };
     int row = rowNumber;
     int column = *lastColumn + 1;
-    const QStringRef ref = a.value(QLatin1String("r"));
-    if (!ref.isEmpty() && !parseCellRef(ref, &row, &column))
-        return false;
-    if (row < 1 || column > CellReference::MaxColumns)
-        return false;
-    *lastColumn = column;
-
     Format format;
-    const QStringRef s = a.value(QLatin1String("s"));
-    if (!s.isEmpty()) {
-        const int index = boundedInt(s, 1000000);
-        if (index < 0 || (index >= m_formats.size() && index != 0))
+    Kind kind = Number;
+    {
+        // Everything needed from the attributes is taken before reading on.
+        const QXmlStreamAttributes a = xml.attributes();
+        const QStringRef ref = a.value(QLatin1String("r"));
+        if (!ref.isEmpty() && !parseCellRef(ref, &row, &column))
             return false;
-        if (index < m_formats.size())
-            format = m_formats.at(index);
+        if (row < 1 || column > CellReference::MaxColumns)
+            return false;
+        const QStringRef s = a.value(QLatin1String("s"));
+        if (!s.isEmpty()) {
+            const int index = boundedInt(s, 1000000);
+            if (index < 0 || (index >= m_formats.size() && index != 0))
+                return false;
+            if (index < m_formats.size())
+                format = m_formats.at(index);
+        }
+        const QStringRef type = a.value(QLatin1String("t"));
+        if (type.isEmpty() || type == QLatin1String("n"))
+            kind = Number;
+        else if (type == QLatin1String("s"))
+            kind = Shared;
+        else if (type == QLatin1String("str"))
+            kind = FormulaText;
+        else if (type == QLatin1String("inlineStr"))
+            kind = Inline;
+        else if (type == QLatin1String("b"))
+            kind = Bool;
+        else if (type == QLatin1String("e"))
+            kind = ErrorValue;
+        else if (type == QLatin1String("d"))
+            kind = IsoDate;
+        else
+            return false;
     }
-    const QStringRef typeAttr = a.value(QLatin1String("t"));
-    const QString type = typeAttr.toString();
+    *lastColumn = column;
 
     QString v;
     bool hasV = false;
@@ -535,7 +569,8 @@ bool Reader::readCell(QXmlStreamReader &xml, WorksheetPrivate *ws, int rowNumber
 
     CellAccess::Type cellType = CellAccess::Blank;
     QVariant value;
-    if (type.isEmpty() || type == QLatin1String("n")) {
+    switch (kind) {
+    case Number:
         if (hasV && !v.isEmpty()) {
             bool ok = false;
             const double n = v.toDouble(&ok);
@@ -544,7 +579,8 @@ bool Reader::readCell(QXmlStreamReader &xml, WorksheetPrivate *ws, int rowNumber
             cellType = CellAccess::Number;
             value = n;
         }
-    } else if (type == QLatin1String("s")) {
+        break;
+    case Shared:
         if (hasV) {
             const int index = boundedInt(QStringRef(&v), Package::MaxEntries * 100000);
             if (index < 0 || index >= m_sharedStrings.size())
@@ -552,12 +588,14 @@ bool Reader::readCell(QXmlStreamReader &xml, WorksheetPrivate *ws, int rowNumber
             cellType = CellAccess::String;
             value = m_sharedStrings.at(index);
         }
-    } else if (type == QLatin1String("str")) {
+        break;
+    case FormulaText:
         if (hasV) {
             cellType = CellAccess::String;
             value = Utility::unescapeText(v);
         }
-    } else if (type == QLatin1String("inlineStr")) {
+        break;
+    case Inline:
         if (hasInline) {
             cellType = CellAccess::String;
             value = inlineText;
@@ -565,17 +603,20 @@ bool Reader::readCell(QXmlStreamReader &xml, WorksheetPrivate *ws, int rowNumber
             cellType = CellAccess::String;
             value = Utility::unescapeText(v);
         }
-    } else if (type == QLatin1String("b")) {
+        break;
+    case Bool:
         if (hasV) {
             cellType = CellAccess::Boolean;
             value = (v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true"));
         }
-    } else if (type == QLatin1String("e")) {
+        break;
+    case ErrorValue:
         if (hasV) {
             cellType = CellAccess::Error;
             value = v;
         }
-    } else if (type == QLatin1String("d")) {
+        break;
+    case IsoDate:
         if (hasV && !v.isEmpty()) {
             QDateTime dt = QDateTime::fromString(v, Qt::ISODateWithMs);
             QDate date = dt.isValid() ? dt.date() : QDate::fromString(v, Qt::ISODate);
@@ -588,22 +629,19 @@ bool Reader::readCell(QXmlStreamReader &xml, WorksheetPrivate *ws, int rowNumber
                 format.setNumberFormat(Utility::defaultDateFormat(
                     !date.isValid() ? QMetaType::QTime : (!time.isValid() ? QMetaType::QDate : QMetaType::QDateTime)));
         }
-    } else {
-        return false;
+        break;
     }
 
     if (cellType == CellAccess::Blank && !formula.isValid() && format.isEmpty())
         return true;
     const quint64 key = WorksheetPrivate::key(row, column);
-    Cell cell;
+    Cell &cell = (ws->cells.empty() || key > ws->cells.rbegin()->first)
+        ? ws->cells.emplace_hint(ws->cells.end(), key, Cell())->second
+        : (ws->cells[key] = Cell());
     CellAccess::setValue(cell, cellType, value);
     CellAccess::setFormat(cell, format);
     CellAccess::setFormula(cell, formula);
     CellAccess::setDate1904(cell, m_date1904);
-    if (ws->cells.empty() || key > ws->cells.rbegin()->first)
-        ws->cells.emplace_hint(ws->cells.end(), key, cell);
-    else
-        ws->cells[key] = cell;
     return true;
 }
 

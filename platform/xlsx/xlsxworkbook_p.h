@@ -46,6 +46,7 @@ struct WorkbookData
 namespace Package {
 
 // Limits applied to every file read.
+constexpr qint64 MaxFileSize = 512 * 1024 * 1024;
 constexpr qint64 MaxPartSize = 256 * 1024 * 1024;
 constexpr qint64 MaxPreservedSize = 256 * 1024 * 1024;
 constexpr int MaxEntries = 10000;

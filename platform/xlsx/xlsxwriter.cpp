@@ -518,7 +518,7 @@ QByteArray Writer::write()
         return QByteArray();
     for (const Part &p : qAsConst(all)) {
         QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(p.path), nullptr, 0, Z_DEFLATED, 6))
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(p.path), nullptr, 0, Z_DEFLATED, 1))
             return QByteArray();
         const bool written = file.write(p.data) == p.data.size();
         file.close();
