@@ -26,8 +26,9 @@ public:
     int lastRow() const { return m_bottom; }
     int firstColumn() const { return m_left; }
     int lastColumn() const { return m_right; }
-    int rowCount() const { return m_bottom - m_top + 1; }
-    int columnCount() const { return m_right - m_left + 1; }
+    // 0 for an invalid range (the dimension of an empty sheet).
+    int rowCount() const { return isValid() ? m_bottom - m_top + 1 : 0; }
+    int columnCount() const { return isValid() ? m_right - m_left + 1 : 0; }
     CellReference topLeft() const { return CellReference(m_top, m_left); }
     CellReference bottomRight() const { return CellReference(m_bottom, m_right); }
 

@@ -90,6 +90,15 @@ QString targetFromXl(const QString &path)
     return QLatin1Char('/') + path;
 }
 
+QString sharedAttribute(const CellFormulaPrivate &f, const char *name)
+{
+    for (const auto &a : f.attributes) {
+        if (a.first == QLatin1String(name))
+            return a.second;
+    }
+    return QString();
+}
+
 struct Font
 {
     bool bold;
@@ -202,6 +211,15 @@ QByteArray Writer::worksheetXml(const WorksheetPrivate &ws, bool selected)
         x.raw("</cols>");
     }
 
+    // Shared formulas whose first cell is still there; a cell following one
+    // whose first cell was overwritten keeps only its value.
+    QSet<QString> sharedMasters;
+    for (const auto &entry : ws.cells) {
+        const CellFormulaPrivate *f = FormulaAccess::data(entry.second.formula());
+        if (f && sharedAttribute(*f, "t") == QLatin1String("shared") && !sharedAttribute(*f, "ref").isEmpty())
+            sharedMasters.insert(sharedAttribute(*f, "si"));
+    }
+
     x.raw("<sheetData>");
     int currentRow = 0;
     for (const auto &entry : ws.cells) {
@@ -219,6 +237,10 @@ QByteArray Writer::worksheetXml(const WorksheetPrivate &ws, bool selected)
         const CellAccess::Type type = CellAccess::type(cell);
         const QVariant &value = CellAccess::rawValue(cell);
         const CellFormulaPrivate *formula = FormulaAccess::data(cell.formula());
+        if (formula && sharedAttribute(*formula, "t") == QLatin1String("shared")
+            && sharedAttribute(*formula, "ref").isEmpty()
+            && !sharedMasters.contains(sharedAttribute(*formula, "si")))
+            formula = nullptr;
 
         x.raw("<c r=\"").raw(CellReference::columnToLetters(column).toLatin1()).raw(QByteArray::number(row)).raw("\"");
         if (style > 0)

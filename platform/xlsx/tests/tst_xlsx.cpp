@@ -248,11 +248,10 @@ void TestXlsx::cellRange()
     QCOMPARE(range.lastRow(), lastRow);
     QCOMPARE(range.lastColumn(), lastColumn);
     QCOMPARE(range.toString(), canonical);
-    if (valid) {
-        QCOMPARE(range.rowCount(), lastRow - firstRow + 1);
-        QCOMPARE(range.columnCount(), lastColumn - firstColumn + 1);
+    QCOMPARE(range.rowCount(), valid ? lastRow - firstRow + 1 : 0);
+    QCOMPARE(range.columnCount(), valid ? lastColumn - firstColumn + 1 : 0);
+    if (valid)
         QCOMPARE(CellRange(firstRow, firstColumn, lastRow, lastColumn), range);
-    }
 }
 
 void TestXlsx::roundTripValues_data()
@@ -570,6 +569,16 @@ void TestXlsx::readStoredCellKinds()
     QCOMPARE(back.read(7, 2), QVariant("new"));
     const QByteArray xml = readZipEntry(file, "xl/worksheets/sheet1.xml");
     QVERIFY(xml.contains("<f t=\"shared\" ref=\"D5:D6\" si=\"0\">B5*2</f>"));
+
+    // Overwriting the first cell of a shared formula leaves the cell that
+    // followed it with its value only (a follower without its first cell
+    // makes the file unreadable to spreadsheet programs).
+    QVERIFY(back.write(5, 4, 1.0));
+    QVERIFY(back.save());
+    Document third(file);
+    QCOMPARE(third.read(6, 4), QVariant(8.0));
+    QVERIFY(!third.currentWorksheet()->cellAt(6, 4)->hasFormula());
+    QVERIFY(third.currentWorksheet()->cellAt(5, 2)->hasFormula());
 }
 
 void TestXlsx::dateFormats_data()
