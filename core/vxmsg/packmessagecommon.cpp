@@ -5,11 +5,92 @@
 #include <vxdefine/quorix_fields.h>
 #include <vxutils/vxuuid.h>
 
+#include <QVector>
+
 namespace {
 
 // Key of the login name in row 0 (the business vocabulary's
 // System::loginName, which this library does not link).
 const QString kLoginNameKey = QStringLiteral("11440");
+
+// ---- scalar texts ------------------------------------------------------------
+//
+// Packing turns numbers, bools and characters into the text QVariant::toString
+// gives them. The same texts are made here without the detour through the
+// variant's converter, and small integers (flags, codes, lot counts) come from
+// a table of shared strings, so packing a typical row allocates little.
+
+constexpr int kSmallMin = -128;
+constexpr int kSmallMax = 1023;
+
+const QString *smallIntegerTexts()
+{
+    static const QVector<QString> texts = [] {
+        QVector<QString> t;
+        t.reserve(kSmallMax - kSmallMin + 1);
+        for (int i = kSmallMin; i <= kSmallMax; ++i)
+            t.append(QString::number(i));
+        return t;
+    }();
+    return texts.constData();
+}
+
+QString unsignedText(quint64 value, bool negative)
+{
+    ushort buffer[21];
+    ushort *end = buffer + 21;
+    ushort *p = end;
+    do {
+        *--p = ushort('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    if (negative)
+        *--p = ushort('-');
+    return QString(reinterpret_cast<const QChar *>(p), int(end - p));
+}
+
+QString integerText(qint64 value)
+{
+    if (value >= kSmallMin && value <= kSmallMax)
+        return smallIntegerTexts()[value - kSmallMin];
+    if (value < 0)
+        return unsignedText(quint64(0) - quint64(value), true);
+    return unsignedText(quint64(value), false);
+}
+
+QString scalarText(const QVariant &value)
+{
+    const void *data = value.constData();
+    switch (value.userType()) {
+    case QMetaType::Bool: {
+        static const QString yes = QStringLiteral("true");
+        static const QString no = QStringLiteral("false");
+        return *static_cast<const bool *>(data) ? yes : no;
+    }
+    case QMetaType::Int:
+        return integerText(*static_cast<const int *>(data));
+    case QMetaType::UInt:
+        return integerText(*static_cast<const uint *>(data));
+    case QMetaType::LongLong:
+        return integerText(*static_cast<const qlonglong *>(data));
+    case QMetaType::ULongLong: {
+        const qulonglong v = *static_cast<const qulonglong *>(data);
+        return v <= qulonglong(kSmallMax) ? integerText(qint64(v)) : unsignedText(v, false);
+    }
+    case QMetaType::Double: {
+        // Whole numbers below a million print as integers in Qt's shortest
+        // form ("-0" as "0"); everything else takes Qt's own conversion.
+        const double d = *static_cast<const double *>(data);
+        if (d > -1e6 && d < 1e6 && d == double(qint64(d)))
+            return integerText(qint64(d));
+        return value.toString();
+    }
+    case QMetaType::QChar:
+        return QString(*static_cast<const QChar *>(data));
+    default:
+        return value.toString();
+    }
+}
 
 enum class PackAction { Keep, Drop, Text, Group };
 
@@ -55,7 +136,7 @@ QVariantMap packRow(const QMap<QString, QVariant> &row, bool groupFlag)
             o = out.erase(o);
             break;
         case PackAction::Text:
-            o.value() = o.value().toString();
+            o.value() = scalarText(o.value());
             ++o;
             break;
         case PackAction::Group: {

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace {
 
 const QString kMsgId = QStringLiteral("10029");
@@ -57,6 +59,8 @@ private slots:
 
     void packValue_data();
     void packValue();
+    void packTextMatchesQt_data();
+    void packTextMatchesQt();
     void groupText_data();
     void groupText();
 
@@ -326,6 +330,51 @@ void TestVxMsg::packValue()
         QCOMPARE(out.value(QStringLiteral("55")), packed);
         if (packed.userType() == QMetaType::QString)
             QCOMPARE(out.value(QStringLiteral("55")).toString().isNull(), packed.toString().isNull());
+    }
+}
+
+void TestVxMsg::packTextMatchesQt_data()
+{
+    // Scalars become exactly the text QVariant::toString gives them.
+    QTest::addColumn<QVariantList>("values");
+
+    QVariantList ints;
+    for (qint64 v : {qint64(INT_MIN), qint64(INT_MIN) + 1, qint64(-129), qint64(-128), qint64(-127), qint64(-1),
+                     qint64(0), qint64(9), qint64(10), qint64(1023), qint64(1024), qint64(99999), qint64(INT_MAX)})
+        ints << QVariant(int(v));
+    QTest::newRow("int") << ints;
+
+    QVariantList wide;
+    for (qint64 v : {std::numeric_limits<qint64>::min(), -(qint64(1) << 40), qint64(-129), qint64(-128), qint64(0),
+                     qint64(1023), qint64(1024), qint64(1709256600000), std::numeric_limits<qint64>::max()})
+        wide << QVariant(qlonglong(v));
+    for (quint64 v : {quint64(0), quint64(1023), quint64(1024), quint64(4294967295u), std::numeric_limits<quint64>::max()})
+        wide << QVariant(qulonglong(v));
+    for (uint v : {0u, 1023u, 1024u, 4294967295u})
+        wide << QVariant(v);
+    QTest::newRow("wide and unsigned") << wide;
+
+    QVariantList doubles;
+    for (double d : {0.0, -0.0, 1.0, -1.0, 2.5, 0.1, 10.52, 0.0005, 1e-7, 12.0, 26300.0, -128.0, 1023.0, 1024.0,
+                     999999.0, -999999.0, 1e6, -1e6, 1234567.0, 1e15, 123456789012345.0, 1e21, 1.5e300,
+                     std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                     std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN(), 999999.5, 1e6 - 0.25})
+        doubles << QVariant(d);
+    QTest::newRow("double") << doubles;
+
+    QVariantList others{QVariant(true), QVariant(false), QVariant(QChar('x')), QVariant(QChar(0x6D66)),
+                        QVariant(QChar())};
+    QTest::newRow("bool and char") << others;
+}
+
+void TestVxMsg::packTextMatchesQt()
+{
+    QFETCH(QVariantList, values);
+    for (const QVariant &v : qAsConst(values)) {
+        const QVariant packed = packOne(QStringLiteral("1"), v, false).value(QStringLiteral("1"));
+        QCOMPARE(packed.userType(), int(QMetaType::QString));
+        QCOMPARE(packed.toString(), v.toString());
     }
 }
 
