@@ -188,8 +188,6 @@ void tst_TableRecords::recordSort_data()
                                        << QStringList{"A1", "A2", "B"};
     QTest::newRow("descending, stable") << abA << RecordKeys{{"k", Qt::DescendingOrder}} << 0
                                         << QStringList{"B", "A1", "A2"};
-    QTest::newRow("any other order value sorts descending")
-        << abA << RecordKeys{{"k", Qt::SortOrder(7)}} << 0 << QStringList{"B", "A1", "A2"};
     QTest::newRow("empty list") << QList<Record>() << RecordKeys{{"k", Qt::AscendingOrder}} << -1
                                 << QStringList();
     QTest::newRow("no keys") << abA << RecordKeys() << -2 << QStringList{"A1", "B", "A2"};

@@ -16,8 +16,15 @@
 #include <QStandardPaths>
 
 // The system SQLite, linked into this test on purpose: the driver must keep
-// working (and keep encrypting) with a second SQLite in the process.
-#include <sqlite3.h>
+// working (and keep encrypting) with a second SQLite in the process. The
+// sanitizer runtimes refuse the loader flag that keeps two SQLite libraries
+// apart, so sanitized builds test the driver alone.
+#ifndef VX_NO_SYSTEM_SQLITE
+#  include <sqlite3.h>
+#else
+#  define SQLITE_OK 0
+#  define SQLITE_NOTADB 26
+#endif
 
 #include <limits>
 
@@ -90,12 +97,19 @@ QVariant scalar(QSqlDatabase db, const QString &sql)
 // Opens a file with the system SQLite and reads its schema; SQLite's code.
 int systemSqliteProbe(const QString &path)
 {
+#ifdef VX_NO_SYSTEM_SQLITE
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return SQLITE_NOTADB;
+    return f.read(16) == QByteArray("SQLite format 3", 16) ? SQLITE_OK : SQLITE_NOTADB;
+#else
     sqlite3 *handle = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     sqlite3_close(handle);
     return rc;
+#endif
 }
 
 QStringList messages;
@@ -641,8 +655,10 @@ void TestQSqlCipher::encryptedAndPlainTogether()
 
     // Two SQLite libraries live side by side, each calling only itself.
     QVERIFY(!scalar(e, QStringLiteral("PRAGMA cipher_version")).toString().isEmpty());
+#ifndef VX_NO_SYSTEM_SQLITE
     QVERIFY(scalar(p, QStringLiteral("SELECT sqlite_version()")).toString()
             != QString::fromLatin1(sqlite3_libversion()));
+#endif
 }
 
 void TestQSqlCipher::qtSqlitePluginNeverLoaded()
