@@ -38,6 +38,7 @@ void InputThreadBase::run()
         if (m_lock && m_list) {
             m_lock->lock();
             if (!m_list->isEmpty()) {
+                m_signal.noteTaken(m_list->size());
                 msg = m_list->takeFirst();
                 m_signal.itemTaken(m_list->size());
             }

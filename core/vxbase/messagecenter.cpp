@@ -51,7 +51,6 @@ Thread *makeWorker(const QString &name, IMessageInterface *endpoint, const char 
     auto *thread = new Thread;
     thread->setObjectName(name + QLatin1String(suffix));
     thread->setEndpoint(name, endpoint);
-    thread->setQueue(new QList<DeliveryItem *>, new QMutex);
     return thread;
 }
 
@@ -78,9 +77,9 @@ void endWorker(WorkerThreadBase *thread)
     thread->deleteLater();
 }
 
-inline DeliveryItem *makeItem(const QString &source, const QVariant &type, const QVariant &body)
+inline DeliveryItem makeItem(const QString &source, const QVariant &type, const QVariant &body)
 {
-    return new DeliveryItem{source, type, body};
+    return DeliveryItem{source, type, body};
 }
 
 } // namespace

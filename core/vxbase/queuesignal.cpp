@@ -37,6 +37,7 @@ inline int *futexAddress(std::atomic<int> &word)
 
 void QueueSignal::sleep(int seen)
 {
+    m_afterSleep = true;
     while (m_word.load(std::memory_order_acquire) == seen) {
         const long rc = syscall(SYS_futex, futexAddress(m_word), FUTEX_WAIT_PRIVATE, seen, nullptr, nullptr, 0);
         if (rc == -1 && errno != EINTR && errno != EAGAIN)
@@ -49,13 +50,16 @@ void QueueSignal::wake()
     syscall(SYS_futex, futexAddress(m_word), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }
 
-bool QueueSignal::spin(const std::atomic<bool> &stop) const
+bool QueueSignal::spin(const std::atomic<bool> &stop)
 {
+    if (!m_dense)
+        return false;
     for (int i = 0; i < kSpinRounds; ++i) {
         if (m_pending.load(std::memory_order_acquire) != 0 || stop.load(std::memory_order_relaxed))
             return true;
         cpuRelax();
     }
+    m_dense = false;
     return false;
 }
 

@@ -54,18 +54,36 @@ public:
         m_word.fetch_add(1, std::memory_order_release);
     }
 
+    // Items in the queue as the last producer or consumer left it.
+    int pending() const { return m_pending.load(std::memory_order_acquire); }
+
     // The word as it is now (for consumers that have no queue lock).
     int current() const { return m_word.load(std::memory_order_acquire); }
 
-    // Consumer, right after it found the queue empty: watches the queue for a
-    // few microseconds before paying for a sleep. True when an item arrived
-    // or stop was set.
-    bool spin(const std::atomic<bool> &stop) const;
+    // Consumer, on every take: queued items it saw (the batch, or the list
+    // before the removal).
+    void noteTaken(int queued)
+    {
+        if (m_afterSleep) {
+            m_afterSleep = false;
+            m_dense = queued > 1;
+        }
+    }
+
+    // Consumer, right after it found the queue empty: while items come
+    // densely, watches the queue for a few microseconds before paying for a
+    // sleep. True when an item arrived or stop was set. A stream is dense
+    // once a wake-up finds more than one item waiting, and stays so while
+    // watching pays off; single items far apart are not watched for, as a
+    // thread that sleeps at once is also woken soonest.
+    bool spin(const std::atomic<bool> &stop);
 
 private:
     std::atomic<int> m_word{0};
     std::atomic<int> m_pending{0};
     bool m_sleeping = false; // guarded by the queue lock
+    bool m_dense = false;    // consumer only
+    bool m_afterSleep = false;
 };
 
 } // namespace vxbase

@@ -18,14 +18,7 @@ WorkerThreadBase::WorkerThreadBase(QObject *parent)
 {
 }
 
-WorkerThreadBase::~WorkerThreadBase()
-{
-    if (m_queue) {
-        qDeleteAll(*m_queue);
-        delete m_queue;
-    }
-    delete m_lock;
-}
+WorkerThreadBase::~WorkerThreadBase() = default;
 
 void WorkerThreadBase::setEndpoint(const QString &name, IMessageInterface *endpoint)
 {
@@ -33,22 +26,12 @@ void WorkerThreadBase::setEndpoint(const QString &name, IMessageInterface *endpo
     m_endpoint = endpoint;
 }
 
-void WorkerThreadBase::setQueue(QList<DeliveryItem *> *queue, QMutex *lock)
+void WorkerThreadBase::enqueue(DeliveryItem &&item)
 {
-    m_queue = queue;
-    m_lock = lock;
-}
-
-void WorkerThreadBase::enqueue(DeliveryItem *item)
-{
-    if (!m_lock || !m_queue) {
-        delete item;
-        return;
-    }
-    m_lock->lock();
-    m_queue->append(item);
-    const bool wake = m_signal->itemAdded(m_queue->size());
-    m_lock->unlock();
+    m_lock.lock();
+    m_queue.append(std::move(item));
+    const bool wake = m_signal->itemAdded(m_queue.size());
+    m_lock.unlock();
     if (wake)
         m_signal->wake();
 }
@@ -56,13 +39,9 @@ void WorkerThreadBase::enqueue(DeliveryItem *item)
 void WorkerThreadBase::stop()
 {
     m_stop.store(true, std::memory_order_release);
-    if (m_lock) {
-        m_lock->lock();
-        m_signal->interrupt();
-        m_lock->unlock();
-    } else {
-        m_signal->interrupt();
-    }
+    m_lock.lock();
+    m_signal->interrupt();
+    m_lock.unlock();
     m_signal->wake();
 }
 
@@ -80,47 +59,60 @@ void WorkerThreadBase::itemTaken(const DeliveryItem &, int, int)
 {
 }
 
+bool WorkerThreadBase::takeBatch()
+{
+    // A batch left large by a burst is given back rather than kept for good.
+    if (m_batch.capacity() > 4096)
+        m_batch = QVector<DeliveryItem>();
+    else
+        m_batch.clear();
+    m_lock.lock();
+    m_batch.swap(m_queue);
+    m_signal->itemTaken(0);
+    m_lock.unlock();
+    if (m_batch.isEmpty())
+        return false;
+    m_signal->noteTaken(m_batch.size());
+    return true;
+}
+
 void WorkerThreadBase::run()
 {
     QElapsedTimer window;
     window.start();
     int peak = 0;
+    int next = 0;
 
     while (!m_stop.load(std::memory_order_acquire)) {
-        DeliveryItem *item = nullptr;
-        int remaining = 0;
-        int itemPeak = 0;
-        bool closeWindow = false;
-        if (m_lock) {
-            m_lock->lock();
-            if (!m_queue->isEmpty()) {
-                const int queued = m_queue->size();
-                if (queued > peak)
-                    peak = queued;
-                item = m_queue->takeFirst();
-                remaining = queued - 1;
-                m_signal->itemTaken(remaining);
-                itemPeak = peak;
-                if (window.elapsed() > s_backlogWindow.load(std::memory_order_relaxed)) {
-                    closeWindow = true;
-                    window.restart();
-                    peak = 0;
-                }
+        if (next >= m_batch.size()) {
+            next = 0;
+            if (!takeBatch()) {
+                waitForWork();
+                continue;
             }
-            m_lock->unlock();
         }
 
-        if (!item) {
-            waitForWork();
-            continue;
+        DeliveryItem &item = m_batch[next++];
+        const int remaining = (m_batch.size() - next) + m_signal->pending();
+        if (remaining + 1 > peak)
+            peak = remaining + 1;
+        const int itemPeak = peak;
+        bool closeWindow = false;
+        if (window.elapsed() > s_backlogWindow.load(std::memory_order_relaxed)) {
+            closeWindow = true;
+            window.restart();
+            peak = 0;
         }
 
-        itemTaken(*item, remaining, itemPeak);
+        itemTaken(item, remaining, itemPeak);
         if (closeWindow && remaining > 10)
-            reportBacklog(*item, remaining, itemPeak);
+            reportBacklog(item, remaining, itemPeak);
         if (m_endpoint)
-            deliver(m_endpoint, *item);
-        delete item;
+            deliver(m_endpoint, item);
+        // The body goes now, not with the batch.
+        item.body.clear();
+        item.type.clear();
+        item.source.clear();
     }
 }
 
@@ -129,21 +121,13 @@ void WorkerThreadBase::waitForWork()
     if (m_signal->spin(m_stop))
         return;
 
-    if (!m_lock) {
-        // Nothing can be queued without a lock: sleep until stopped.
-        const int seen = m_signal->current();
-        if (!m_stop.load(std::memory_order_acquire))
-            m_signal->sleep(seen);
-        return;
-    }
-
-    m_lock->lock();
-    if (!m_queue->isEmpty() || m_stop.load(std::memory_order_acquire)) {
-        m_lock->unlock();
+    m_lock.lock();
+    if (!m_queue.isEmpty() || m_stop.load(std::memory_order_acquire)) {
+        m_lock.unlock();
         return;
     }
     const int seen = m_signal->prepareSleep();
-    m_lock->unlock();
+    m_lock.unlock();
     m_signal->sleep(seen);
 }
 

@@ -3,7 +3,7 @@
 #include <vxbase/vxbase_global.h>
 #include <vxutils/vxthread.h>
 
-#include <QList>
+#include <QVector>
 #include <QMutex>
 #include <QString>
 #include <QVariant>
@@ -30,6 +30,13 @@ struct DeliveryItem
 // item, call the endpoint's handler outside the queue lock, free the item.
 // An idle thread sleeps until the bus queues the next item or stops it.
 //
+// The thread moves everything queued so far out of the shared queue in one
+// step and works through it on its own, so producers and the thread meet on
+// the lock once per batch rather than once per item, and queued items need
+// no allocation of their own. Items are still handled one at a time, in the
+// order they were queued; "queued" below counts the taken batch's remaining
+// items together with the shared queue.
+//
 // Each thread watches its backlog in windows of five seconds: the first item
 // taken after a window has run out closes it, with a warning when more than
 // ten items are still queued.
@@ -40,16 +47,14 @@ public:
 
     // Set by the bus before start().
     void setEndpoint(const QString &name, IMessageInterface *endpoint);
-    // Takes ownership of the queue and its lock.
-    void setQueue(QList<DeliveryItem *> *queue, QMutex *lock);
 
     QString endpointName() const { return m_name; }
 
-    // Appends an item (taking ownership) under the queue lock and wakes the
-    // thread if it sleeps.
-    void enqueue(DeliveryItem *item);
+    // Appends an item under the queue lock and wakes the thread if it sleeps.
+    void enqueue(DeliveryItem &&item);
 
-    // Ends the loop after the handler that runs now, if any.
+    // Ends the loop after the handler that runs now, if any; items still
+    // queued are dropped.
     void stop();
 
     // Length of the backlog window in milliseconds (a window closes once more
@@ -72,16 +77,20 @@ protected:
     QString m_name;
 
 private:
+    bool takeBatch();
     void waitForWork();
 
     IMessageInterface *m_endpoint = nullptr;
-    QList<DeliveryItem *> *m_queue = nullptr;
-    QMutex *m_lock = nullptr;
+    QMutex m_lock;
+    QVector<DeliveryItem> m_queue; // guarded by m_lock
+    QVector<DeliveryItem> m_batch; // the thread's own
     std::atomic<bool> m_stop{false};
     std::unique_ptr<QueueSignal> m_signal;
 };
 
 } // namespace vxbase
+
+Q_DECLARE_TYPEINFO(vxbase::DeliveryItem, Q_MOVABLE_TYPE);
 
 // Calls ProcMsg of its endpoint for every queued message.
 class VXBASE_EXPORT CMessageWorkerThread : public vxbase::WorkerThreadBase

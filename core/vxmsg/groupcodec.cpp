@@ -2,7 +2,6 @@
 
 #include <vxutils/vxcommonutils.h>
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -15,14 +14,16 @@ const QString kGroup = QStringLiteral("group");
 const QString kFields = QStringLiteral("fields");
 const QString kSubGroups = QStringLiteral("subGroups");
 
-QJsonObject groupObject(const QString &key, const QVariantList &list)
+// The group object of key and list, as a map (nested groups as maps too).
+QVariantMap groupObject(const QString &key, const QVariantList &list)
 {
-    QJsonArray entries;
+    QVariantList entries;
+    entries.reserve(list.size());
     for (const QVariant &element : list) {
         QVariantMap row = element.toMap();
 
         // List values become nested groups, in ascending key order.
-        QJsonObject subGroups;
+        QVariantMap subGroups;
         for (auto it = row.begin(); it != row.end();) {
             if (it.value().userType() == QMetaType::QVariantList) {
                 subGroups.insert(it.key(), groupObject(it.key(), it.value().toList()));
@@ -32,14 +33,14 @@ QJsonObject groupObject(const QString &key, const QVariantList &list)
             }
         }
 
-        QJsonObject entry;
+        QVariantMap entry;
         if (!row.isEmpty()) {
             // Texts always travel; other values only when they have a text.
-            QJsonObject fields;
+            QVariantMap fields;
             for (auto it = row.cbegin(); it != row.cend(); ++it) {
                 const QVariant &value = it.value();
                 if (value.userType() == QMetaType::QString) {
-                    fields.insert(it.key(), value.toString());
+                    fields.insert(it.key(), value);
                 } else {
                     const QString text = value.toString();
                     if (!text.isEmpty())
@@ -53,7 +54,7 @@ QJsonObject groupObject(const QString &key, const QVariantList &list)
         entries.append(entry);
     }
 
-    QJsonObject group;
+    QVariantMap group;
     group.insert(kGroupId, key.toInt());
     group.insert(kGroup, entries);
     return group;
@@ -112,7 +113,8 @@ bool isGroupObject(const QVariant &value)
 
 QString encodeGroup(const QString &key, const QVariantList &list)
 {
-    return QString::fromUtf8(QJsonDocument(groupObject(key, list)).toJson(QJsonDocument::Compact));
+    const QJsonObject object = QJsonObject::fromVariantMap(groupObject(key, list));
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 bool parseGroupText(const QString &text, QVariantMap &result)
