@@ -14,9 +14,15 @@ namespace vxbase {
 
 namespace {
 
-// About two to four microseconds of watching: long enough to ride over the
-// gaps of a busy stream, far too short to matter when the queue is idle.
-constexpr int kSpinRounds = 200;
+// Watching a dense stream: the queue is looked at every few pauses (a pause
+// is some 10 to 40 ns); a handful of items is let gather for about two
+// microseconds before the worker takes them, so producers and worker do not
+// meet on the queue for every single item; after some 20 microseconds
+// without any item the worker sleeps.
+constexpr int kPausesPerLook = 4;
+constexpr int kLooks = 160;
+constexpr int kLooksBeforeTaking = 16;
+constexpr int kEnoughToTake = 32;
 
 inline void cpuRelax()
 {
@@ -54,11 +60,17 @@ bool QueueSignal::spin(const std::atomic<bool> &stop)
 {
     if (!m_dense)
         return false;
-    for (int i = 0; i < kSpinRounds; ++i) {
-        if (m_pending.load(std::memory_order_acquire) != 0 || stop.load(std::memory_order_relaxed))
+    for (int look = 0; look < kLooks; ++look) {
+        for (int k = 0; k < kPausesPerLook; ++k)
+            cpuRelax();
+        if (stop.load(std::memory_order_relaxed))
             return true;
-        cpuRelax();
+        const int pending = m_pending.load(std::memory_order_acquire);
+        if (pending >= kEnoughToTake || (pending > 0 && look >= kLooksBeforeTaking))
+            return true;
     }
+    if (m_pending.load(std::memory_order_acquire) != 0)
+        return true;
     m_dense = false;
     return false;
 }

@@ -1,19 +1,33 @@
 #include "workerthread.h"
 
 #include "imessageinterface.h"
+#include "queuelock_p.h"
 #include "queuesignal_p.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
+
+#include <time.h>
 
 namespace vxbase {
 
 namespace {
+
 std::atomic<int> s_backlogWindow{4999};
+
+// Milliseconds of the coarse monotonic clock: the backlog window is seconds
+// long, and this clock is read for every item taken.
+qint64 coarseMilliseconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 } // namespace
 
 WorkerThreadBase::WorkerThreadBase(QObject *parent)
     : VxThread(parent)
+    , m_lock(new QueueLock)
     , m_signal(new QueueSignal)
 {
 }
@@ -28,10 +42,10 @@ void WorkerThreadBase::setEndpoint(const QString &name, IMessageInterface *endpo
 
 void WorkerThreadBase::enqueue(DeliveryItem &&item)
 {
-    m_lock.lock();
+    m_lock->lock();
     m_queue.append(std::move(item));
     const bool wake = m_signal->itemAdded(m_queue.size());
-    m_lock.unlock();
+    m_lock->unlock();
     if (wake)
         m_signal->wake();
 }
@@ -39,9 +53,9 @@ void WorkerThreadBase::enqueue(DeliveryItem &&item)
 void WorkerThreadBase::stop()
 {
     m_stop.store(true, std::memory_order_release);
-    m_lock.lock();
+    m_lock->lock();
     m_signal->interrupt();
-    m_lock.unlock();
+    m_lock->unlock();
     m_signal->wake();
 }
 
@@ -66,10 +80,10 @@ bool WorkerThreadBase::takeBatch()
         m_batch = QVector<DeliveryItem>();
     else
         m_batch.clear();
-    m_lock.lock();
+    m_lock->lock();
     m_batch.swap(m_queue);
     m_signal->itemTaken(0);
-    m_lock.unlock();
+    m_lock->unlock();
     if (m_batch.isEmpty())
         return false;
     m_signal->noteTaken(m_batch.size());
@@ -78,8 +92,7 @@ bool WorkerThreadBase::takeBatch()
 
 void WorkerThreadBase::run()
 {
-    QElapsedTimer window;
-    window.start();
+    qint64 windowStart = coarseMilliseconds();
     int peak = 0;
     int next = 0;
 
@@ -98,21 +111,23 @@ void WorkerThreadBase::run()
             peak = remaining + 1;
         const int itemPeak = peak;
         bool closeWindow = false;
-        if (window.elapsed() > s_backlogWindow.load(std::memory_order_relaxed)) {
+        const qint64 now = coarseMilliseconds();
+        if (now - windowStart > s_backlogWindow.load(std::memory_order_relaxed)) {
             closeWindow = true;
-            window.restart();
+            windowStart = now;
             peak = 0;
         }
 
         itemTaken(item, remaining, itemPeak);
         if (closeWindow && remaining > 10)
             reportBacklog(item, remaining, itemPeak);
-        if (m_endpoint)
-            deliver(m_endpoint, item);
-        // The body goes now, not with the batch.
-        item.body.clear();
-        item.type.clear();
-        item.source.clear();
+        if (m_endpoint) {
+            deliver(m_endpoint, item); // hands the values over
+        } else {
+            item.body.clear();
+            item.type.clear();
+            item.source.clear();
+        }
     }
 }
 
@@ -121,13 +136,13 @@ void WorkerThreadBase::waitForWork()
     if (m_signal->spin(m_stop))
         return;
 
-    m_lock.lock();
+    m_lock->lock();
     if (!m_queue.isEmpty() || m_stop.load(std::memory_order_acquire)) {
-        m_lock.unlock();
+        m_lock->unlock();
         return;
     }
     const int seen = m_signal->prepareSleep();
-    m_lock.unlock();
+    m_lock->unlock();
     m_signal->sleep(seen);
 }
 
@@ -140,9 +155,9 @@ CMessageWorkerThread::CMessageWorkerThread(QObject *parent)
 
 CMessageWorkerThread::~CMessageWorkerThread() = default;
 
-void CMessageWorkerThread::deliver(IMessageInterface *endpoint, const vxbase::DeliveryItem &item)
+void CMessageWorkerThread::deliver(IMessageInterface *endpoint, vxbase::DeliveryItem &item)
 {
-    endpoint->ProcMsg(item.source, item.type, item.body);
+    endpoint->ProcMsg(std::move(item.source), std::move(item.type), std::move(item.body));
 }
 
 void CMessageWorkerThread::reportBacklog(const vxbase::DeliveryItem &item, int remaining, int peak)
@@ -159,10 +174,11 @@ CQuotationWorkerThread::CQuotationWorkerThread(QObject *parent)
 
 CQuotationWorkerThread::~CQuotationWorkerThread() = default;
 
-void CQuotationWorkerThread::deliver(IMessageInterface *endpoint, const vxbase::DeliveryItem &item)
+void CQuotationWorkerThread::deliver(IMessageInterface *endpoint, vxbase::DeliveryItem &item)
 {
-    endpoint->ProcQuotationMsg(item.source, item.type, item.body);
-    qDebug() << "m_nPthis->ProcQuotationMsg:" << m_name << item.source;
+    const QString source = item.source;
+    endpoint->ProcQuotationMsg(std::move(item.source), std::move(item.type), std::move(item.body));
+    qDebug() << "m_nPthis->ProcQuotationMsg:" << m_name << source;
 }
 
 void CQuotationWorkerThread::reportBacklog(const vxbase::DeliveryItem &, int remaining, int peak)
@@ -183,9 +199,9 @@ CEventWorkerThread::CEventWorkerThread(QObject *parent)
 
 CEventWorkerThread::~CEventWorkerThread() = default;
 
-void CEventWorkerThread::deliver(IMessageInterface *endpoint, const vxbase::DeliveryItem &item)
+void CEventWorkerThread::deliver(IMessageInterface *endpoint, vxbase::DeliveryItem &item)
 {
-    endpoint->ProcEventMsg(item.source, item.type, item.body);
+    endpoint->ProcEventMsg(std::move(item.source), std::move(item.type), std::move(item.body));
 }
 
 void CEventWorkerThread::reportBacklog(const vxbase::DeliveryItem &item, int remaining, int peak)

@@ -15,6 +15,7 @@ class IMessageInterface;
 
 namespace vxbase {
 
+class QueueLock;
 class QueueSignal;
 
 // What the bus queues for one recipient: the sender's name, the type (or
@@ -67,8 +68,9 @@ protected:
 
     void run() override;
 
-    // Calls the endpoint's handler for the item (endpoint set).
-    virtual void deliver(IMessageInterface *endpoint, const DeliveryItem &item) = 0;
+    // Calls the endpoint's handler for the item (endpoint set), handing it
+    // the item's source, type and body.
+    virtual void deliver(IMessageInterface *endpoint, DeliveryItem &item) = 0;
     // The backlog warning of a closed window.
     virtual void reportBacklog(const DeliveryItem &item, int remaining, int peak) = 0;
     // Every item taken, with the items still queued and the window's peak.
@@ -81,7 +83,7 @@ private:
     void waitForWork();
 
     IMessageInterface *m_endpoint = nullptr;
-    QMutex m_lock;
+    std::unique_ptr<QueueLock> m_lock;
     QVector<DeliveryItem> m_queue; // guarded by m_lock
     QVector<DeliveryItem> m_batch; // the thread's own
     std::atomic<bool> m_stop{false};
@@ -102,7 +104,7 @@ public:
     ~CMessageWorkerThread() override;
 
 protected:
-    void deliver(IMessageInterface *endpoint, const vxbase::DeliveryItem &item) override;
+    void deliver(IMessageInterface *endpoint, vxbase::DeliveryItem &item) override;
     void reportBacklog(const vxbase::DeliveryItem &item, int remaining, int peak) override;
 };
 
@@ -116,7 +118,7 @@ public:
     ~CQuotationWorkerThread() override;
 
 protected:
-    void deliver(IMessageInterface *endpoint, const vxbase::DeliveryItem &item) override;
+    void deliver(IMessageInterface *endpoint, vxbase::DeliveryItem &item) override;
     void reportBacklog(const vxbase::DeliveryItem &item, int remaining, int peak) override;
     void itemTaken(const vxbase::DeliveryItem &item, int remaining, int peak) override;
 };
@@ -131,6 +133,6 @@ public:
     ~CEventWorkerThread() override;
 
 protected:
-    void deliver(IMessageInterface *endpoint, const vxbase::DeliveryItem &item) override;
+    void deliver(IMessageInterface *endpoint, vxbase::DeliveryItem &item) override;
     void reportBacklog(const vxbase::DeliveryItem &item, int remaining, int peak) override;
 };
