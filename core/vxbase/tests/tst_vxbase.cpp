@@ -204,6 +204,7 @@ private slots:
     void eventDelivery();
     void registration();
     void streamsRunOnTheirOwnThreadsInOrder();
+    void burstsAndPausesFromManyProducers();
     void unregisterWaitsForRunningHandler();
     void unregisterFromOwnHandler_data();
     void unregisterFromOwnHandler();
@@ -671,6 +672,40 @@ void TestVxBase::streamsRunOnTheirOwnThreadsInOrder()
     for (const Delivery &d : a->deliveries()) {
         QCOMPARE(d.body.toInt(), next[d.kind]++);
         QCOMPARE(d.thread, threadOf.value(d.kind));
+    }
+}
+
+void TestVxBase::burstsAndPausesFromManyProducers()
+{
+    // Workers sleep when idle and watch the queue while traffic is dense:
+    // items put in bursts, one by one and after pauses, from several threads,
+    // must all arrive, each producer's in its order.
+    Recorder *a = endpoint(QStringLiteral("mixed-A"));
+    const int producers = 4;
+    const int perProducer = 1500;
+    QList<QThread *> threads;
+    for (int p = 0; p < producers; ++p) {
+        threads.append(QThread::create([p, perProducer, name = a->name()] {
+            for (int i = 0; i < perProducer; ++i) {
+                const QVariantList body{p, i};
+                bus()->Put(QStringLiteral("p"), envelope(QStringLiteral("mixed"), QStringLiteral("p"), name, false, body));
+                if (i % 97 == 0)
+                    QThread::msleep(2); // long enough for the worker to fall asleep
+                else if (i % 13 == 0)
+                    QThread::usleep(30 + 17 * p);
+            }
+        }));
+        threads.last()->start();
+    }
+    for (QThread *t : qAsConst(threads)) {
+        QVERIFY(t->wait(30000));
+        delete t;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(a->count('m', QStringLiteral("mixed")), producers * perProducer, 10000);
+    QVector<int> next(producers, 0);
+    for (const Delivery &d : a->deliveries()) {
+        const QVariantList body = d.body.toList();
+        QCOMPARE(body.value(1).toInt(), next[body.value(0).toInt()]++);
     }
 }
 
