@@ -5,9 +5,11 @@
 //
 // PackUnpack20 is the figure of record: GetPackedMsg of a filled packer plus
 // SetUnPackMsg of the result (the work the body costs between the sender's
-// last AddVaule and the receiver's first GetValue). The other cases put it
-// in context: with the group flag on, and the whole road from a new packer
-// (which draws a client id) to reading every field.
+// last AddVaule and the receiver's first GetValue), for a row of 8 texts,
+// 6 integers, 4 doubles and 2 bools that packing turns into texts. The other
+// cases put it in context: a row that is all texts already, the group flag
+// on, and the whole road from a new packer (which draws a client id) to
+// reading every field.
 
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
@@ -69,6 +71,22 @@ void PackUnpack20(benchmark::State &state)
     }
 }
 BENCHMARK(PackUnpack20);
+
+// The same row with every value already text, as most senders fill it.
+void PackUnpack20Texts(benchmark::State &state)
+{
+    CPackMessageCommon packer;
+    const QStringList &k = keys();
+    for (int i = 0; i < k.size(); ++i)
+        packer.AddVaule(k[i], QStringLiteral("value-%1").arg(i));
+    for (auto _ : state) {
+        const QVariant body = packer.GetPackedMsg(false);
+        CUnPackMessageCommon reader;
+        reader.SetUnPackMsg(body, false);
+        benchmark::DoNotOptimize(reader.GetRowCount());
+    }
+}
+BENCHMARK(PackUnpack20Texts);
 
 void PackUnpack20GroupFlag(benchmark::State &state)
 {
