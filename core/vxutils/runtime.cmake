@@ -6,6 +6,7 @@ list(APPEND VXUTILS_SOURCES
   vxthread.h
   vxthread.cpp
   lockwatch_p.h
+  watchdogthread_p.h
   vxmutex.h
   vxmutex.cpp
   vxmutexmanager.h

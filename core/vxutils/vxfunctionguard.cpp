@@ -1,6 +1,7 @@
 #include "vxfunctionguard.h"
 
 #include "vxthread.h"
+#include "watchdogthread_p.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -58,20 +59,15 @@ void VxFunctionGuardManager::start()
 {
     if (m_thread)
         return;
-    auto *thread = new VxThread;
-    thread->setObjectName(QStringLiteral("VxFuctionGuardManager"));
-    moveToThread(thread);
-    connect(thread, &QThread::started, this, &VxFunctionGuardManager::initManger, Qt::DirectConnection);
     // The pass timer belongs to the watchdog thread: stop it there.
-    connect(thread, &QThread::finished, this, [this]() {
-        if (m_timerId) {
-            killTimer(m_timerId);
-            m_timerId = 0;
-        }
-    }, Qt::DirectConnection);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    m_thread = thread;
-    thread->start(QThread::InheritPriority);
+    m_thread = VxUtilsInternal::startWatchdogThread(
+        this, QStringLiteral("VxFuctionGuardManager"), [this]() { initManger(); },
+        [this]() {
+            if (m_timerId) {
+                killTimer(m_timerId);
+                m_timerId = 0;
+            }
+        });
 }
 
 void VxFunctionGuardManager::initManger()

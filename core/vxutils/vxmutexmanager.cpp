@@ -2,6 +2,7 @@
 
 #include "lockwatch_p.h"
 #include "vxthread.h"
+#include "watchdogthread_p.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -133,20 +134,15 @@ void VxMutexManager::start()
 {
     if (m_thread)
         return;
-    auto *thread = new VxThread;
-    thread->setObjectName(QStringLiteral("VxMutexManager"));
-    moveToThread(thread);
-    connect(thread, &QThread::started, this, &VxMutexManager::initManger, Qt::DirectConnection);
     // The pass timer belongs to the watchdog thread: stop it there.
-    connect(thread, &QThread::finished, this, [this]() {
-        if (m_timerId) {
-            killTimer(m_timerId);
-            m_timerId = 0;
-        }
-    }, Qt::DirectConnection);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    m_thread = thread;
-    thread->start(QThread::InheritPriority);
+    m_thread = VxUtilsInternal::startWatchdogThread(
+        this, QStringLiteral("VxMutexManager"), [this]() { initManger(); },
+        [this]() {
+            if (m_timerId) {
+                killTimer(m_timerId);
+                m_timerId = 0;
+            }
+        });
 }
 
 void VxMutexManager::initManger()
