@@ -1,0 +1,4 @@
+#pragma once
+
+// Another name of <vxdatabase/database.h>.
+#include "database.h"
