@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+class CDBStaticInfoManagerPrivate
+{
+public:
+    QSqlDatabase database;
+    bool opened = false;
+    QStringList errorTexts;
+};
