@@ -102,6 +102,7 @@ private slots:
     void skinCheck_data();
     void skinCheck();
     void initRegistersSearchPaths();
+    void shippedInstallationLoads();
     void moduleCfg_data();
     void moduleCfg();
     void dictionary();
@@ -331,6 +332,23 @@ void TestVxCfg::initRegistersSearchPaths()
     ws.writeFile(QStringLiteral("app/res/skins/default/app.css"), "x");
     QVERIFY(QFileInfo::exists(QStringLiteral("VXSkin:default/app.css")));
     QVERIFY(QCoreApplication::libraryPaths().contains(QDir(ws.appFilePath(QStringLiteral("plugins"))).canonicalPath()));
+}
+
+// The root.cfg and res/ that the build puts into the application folder.
+void TestVxCfg::shippedInstallationLoads()
+{
+    VxTesting::TestWorkspace ws;
+    QVERIFY(ws.copyResources());
+    QVERIFY(QFile::copy(VxTesting::builtAppDir() + QStringLiteral("/root.cfg"), ws.appFilePath(QStringLiteral("root.cfg"))));
+    QDir().mkpath(ws.appFilePath(QStringLiteral("plugins")));
+
+    HConfig &cfg = HConfig::instance();
+    QVERIFY(cfg.init());
+    const QString data = ws.appFilePath(QStringLiteral("res"));
+    QCOMPARE(cfg.appDataPath, data);
+    QCOMPARE(QDir(cfg.skinPath).canonicalPath(), QDir(data + QStringLiteral("/skins")).canonicalPath());
+    QCOMPARE(QDir(cfg.pluginPath).canonicalPath(), QDir(ws.appFilePath(QStringLiteral("plugins"))).canonicalPath());
+    QVERIFY(QFileInfo::exists(QStringLiteral("VXSkin:default/skin.ini")));
 }
 
 void TestVxCfg::moduleCfg_data()
