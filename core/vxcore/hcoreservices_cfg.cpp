@@ -37,12 +37,12 @@ SettingsDatabase *HCoreServices::settingsDatabase()
 
 QString HCoreServices::skinFolder()
 {
-    return HConfig::instance().m_skinPath;
+    return HConfig::instance().skinPath;
 }
 
 QString HCoreServices::pluginFolder()
 {
-    return HConfig::instance().m_pluginPath;
+    return HConfig::instance().pluginPath;
 }
 
 QString HCoreServices::staticCfgValue(const QString &section, const QString &key)

@@ -16,6 +16,11 @@
 #include <vxskin/skinmanager.h>
 #include <vxtesting/testworkspace.h>
 
+#if defined(VXCORE_TEST_WITH_CFG)
+#include <vxcfg/configmanager.h>
+#include <vxdatabase/database.h>
+#endif
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
@@ -189,6 +194,8 @@ private slots:
 
     void floatingWindowsRoundTrip();
     void floatingWindowList();
+
+    void realStoresBehindTheCore();
 
     void reboot_data();
     void reboot();
@@ -797,6 +804,43 @@ void TestVxCore::floatingWindowList()
     QTest::ignoreMessage(QtDebugMsg, "Current widget does not exist");
     QVERIFY(!manager->removeWidget(&w));
     QVERIFY(!manager->removeWidget(nullptr));
+}
+
+// Without the test's services the core reaches the user's settings store
+// and the static configuration.
+void TestVxCore::realStoresBehindTheCore()
+{
+#if defined(VXCORE_TEST_WITH_CFG)
+    HCoreServices::setCurrent(nullptr);
+    HCore *core = HCore::instance();
+    ConfigManager::instance()->init(QStringLiteral("alice"));
+    ConfigManager::instance()->initSettingDatabase();
+    QVERIFY(core->settingsDatabase());
+    QCOMPARE(core->currentUserName(), QStringLiteral("alice"));
+
+    // The first floating window's keys hold the character of code 0.
+    const QString key = HFloatWidgetManager::keyPrefix(0) + QStringLiteral("/visible");
+    core->saveSetting(key, true);
+    core->saveSetting(HFloatWidgetManager::keyPrefix(1) + QStringLiteral("/visible"), false);
+    core->saveSetting(QStringLiteral("skinId"), QStringLiteral("navyblue"), QStringLiteral("grp"));
+    QCOMPARE(core->settings(key), QVariant(true));
+    QCOMPARE(core->settings(QStringLiteral("skinId"), QStringLiteral("grp")),
+             QVariant(QStringLiteral("navyblue")));
+    QVERIFY(!core->settings(QStringLiteral("skinId")).isValid());
+
+    CDataBase::GetInstance()->SetStaticCfgValue(QStringLiteral("PORTIVA"), QStringLiteral("ISIIP"),
+                                                QStringLiteral("1"), false);
+    CDataBase::GetInstance()->SetStaticCfgValue(QStringLiteral("platforminfo"),
+                                                QStringLiteral("version"), QStringLiteral("V7"),
+                                                false);
+    const bool local = core->IsLocalNet();
+    const QString terminal = core->getClientTerminalID();
+    HCoreServices::setCurrent(&m_services);
+    QVERIFY(!local);
+    QCOMPARE(terminal, QStringLiteral("V7"));
+#else
+    QSKIP("built without the configuration and database libraries");
+#endif
 }
 
 void TestVxCore::reboot_data()
