@@ -1,4 +1,0 @@
-#pragma once
-
-// Another name of <vxdatabase/database.h>.
-#include "database.h"
