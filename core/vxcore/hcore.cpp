@@ -81,7 +81,7 @@ void HCore::initPluginManager()
 {
     pluginManager();
     PluginManager::setPluginIID(QStringLiteral("VXAppPlugin"));
-    const QString pluginPath = HCoreServices::current()->pluginFolder();
+    const QString pluginPath = vxcore::HCoreServices::current()->pluginFolder();
     PluginManager::setRootPluginPaths(QStringList() << pluginPath);
     PluginManager::loadPlugins();
 

@@ -46,7 +46,7 @@ void removeFirst(HContext &list, Id id)
 void HCore::initSkinManager()
 {
     SkinManager *skins = SkinManager::instance();
-    skins->init(HCoreServices::current()->skinFolder());
+    skins->init(vxcore::HCoreServices::current()->skinFolder());
     HApplication *app = happ();
     skins->addVSMap(app ? static_cast<IHSkin *>(app) : nullptr, QStringLiteral("app.css"));
     skins->loadSkin(settings(kSkinIdKey).toString());
@@ -222,10 +222,10 @@ bool HCore::reboot(int mode)
     const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     bool started = false;
     if (mode == 0) {
-        started = HCoreServices::current()->startDetached(
+        started = vxcore::HCoreServices::current()->startDetached(
             program, QStringList() << QStringLiteral("checkupdate=1"));
     } else if (mode == 1) {
-        started = HCoreServices::current()->startDetached(
+        started = vxcore::HCoreServices::current()->startDetached(
             program, QStringList() << QStringLiteral("checkupdate=0")
                                    << QStringLiteral("userid=%1").arg(m_userID));
     }

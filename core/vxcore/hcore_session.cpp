@@ -25,7 +25,7 @@ QString versionDigits(const QString &version)
 }
 
 // "C^NTFS^237G", or "NA" when a part is missing.
-QString systemPartitionText(HCoreServices *services)
+QString systemPartitionText(vxcore::HCoreServices *services)
 {
     const QString drive = services->systemDiskFlag();
     const QString text = drive + QLatin1Char('^') + services->diskFileSysName(drive)
@@ -37,7 +37,7 @@ QString systemPartitionText(HCoreServices *services)
 }
 
 // Eight hex digits with a dash after the fourth: "A2B3-C4D" gives "0A2B-3C4D".
-QString systemVolumeText(HCoreServices *services)
+QString systemVolumeText(vxcore::HCoreServices *services)
 {
     QString serial = services->diskSerialNumber(services->systemDiskFlag());
     serial.remove(QLatin1Char(' '));
@@ -55,7 +55,7 @@ QString systemVolumeText(HCoreServices *services)
 // holding "%1" and the like is not substituted again by a later argument.
 QString HCore::createOrderStation()
 {
-    HCoreServices *services = HCoreServices::current();
+    vxcore::HCoreServices *services = vxcore::HCoreServices::current();
     const QString lan = QStringLiteral("[内网连接]");
     const bool local = IsLocalNet();
     const QString productId = services->staticCfgValue(Constants::CLIENT_PLATFORM_INFO,
@@ -92,14 +92,14 @@ QString HCore::getOrderStation()
 
 bool HCore::IsLocalNet()
 {
-    const QString value = HCoreServices::current()->staticCfgValue(
+    const QString value = vxcore::HCoreServices::current()->staticCfgValue(
         QString::fromLatin1(Constants::PORTIVA_GATEWAY), QStringLiteral("ISIIP"));
     return value.toInt() != 1;
 }
 
 QString HCore::getClientTerminalID()
 {
-    const QString version = HCoreServices::current()->staticCfgValue(
+    const QString version = vxcore::HCoreServices::current()->staticCfgValue(
         Constants::CLIENT_PLATFORM_INFO, Constants::CLIENT_PLATFORM_INFO_VERSION);
     if (version.isEmpty())
         return QStringLiteral("Kestrun-1.8.0.20190325-release");
@@ -175,23 +175,23 @@ QStringList HCore::getCommonInfoKeys()
 QVariant HCore::settings(const QString &key, const QString &groupName, const QString &userName,
                          QSettings::Scope scope)
 {
-    return HCoreServices::current()->settings(key, userName, scope, groupName);
+    return vxcore::HCoreServices::current()->settings(key, userName, scope, groupName);
 }
 
 void HCore::saveSetting(const QString &key, const QVariant &value, const QString &groupName,
                         const QString &userName, QSettings::Scope scope)
 {
-    HCoreServices::current()->saveSetting(key, value, userName, scope, groupName);
+    vxcore::HCoreServices::current()->saveSetting(key, value, userName, scope, groupName);
 }
 
 SettingsDatabase *HCore::settingsDatabase()
 {
-    return HCoreServices::current()->settingsDatabase();
+    return vxcore::HCoreServices::current()->settingsDatabase();
 }
 
 QString HCore::currentUserName()
 {
-    return HCoreServices::current()->currentUserName();
+    return vxcore::HCoreServices::current()->currentUserName();
 }
 
 QStringList HCore::loginNameSortByTime()

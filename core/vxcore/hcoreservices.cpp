@@ -6,6 +6,8 @@
 #include <QHostInfo>
 #include <QProcess>
 
+namespace vxcore {
+
 namespace {
 
 QAtomicPointer<HCoreServices> installedServices;
@@ -71,3 +73,5 @@ bool HCoreServices::startDetached(const QString &program, const QStringList &arg
 {
     return QProcess::startDetached(program, arguments);
 }
+
+} // namespace vxcore

@@ -9,6 +9,8 @@
 
 class SettingsDatabase;
 
+namespace vxcore {
+
 // What the frame core needs from its surroundings: the settings store, the
 // configuration loader's folders, the static configuration, the machine's
 // identity and detached process starts. The default implementation forwards
@@ -55,3 +57,5 @@ public:
     // Starts a program detached from this process.
     virtual bool startDetached(const QString &program, const QStringList &arguments);
 };
+
+} // namespace vxcore

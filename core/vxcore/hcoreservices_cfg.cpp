@@ -11,6 +11,8 @@
 #include <vxdatabase/database.h>
 #endif
 
+namespace vxcore {
+
 #if defined(VXCORE_HAVE_CFG)
 
 QVariant HCoreServices::settings(const QString &key, const QString &userName,
@@ -88,3 +90,5 @@ QString HCoreServices::staticCfgValue(const QString &, const QString &)
 }
 
 #endif
+
+} // namespace vxcore

@@ -39,7 +39,7 @@ namespace {
 
 // Settings, static configuration, machine identity and process starts of
 // the test, in memory.
-class FakeServices : public HCoreServices
+class FakeServices : public vxcore::HCoreServices
 {
 public:
     QVariant settings(const QString &key, const QString &userName, QSettings::Scope scope,
@@ -216,7 +216,7 @@ void TestVxCore::initTestCase()
     QVERIFY(m_workspace->isValid());
     m_services.plugins = m_workspace->filePath(QStringLiteral("plugins"));
     m_services.skins = m_workspace->filePath(QStringLiteral("skins"));
-    HCoreServices::setCurrent(&m_services);
+    vxcore::HCoreServices::setCurrent(&m_services);
     QVERIFY(HCore::instance()->init());
     qRegisterMetaType<QList<IContext *>>();
     QVERIFY(QMetaType::type("STLog") != QMetaType::UnknownType);
@@ -228,7 +228,7 @@ void TestVxCore::initTestCase()
 
 void TestVxCore::cleanupTestCase()
 {
-    HCoreServices::setCurrent(nullptr);
+    vxcore::HCoreServices::setCurrent(nullptr);
 }
 
 // Runs first: the plug-in manager is not set up yet.
@@ -417,10 +417,10 @@ void TestVxCore::orderStation()
 
 void TestVxCore::orderStationShapeOnThisMachine()
 {
-    HCoreServices::setCurrent(nullptr);
+    vxcore::HCoreServices::setCurrent(nullptr);
     HCore::instance()->setCurrentMacInfo(QStringLiteral("00-11-22-33-44-55"));
     const QString station = HCore::instance()->getOrderStation();
-    HCoreServices::setCurrent(&m_services);
+    vxcore::HCoreServices::setCurrent(&m_services);
 
     const QRegularExpression shape(QStringLiteral(
         "^PC;IIP=\\[内网连接\\];IPORT=\\[内网连接\\];LIP=10\\.0\\.0\\.9;MAC=00-11-22-33-44-55;"
@@ -811,7 +811,7 @@ void TestVxCore::floatingWindowList()
 void TestVxCore::realStoresBehindTheCore()
 {
 #if defined(VXCORE_TEST_WITH_CFG)
-    HCoreServices::setCurrent(nullptr);
+    vxcore::HCoreServices::setCurrent(nullptr);
     HCore *core = HCore::instance();
     ConfigManager::instance()->init(QStringLiteral("alice"));
     ConfigManager::instance()->initSettingDatabase();
@@ -835,7 +835,7 @@ void TestVxCore::realStoresBehindTheCore()
                                                 false);
     const bool local = core->IsLocalNet();
     const QString terminal = core->getClientTerminalID();
-    HCoreServices::setCurrent(&m_services);
+    vxcore::HCoreServices::setCurrent(&m_services);
     QVERIFY(!local);
     QCOMPARE(terminal, QStringLiteral("V7"));
 #else
