@@ -4,6 +4,7 @@ list(APPEND VXBUSINESSDATA_SOURCES
   localconnection_p.h localconnection.cpp
   dbstaticinfomanager.h dbstaticinfomanager_p.h dbstaticinfomanager.cpp
   dbworkinfomanager.h dbworkinfomanager.cpp
-  dbmemory.h dbmemory.cpp)
+  dbmemory.h dbmemory.cpp
+  dbsecurityinfo.h dbsecurityinfo.cpp)
 list(APPEND VXBUSINESSDATA_PUBLIC_LIBS Qt5::Sql vxdatabase)
 list(APPEND VXBUSINESSDATA_PRIVATE_LIBS qsqlcipher)
