@@ -1,15 +1,11 @@
 #include "securityproductinfomanager.h"
 #include "securityproductinfomanager_p.h"
 
+#include <vxbusinessdata/dbsecurityinfo.h>
 #include <vxdatabase/database.h>
 #include <vxdefine/constants.h>
 #include <vxdefine/quorix_fields.h>
 #include <vxutils/vxmutex.h>
-
-#if __has_include(<vxbusinessdata/dbsecurityinfo.h>)
-#  include <vxbusinessdata/dbsecurityinfo.h>
-#  define VX_HAVE_SECURITY_LOADER 1
-#endif
 
 #include <QReadLocker>
 
@@ -212,20 +208,12 @@ void CSecurityProductInfoManagerPrivate::setDBSecurityInfo(CDBSecurityInfo *load
 
 int CSecurityProductInfoManagerPrivate::GetLoadLocalStaticDbRecordCount()
 {
-#ifdef VX_HAVE_SECURITY_LOADER
     return m_loader ? m_loader->GetLoadLocalStaticDbRecordCount() : 0;
-#else
-    return 0;
-#endif
 }
 
 QMap<QString, int> CSecurityProductInfoManagerPrivate::GetStaticInfoDbErrorInfo()
 {
-#ifdef VX_HAVE_SECURITY_LOADER
     return m_loader ? m_loader->GetStaticInfoDbErrorInfo() : QMap<QString, int>();
-#else
-    return QMap<QString, int>();
-#endif
 }
 
 void CSecurityProductInfoManagerPrivate::raiseTimeVersion(const Row &row)
@@ -352,10 +340,8 @@ int CSecurityProductInfoManagerPrivate::AddSecurityProductInfoList(const QList<R
     }
     VX_UNLOCK_MAIN();
 
-#ifdef VX_HAVE_SECURITY_LOADER
     if (m_loader)
         m_loader->AddSecurityProductInfoToDB(outgoing);
-#endif
     return 0;
 }
 

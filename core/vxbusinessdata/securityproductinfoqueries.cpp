@@ -256,7 +256,7 @@ QStringList CSecurityProductInfoManagerPrivate::symbolList(const char *caller, b
     timer.start();
     RecordSet set;
     const bool haveSet = filteredSet(type, subTypes, suffixes, includeDeleted, excludedSubTypes, &set);
-    qDebug().noquote() << QString::fromLatin1(caller) + kQueryTime.arg(timer.elapsed());
+    qDebug().noquote() << QString::fromLatin1(caller) << kQueryTime.arg(timer.elapsed());
 
     QStringList out;
     int total = 0;
@@ -281,9 +281,11 @@ QStringList CSecurityProductInfoManagerPrivate::symbolList(const char *caller, b
         }
     }
     qDebug().noquote() << QString::fromLatin1(caller)
-            + kQuerySummary.arg(QString::number(total), type, subTypes.join(QLatin1Char('|')),
-                                suffixes.join(QLatin1Char('|')), QString::number(out.size()),
-                                QString::number(timer.elapsed()));
+                       << kQuerySummary.arg(QString::number(total), type,
+                                            subTypes.join(QLatin1Char('|')),
+                                            suffixes.join(QLatin1Char('|')),
+                                            QString::number(out.size()),
+                                            QString::number(timer.elapsed()));
     return out;
 }
 

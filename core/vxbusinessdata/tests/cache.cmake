@@ -4,3 +4,8 @@ vx_test(tst_loginaccount
   LIBS vxdefine vxutils vxlog
   TIMEOUT 60)
 target_include_directories(tst_loginaccount PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
+
+vx_test(tst_securityproductinfo
+  SOURCES tests/tst_securityproductinfo.cpp
+  LIBS vxbusinessdata vxdatabase vxdefine Qt5::Sql
+  TIMEOUT 60)
