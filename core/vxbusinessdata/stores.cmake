@@ -5,6 +5,9 @@ list(APPEND VXBUSINESSDATA_SOURCES
   dbstaticinfomanager.h dbstaticinfomanager_p.h dbstaticinfomanager.cpp
   dbworkinfomanager.h dbworkinfomanager.cpp
   dbmemory.h dbmemory.cpp
-  dbsecurityinfo.h dbsecurityinfo.cpp)
+  dbsecurityinfo.h dbsecurityinfo.cpp
+  businessdatemanger.h businessdatemanger.cpp
+  cachedatamanager.h cachedatamanager.cpp
+  businessdatabase.h businessdatabase.cpp)
 list(APPEND VXBUSINESSDATA_PUBLIC_LIBS Qt5::Sql vxdatabase)
-list(APPEND VXBUSINESSDATA_PRIVATE_LIBS qsqlcipher)
+list(APPEND VXBUSINESSDATA_PRIVATE_LIBS qsqlcipher vxlog)
