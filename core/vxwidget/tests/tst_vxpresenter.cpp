@@ -1,0 +1,706 @@
+#include <vxwidget/vxpluginbaseobject.h>
+#include <vxwidget/vxpresenterclass.h>
+
+#include <vxbase/imessageinterface.h>
+#include <vxbase/messagecenter.h>
+#include <vxbusinessdata/businessdatabase.h>
+#include <vxdefine/eventmsgid.h>
+#include <vxdefine/pluginid.h>
+#include <vxdefine/quorix_fields.h>
+#include <vxdefine/quorix_values.h>
+#include <vxevent/eventmessagecommon.h>
+#include <vxmsg/messagecommon.h>
+#include <vxmsg/packmessagecommon.h>
+#include <vxmsg/unpackmessagecommon.h>
+#include <vxtesting/testmain.h>
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+
+namespace {
+
+using Row = QMap<QString, QVariant>;
+const QString kBackEnd = QStringLiteral("FakeBackEnd");
+const QString kListener = QStringLiteral("Listener");
+const QString kTimeoutText = QStringLiteral("请求超时");
+
+Row firstRow(const QVariant &body)
+{
+    CUnPackMessageCommon unpack;
+    unpack.SetUnPackMsg(body, false);
+    unpack.SetCurrentRow(0);
+    return unpack.GetRowValue();
+}
+
+QString idOf(const QVariant &body)
+{
+    return firstRow(body).value(Quorix_Fields::System::clientMsgID).toString();
+}
+
+CMessageCommon *envelope(const QVariant &type, const QString &destination, const Row &row, QString *id = nullptr)
+{
+    CPackMessageCommon pack;
+    pack.AddRowVaule(row);
+    if (id)
+        *id = pack.GetValue(Quorix_Fields::System::clientMsgID).toString();
+    auto *msg = new CMessageCommon;
+    msg->SetType(type);
+    msg->SetDstid(destination);
+    msg->SetMsg(pack.GetPackedMsg(false));
+    return msg;
+}
+
+// A request to the fake back end; its function id tells the back end how to answer.
+CMessageCommon *request(const QString &script, QString *id = nullptr)
+{
+    return envelope(script, kBackEnd, {{Quorix_Fields::System::msgType, script}}, id);
+}
+
+struct Call
+{
+    char kind; // 'm' ProcMsg, 'e' event, 'q' quotation, 'a' async callback
+    int code;
+    QString source;
+    QVariant type;
+    QVariant body;
+    QString thread;
+};
+
+class Calls
+{
+public:
+    void add(const Call &call)
+    {
+        QMutexLocker locker(&m_lock);
+        m_calls.append(call);
+    }
+    QList<Call> all(char kind) const
+    {
+        QMutexLocker locker(&m_lock);
+        QList<Call> out;
+        for (const Call &call : m_calls)
+            if (call.kind == kind)
+                out.append(call);
+        return out;
+    }
+    int count(char kind) const { return all(kind).size(); }
+
+private:
+    mutable QMutex m_lock;
+    QList<Call> m_calls;
+};
+
+QString threadName()
+{
+    return QThread::currentThread()->objectName();
+}
+
+class TestPresenter : public VxPresenterClass
+{
+public:
+    explicit TestPresenter(const QString &name)
+        : VxPresenterClass(name)
+    {
+    }
+
+    void ProcMsg(QString source, QVariant type, QVariant body) override
+    {
+        calls.add({'m', 0, source, type, body, threadName()});
+    }
+    void ProcEventMsg(QString source, QVariant eventId, QVariant body) override
+    {
+        calls.add({'e', 0, source, eventId, body, threadName()});
+    }
+    void ProcQuotationMsg(QString source, QVariant type, QVariant body) override
+    {
+        calls.add({'q', 0, source, type, body, threadName()});
+    }
+    void ProcAsyncCallBack(int result, QString source, QVariant type, QVariant body) override
+    {
+        calls.add({'a', result, source, type, body, threadName()});
+    }
+
+    Calls calls;
+};
+
+// The trading back end as the presenter sees it: answers by the request's
+// function id and keeps what it received.
+class FakeBackEnd : public IMessageInterface
+{
+public:
+    void ProcMsg(QString source, QVariant type, QVariant body) override
+    {
+        const Row row = firstRow(body);
+        {
+            QMutexLocker locker(&lock);
+            requests.append(row);
+        }
+        const QString id = row.value(Quorix_Fields::System::clientMsgID).toString();
+        const QString script = type.toString();
+        if (script == QLatin1String("ok"))
+            answer(source, QStringLiteral("ok_ans"), id);
+        else if (script == QLatin1String("reject"))
+            answer(source, QStringLiteral("100"), id);
+        else if (script == QLatin1String("c88"))
+            answer(source, QStringLiteral("Client_88"), id);
+        else if (script == QLatin1String("follow")) {
+            answer(source, QStringLiteral("follow_ans"), id, QStringLiteral("1"));
+            answer(source, QStringLiteral("follow_ans"), id, QStringLiteral("1"));
+            answer(source, QStringLiteral("follow_ans"), id, QStringLiteral("0"));
+        } else if (script == QLatin1String("echo"))
+            answer(source, QStringLiteral("resp"), id);
+        // "silent": no answer
+    }
+    void ProcEventMsg(QString, QVariant, QVariant) override {}
+    void ProcQuotationMsg(QString, QVariant, QVariant) override {}
+
+    void answer(const QString &to, const QString &type, const QString &id, const QString &followup = QString())
+    {
+        Row row{{Quorix_Fields::System::clientMsgID, id}, {Quorix_Fields::System::textDescription, QStringLiteral("done")}};
+        if (!followup.isEmpty())
+            row.insert(Quorix_Fields::System::hasFollowup, followup);
+        Put(kBackEnd, envelope(type, to, row));
+    }
+
+    QList<Row> received()
+    {
+        QMutexLocker locker(&lock);
+        return requests;
+    }
+
+    QMutex lock;
+    QList<Row> requests;
+};
+
+class Listener : public IMessageInterface
+{
+public:
+    void ProcMsg(QString source, QVariant type, QVariant body) override { calls.add({'m', 0, source, type, body, threadName()}); }
+    void ProcEventMsg(QString source, QVariant id, QVariant body) override { calls.add({'e', 0, source, id, body, threadName()}); }
+    void ProcQuotationMsg(QString, QVariant, QVariant) override {}
+    Calls calls;
+};
+
+class ServiceObject : public VxPluginBaseObject
+{
+    Q_OBJECT
+public:
+    ServiceObject() = default;
+    ServiceObject(const ServiceObject &other) : VxPluginBaseObject(other) {}
+    void initialize() override { initialized = true; }
+    bool initialized = false;
+};
+
+// Closes a presenter and waits until it is gone.
+void closePresenter(VxPresenterClass *presenter)
+{
+    if (!presenter)
+        return;
+    auto gone = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(presenter, &QObject::destroyed, [gone] { *gone = true; });
+    QMetaObject::invokeMethod(presenter, [presenter] { presenter->deleteLater(); }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(*gone, 5000);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ServiceObject)
+
+class TestVxPresenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void asyncAnswers_data();
+    void asyncAnswers();
+    void asyncTimeoutThenLateAnswer_data();
+    void asyncTimeoutThenLateAnswer();
+    void syncRequest_data();
+    void syncRequest();
+    void blockRequest_data();
+    void blockRequest();
+    void blockDefaultLimitFollowsTimeout();
+    void subscriptions();
+    void responseTypesNeedOwnPut();
+    void putEventAndClose();
+    void closeEndsWaitingRequests();
+    void refusedRequests();
+    void addSysNodeID_data();
+    void addSysNodeID();
+    void serviceBase();
+
+private:
+    FakeBackEnd *m_backEnd = nullptr;
+    Listener *m_listener = nullptr;
+    TestPresenter *m_presenter = nullptr;
+    int m_serial = 0;
+};
+
+void TestVxPresenter::initTestCase()
+{
+    CMessageCenter::GetInstance()->Start();
+    m_backEnd = new FakeBackEnd;
+    m_backEnd->Reg(kBackEnd, m_backEnd);
+    m_listener = new Listener;
+    m_listener->Reg(kListener, m_listener);
+}
+
+void TestVxPresenter::init()
+{
+    m_presenter = new TestPresenter(QStringLiteral("page%1").arg(++m_serial));
+}
+
+void TestVxPresenter::cleanup()
+{
+    closePresenter(m_presenter);
+    m_presenter = nullptr;
+}
+
+void TestVxPresenter::cleanupTestCase()
+{
+    m_backEnd->UnReg(kBackEnd);
+    m_listener->UnReg(kListener);
+    delete m_backEnd;
+    delete m_listener;
+}
+
+void TestVxPresenter::asyncAnswers_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QString>("type");
+
+    QTest::newRow("answer") << "ok" << QList<int>{0} << "ok_ans";
+    QTest::newRow("business reject") << "reject" << QList<int>{2} << "reject";
+    QTest::newRow("Client_88") << "c88" << QList<int>{3} << "c88";
+    QTest::newRow("follow-ups") << "follow" << QList<int>{0, 0, 0} << "follow_ans";
+}
+
+void TestVxPresenter::asyncAnswers()
+{
+    QFETCH(QString, script);
+    QFETCH(QList<int>, codes);
+    QFETCH(QString, type);
+
+    QString id;
+    QCOMPARE(m_presenter->sendRequest_Async(request(script, &id)), 0);
+    QTRY_COMPARE(m_presenter->calls.count('a'), codes.size());
+
+    const QList<Call> calls = m_presenter->calls.all('a');
+    for (int i = 0; i < calls.size(); ++i) {
+        QCOMPARE(calls[i].code, codes[i]);
+        QCOMPARE(calls[i].source, kBackEnd);
+        QCOMPARE(calls[i].type.toString(), type);
+        QCOMPARE(idOf(calls[i].body), id);
+        QCOMPARE(calls[i].thread, m_presenter->pluginPid() + QStringLiteral("_MessageWorkerThread"));
+    }
+    const Row sent = m_backEnd->received().last();
+    QCOMPARE(sent.value(Quorix_Fields::CustomField::requestType).toString(), Quorix_Values::RequestType::aync);
+
+    // Once the final answer is in, another one for the id is a plain message.
+    m_backEnd->answer(m_presenter->pluginPid(), QStringLiteral("extra"), id);
+    QTRY_COMPARE(m_presenter->calls.count('m'), 1);
+    QCOMPARE(m_presenter->calls.count('a'), codes.size());
+}
+
+void TestVxPresenter::asyncTimeoutThenLateAnswer_data()
+{
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<bool>("notCare");
+    QTest::newRow("timeout 1") << 1 << false;
+    QTest::newRow("timeout 0, next tick") << 0 << false;
+    QTest::newRow("not-care request") << 1 << true;
+}
+
+void TestVxPresenter::asyncTimeoutThenLateAnswer()
+{
+    QFETCH(int, timeout);
+    QFETCH(bool, notCare);
+
+    m_presenter->setRequestTimeOut(timeout);
+    QCOMPARE(m_presenter->getRequestTimeOut(), timeout);
+    QString id;
+    QElapsedTimer clock;
+    clock.start();
+    if (notCare) {
+        CMessageCommon *msg = request(QStringLiteral("silent"), &id);
+        QCOMPARE(m_presenter->sendRequestNotCare_Async(id, QStringLiteral("silentType"), msg), 0);
+    } else {
+        QCOMPARE(m_presenter->sendRequest_Async(request(QStringLiteral("silent"), &id)), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_presenter->calls.count('a'), 1, 3000);
+    QVERIFY(clock.elapsed() < 2500);
+    Call call = m_presenter->calls.all('a').first();
+    QCOMPARE(call.code, 1);
+    QCOMPARE(call.source, QString());
+    QCOMPARE(call.type.toString(), notCare ? QStringLiteral("silentType") : QStringLiteral("silent"));
+    QCOMPARE(call.thread, m_presenter->pluginPid() + QStringLiteral("VxPresenterClass_Thread"));
+    const Row reply = firstRow(call.body);
+    QCOMPARE(reply.value(Quorix_Fields::System::clientMsgID).toString(), id);
+    QCOMPARE(reply.value(Quorix_Fields::System::textDescription).toString(), kTimeoutText);
+
+    // A late answer still reaches the callback, then the id is forgotten.
+    m_backEnd->answer(m_presenter->pluginPid(), QStringLiteral("late_ans"), id);
+    QTRY_COMPARE(m_presenter->calls.count('a'), 2);
+    call = m_presenter->calls.all('a').last();
+    QCOMPARE(call.code, 0);
+    QCOMPARE(call.type.toString(), QStringLiteral("late_ans"));
+    m_backEnd->answer(m_presenter->pluginPid(), QStringLiteral("late_ans"), id);
+    QTRY_COMPARE(m_presenter->calls.count('m'), 1);
+}
+
+void TestVxPresenter::syncRequest_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("plainMessages");
+
+    QTest::newRow("answer") << "ok" << 0 << "done" << 0;
+    QTest::newRow("business reject") << "reject" << 2 << "done" << 0;
+    QTest::newRow("Client_88 is a plain answer") << "c88" << 0 << "done" << 0;
+    QTest::newRow("follow-ups after the first answer") << "follow" << 0 << "done" << 2;
+    QTest::newRow("timeout") << "silent" << 1 << QString::fromUtf8("请求超时") << 0;
+}
+
+void TestVxPresenter::syncRequest()
+{
+    QFETCH(QString, script);
+    QFETCH(int, result);
+    QFETCH(QString, text);
+    QFETCH(int, plainMessages);
+
+    m_presenter->setRequestTimeOut(1);
+    QString id;
+    QVariant reply;
+    QCOMPARE(m_presenter->sendRequest_Sync(request(script, &id), reply), result);
+    const Row row = firstRow(reply);
+    QCOMPARE(row.value(Quorix_Fields::System::clientMsgID).toString(), id);
+    QCOMPARE(row.value(Quorix_Fields::System::textDescription).toString(), text);
+    QCOMPARE(m_backEnd->received().last().value(Quorix_Fields::CustomField::requestType).toString(),
+             Quorix_Values::RequestType::sync);
+    QTRY_COMPARE(m_presenter->calls.count('m'), plainMessages);
+
+    if (result == 1) {
+        // The caller has given up: a late answer is a plain message.
+        m_backEnd->answer(m_presenter->pluginPid(), QStringLiteral("late_ans"), id);
+        QTRY_COMPARE(m_presenter->calls.count('m'), 1);
+        QCOMPARE(idOf(m_presenter->calls.all('m').first().body), id);
+    }
+    QCOMPARE(m_presenter->calls.count('a'), 0);
+}
+
+void TestVxPresenter::blockRequest_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("answer") << "ok" << 0 << "done";
+    QTest::newRow("business reject") << "reject" << 2 << "done";
+    QTest::newRow("wait limit runs out") << "silent" << 1 << QString::fromUtf8("请求超时");
+}
+
+void TestVxPresenter::blockRequest()
+{
+    QFETCH(QString, script);
+    QFETCH(int, result);
+    QFETCH(QString, text);
+
+    QString id;
+    QVariant reply;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(m_presenter->sendRequest_Sync_Block(request(script, &id), reply, 300), result);
+    if (result == 1)
+        QVERIFY(clock.elapsed() >= 290);
+    const Row row = firstRow(reply);
+    QCOMPARE(row.value(Quorix_Fields::System::clientMsgID).toString(), id);
+    QCOMPARE(row.value(Quorix_Fields::System::textDescription).toString(), text);
+
+    if (result == 1) {
+        m_backEnd->answer(m_presenter->pluginPid(), QStringLiteral("late_ans"), id);
+        QTRY_COMPARE(m_presenter->calls.count('m'), 1);
+    }
+}
+
+void TestVxPresenter::blockDefaultLimitFollowsTimeout()
+{
+    m_presenter->setRequestTimeOut(1);
+    QVariant reply;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(m_presenter->sendRequest_Sync_Block(request(QStringLiteral("silent")), reply, 0), 1);
+    QVERIFY2(clock.elapsed() >= 990 && clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestVxPresenter::subscriptions()
+{
+    const QString name = m_presenter->pluginPid();
+    const QString type = QStringLiteral("push");
+
+    // A second subscription is not forwarded: one delivery per broadcast.
+    m_presenter->Sub(name, type, 1);
+    m_presenter->Sub(name, type, 1);
+    m_listener->Put(kListener, envelope(type, QString(), {{QStringLiteral("k"), QStringLiteral("1")}}));
+    QTRY_COMPARE(m_presenter->calls.count('m'), 1);
+    QCOMPARE(m_presenter->calls.all('m').first().source, kListener);
+
+    // Quotations follow the message subscriptions, on their own thread.
+    CMessageCenter::GetInstance()->PutQuotationMsg(kListener, envelope(type, QString(), {{QStringLiteral("q"), 1}}));
+    QTRY_COMPARE(m_presenter->calls.count('q'), 1);
+    QCOMPARE(m_presenter->calls.all('q').first().thread, name + QStringLiteral("_QuotationWorkerThread"));
+
+    m_presenter->Sub(name, type, 2);
+    m_presenter->Sub(name, type, 2);
+    m_listener->Put(kListener, envelope(type, QString(), {{QStringLiteral("k"), QStringLiteral("2")}}));
+
+    // Events.
+    const int eventId = 0x7F001;
+    m_presenter->SubEvent(name, eventId, 1);
+    auto *event = new CEventMessageCommon;
+    event->SetType(eventId);
+    event->SetMsg(QStringLiteral("payload"));
+    m_listener->PutEvent(kListener, event);
+    QTRY_COMPARE(m_presenter->calls.count('e'), 1);
+    const Call call = m_presenter->calls.all('e').first();
+    QCOMPARE(call.type.toInt(), eventId);
+    QCOMPARE(call.body.toString(), QStringLiteral("payload"));
+    QCOMPARE(call.thread, name + QStringLiteral("_EventWorkerThread"));
+
+    QTest::qWait(100);
+    QCOMPARE(m_presenter->calls.count('m'), 1);
+}
+
+void TestVxPresenter::responseTypesNeedOwnPut()
+{
+    const QString name = m_presenter->pluginPid();
+    m_presenter->SubResponse(name, QStringLiteral("resp"), 1);
+
+    // The answer to our own Put is delivered.
+    QString id;
+    m_presenter->Put(name, request(QStringLiteral("echo"), &id));
+    QTRY_COMPARE(m_presenter->calls.count('m'), 1);
+    QCOMPARE(idOf(m_presenter->calls.all('m').first().body), id);
+    QVERIFY(m_backEnd->received().last().value(Quorix_Fields::CustomField::requestType).isNull());
+
+    // Foreign ids, and our id once its final answer came, are dropped.
+    m_backEnd->answer(name, QStringLiteral("resp"), QStringLiteral("someone-else"));
+    m_backEnd->answer(name, QStringLiteral("resp"), id);
+    QTest::qWait(100);
+    QCOMPARE(m_presenter->calls.count('m'), 1);
+    // After unregistering the response type, such messages are plain again.
+    m_presenter->SubResponse(name, QStringLiteral("resp"), 2);
+    m_backEnd->answer(name, QStringLiteral("resp"), QStringLiteral("marker"));
+    QTRY_COMPARE(m_presenter->calls.count('m'), 2);
+    QCOMPARE(idOf(m_presenter->calls.all('m').last().body), QStringLiteral("marker"));
+}
+
+void TestVxPresenter::putEventAndClose()
+{
+    const QString name = m_presenter->pluginPid();
+    const int eventId = 0x7F002;
+    m_listener->SubEvent(kListener, eventId, 1);
+    m_listener->SubEvent(kListener, EventMsgID::PLUGININSTANCECLOSE, 1);
+
+    auto *event = new CEventMessageCommon;
+    event->SetType(eventId);
+    event->SetMsg(42);
+    m_presenter->PutEvent(name, event);
+    QTRY_COMPARE(m_listener->calls.count('e'), 1);
+    QCOMPARE(m_listener->calls.all('e').first().source, name);
+
+    QSignalSpy destroying(m_presenter, &VxPresenterClass::signalDestroying);
+    TestPresenter *presenter = m_presenter;
+    m_presenter = nullptr;
+    auto gone = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(presenter, &QObject::destroyed, [gone] { *gone = true; });
+    presenter->deleteLater();
+    presenter->deleteLater(); // nothing more
+    QCOMPARE(destroying.count(), 1);
+
+    // Every sender refuses once closing has begun.
+    QVariant reply;
+    QCOMPARE(presenter->sendRequest_Async(request(QStringLiteral("ok"))), -3);
+    QCOMPARE(presenter->sendRequest_Sync(request(QStringLiteral("ok")), reply), -3);
+    QCOMPARE(presenter->sendRequest_Sync_Block(request(QStringLiteral("ok")), reply, 100), -3);
+    QCOMPARE(presenter->sendRequestNotCare_Async(QStringLiteral("x"), QStringLiteral("y"), request(QStringLiteral("ok"))), -3);
+    QTRY_VERIFY_WITH_TIMEOUT(*gone, 5000);
+
+    QTRY_COMPARE(m_listener->calls.count('e'), 2);
+    QTest::qWait(50);
+    const QList<Call> events = m_listener->calls.all('e');
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events.last().type.toInt(), EventMsgID::PLUGININSTANCECLOSE);
+    QCOMPARE(firstRow(events.last().body).value(PluginPropety::PLUGININSTANCE_ID).toString(), name);
+
+    // The name is free on the bus again.
+    const int before = m_backEnd->received().size();
+    m_listener->Put(kListener, envelope(QStringLiteral("x"), name, {{QStringLiteral("k"), 1}}));
+    QTest::qWait(50);
+    QCOMPARE(m_backEnd->received().size(), before);
+    m_listener->SubEvent(kListener, eventId, 2);
+    m_listener->SubEvent(kListener, EventMsgID::PLUGININSTANCECLOSE, 2);
+}
+
+void TestVxPresenter::closeEndsWaitingRequests()
+{
+    TestPresenter *presenter = m_presenter;
+    m_presenter = nullptr;
+    auto gone = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(presenter, &QObject::destroyed, [gone] { *gone = true; });
+
+    // A blocking request on another thread and a synchronous one here.
+    std::atomic_int blockResult{-100};
+    QVariant blockReply;
+    QThread *blocker = QThread::create([&] {
+        blockResult = presenter->sendRequest_Sync_Block(request(QStringLiteral("silent")), blockReply, 10000);
+    });
+    blocker->start();
+    QTRY_COMPARE(m_backEnd->received().size() > 0, true);
+    const int sentBefore = m_backEnd->received().size();
+    QTimer::singleShot(200, [presenter] { presenter->deleteLater(); });
+
+    QElapsedTimer clock;
+    clock.start();
+    QVariant reply;
+    QString id;
+    const int result = presenter->sendRequest_Sync(request(QStringLiteral("silent"), &id), reply);
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(result, 1);
+    QCOMPARE(firstRow(reply).value(Quorix_Fields::System::textDescription).toString(), kTimeoutText);
+    QCOMPARE(firstRow(reply).value(Quorix_Fields::System::clientMsgID).toString(), id);
+
+    QVERIFY(blocker->wait(5000));
+    delete blocker;
+    QCOMPARE(int(blockResult), 1);
+    QCOMPARE(firstRow(blockReply).value(Quorix_Fields::System::textDescription).toString(), kTimeoutText);
+    QVERIFY(m_backEnd->received().size() >= sentBefore);
+    QTRY_VERIFY_WITH_TIMEOUT(*gone, 5000);
+}
+
+void TestVxPresenter::refusedRequests()
+{
+    QVariant reply;
+    QCOMPARE(m_presenter->sendRequest_Async(nullptr), -1);
+    QCOMPARE(m_presenter->sendRequest_Sync(nullptr, reply), -1);
+    QCOMPARE(m_presenter->sendRequest_Sync_Block(nullptr, reply, 10), -1);
+    QCOMPARE(m_presenter->sendRequestNotCare_Async(QStringLiteral("id"), QStringLiteral("t"), nullptr), -1);
+    QCOMPARE(m_presenter->sendRequestNotCare_Async(QString(), QStringLiteral("t"), request(QStringLiteral("ok"))), -1);
+    QCOMPARE(m_presenter->sendRequestNotCare_Async(QStringLiteral("id"), QString(), request(QStringLiteral("ok"))), -1);
+
+    auto empty = [] {
+        auto *msg = new CMessageCommon;
+        msg->SetType(QStringLiteral("ok"));
+        msg->SetDstid(kBackEnd);
+        msg->SetMsg(QVariantList());
+        return msg;
+    };
+    const int before = m_backEnd->received().size();
+    QCOMPARE(m_presenter->sendRequest_Async(empty()), -2);
+    QCOMPARE(m_presenter->sendRequest_Sync(empty(), reply), -2);
+    QCOMPARE(m_presenter->sendRequest_Sync_Block(empty(), reply, 10), -2);
+    m_presenter->Put(m_presenter->pluginPid(), empty());
+    QTest::qWait(50);
+    QCOMPARE(m_backEnd->received().size(), before);
+}
+
+void TestVxPresenter::addSysNodeID_data()
+{
+    QTest::addColumn<QList<Row>>("rows");
+    QTest::addColumn<QVariant>("node");
+
+    const QString trading = Quorix_Fields::UserAccount::tradingAccount;
+    const QString asset = Quorix_Fields::UserAccount::assetAccount;
+    const QString nodeKey = Quorix_Fields::Security::systemNodeId;
+
+    QTest::newRow("no rows") << QList<Row>{} << QVariant();
+    QTest::newRow("no account") << QList<Row>{{{QStringLiteral("55"), QStringLiteral("600000")}}} << QVariant();
+    QTest::newRow("node kept") << QList<Row>{{{nodeKey, QStringLiteral("keep")}, {trading, QStringLiteral("T1")}}}
+                               << QVariant(QStringLiteral("keep"));
+    QTest::newRow("trading account") << QList<Row>{{{trading, QStringLiteral("T1")}}} << QVariant(QStringLiteral("N1"));
+    QTest::newRow("trading account on a later row")
+        << QList<Row>{{{QStringLiteral("55"), QStringLiteral("1")}}, {{trading, QStringLiteral("T2")}}}
+        << QVariant(QStringLiteral("N2"));
+    QTest::newRow("asset account") << QList<Row>{{{asset, QStringLiteral("A1")}}} << QVariant(QStringLiteral("N1"));
+    QTest::newRow("unknown trading account wins over a known asset account")
+        << QList<Row>{{{trading, QStringLiteral("T9"), }, {asset, QStringLiteral("A1")}}} << QVariant(QString());
+    QTest::newRow("first row with an account decides")
+        << QList<Row>{{{asset, QStringLiteral("A1")}}, {{trading, QStringLiteral("T2")}}}
+        << QVariant(QStringLiteral("N1"));
+}
+
+void TestVxPresenter::addSysNodeID()
+{
+    QFETCH(QList<Row>, rows);
+    QFETCH(QVariant, node);
+
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        for (const auto &account : {qMakePair(QStringLiteral("T1"), QStringLiteral("N1")),
+                                    qMakePair(QStringLiteral("T2"), QStringLiteral("N2"))}) {
+            CBusinessDataBase::GetInstance()->AddAccount({
+                {Quorix_Fields::UserAccount::investorAccount, QStringLiteral("I1")},
+                {Quorix_Fields::UserAccount::productAccount, QStringLiteral("P1")},
+                {Quorix_Fields::UserAccount::assetAccount, QStringLiteral("A1")},
+                {Quorix_Fields::UserAccount::tradingAccount, account.first},
+                {Quorix_Fields::Security::systemNodeId, account.second},
+            });
+        }
+    }
+
+    const QList<Row> before = rows;
+    m_presenter->addSysNodeID(rows);
+    QCOMPARE(rows.size(), before.size());
+    if (rows.isEmpty())
+        return;
+    QCOMPARE(rows.first().value(Quorix_Fields::Security::systemNodeId), node);
+    for (int i = 1; i < rows.size(); ++i)
+        QCOMPARE(rows[i], before[i]);
+}
+
+void TestVxPresenter::serviceBase()
+{
+    ServiceObject parent;
+    ServiceObject object;
+    object.setParent(&parent);
+    QCOMPARE(object.pluginInstanceID(), QString());
+    QVERIFY(!object.getPluginObjectPropety(QStringLiteral("unset")).isValid());
+
+    object.setPluginWidgetPropety(PluginPropety::PLUGININSTANCE_ID, 1234);
+    object.setPluginWidgetPropety(QStringLiteral("custom"), QStringLiteral("v"));
+    QCOMPARE(object.pluginInstanceID(), QStringLiteral("1234"));
+    QCOMPARE(object.getPluginObjectPropety(QStringLiteral("custom")).toString(), QStringLiteral("v"));
+
+    ServiceObject copy(object);
+    QVERIFY(!copy.parent());
+    QCOMPARE(copy.pluginInstanceID(), QString());
+    QVERIFY(copy.dynamicPropertyNames().isEmpty());
+
+    // The frame's way: create from the registered type, cast, set the id, initialise.
+    const int typeId = qRegisterMetaType<ServiceObject>("ServiceObject");
+    void *created = QMetaType::create(typeId);
+    QVERIFY(created);
+    auto *base = qobject_cast<VxPluginBaseObject *>(static_cast<ServiceObject *>(created));
+    QVERIFY(base);
+    base->setPluginWidgetPropety(PluginPropety::PLUGININSTANCE_ID, QStringLiteral("svc"));
+    base->initialize();
+    base->doBeforeClose();
+    QVERIFY(static_cast<ServiceObject *>(created)->initialized);
+    QCOMPARE(base->pluginInstanceID(), QStringLiteral("svc"));
+    QMetaType::destroy(typeId, created);
+}
+
+VX_TEST_MAIN(TestVxPresenter)
+#include "tst_vxpresenter.moc"
