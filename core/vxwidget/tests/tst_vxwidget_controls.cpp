@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -45,6 +46,8 @@ private slots:
     void dateEditDigitFillsToday();
     void dateEditBackspaceEmpties();
     void dateEditValidate();
+    void dateEditTabLeavesWhileEmpty();
+    void dateEditCalendarFillsToday();
     void dateEditNotNullable();
     void dateEditSizeHint();
 
@@ -381,6 +384,49 @@ void TestVxWidgetControls::dateEditValidate()
     QCOMPARE(edit.validate(text, pos), QValidator::Invalid);
     edit.setDate(QDate());
     QCOMPARE(edit.validate(text, pos), QValidator::Acceptable);
+}
+
+void TestVxWidgetControls::dateEditTabLeavesWhileEmpty()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *edit = new VxDateEdit(QDate(2024, 6, 1));
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    auto *next = new QLineEdit;
+    layout->addWidget(edit);
+    layout->addWidget(next);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // While filled, Tab steps through the sections and keeps the focus.
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(edit->hasFocus());
+
+    edit->setNullable(true);
+    edit->setDate(QDate());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(next->hasFocus());
+    QVERIFY(edit->isNull());
+}
+
+void TestVxWidgetControls::dateEditCalendarFillsToday()
+{
+    VxDateEdit edit(QDate(2000, 1, 1));
+    edit.setCalendarPopup(true);
+    edit.setNullable(true);
+    edit.resize(160, 24);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setDate(QDate());
+    // The drop-down arrow sits at the right end.
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit.width() - 5, edit.height() / 2));
+    QWidget *popup = edit.findChild<QWidget *>(QStringLiteral("qt_datetimedit_calendar"));
+    QVERIFY(popup && popup->isVisible());
+    QVERIFY(!edit.isNull());
+    QCOMPARE(edit.date(), QDate::currentDate());
+    popup->hide();
 }
 
 void TestVxWidgetControls::dateEditNotNullable()
