@@ -42,7 +42,7 @@ VxPresenterClass::VxPresenterClass(QString name, QObject *parent)
         connect(this, SIGNAL(signalDataLoadTimeout()), parent, SLOT(slotDataLoadTimeout()), Qt::QueuedConnection);
         if (!QMetaObject::invokeMethod(parent, "setPluginPresenter", Qt::DirectConnection,
                                        Q_ARG(VxPresenterClass *, this)))
-            qWarning() << "VxPresenterClass: the page offers no setPluginPresenter" << name;
+            qWarning().noquote() << "VxPresenterClass: the page offers no setPluginPresenter" << name;
     }
 
     d->thread = new VxThread(nullptr);
@@ -55,7 +55,7 @@ VxPresenterClass::VxPresenterClass(QString name, QObject *parent)
 
 VxPresenterClass::~VxPresenterClass()
 {
-    qDebug() << "~VxPresenterClass begin";
+    qDebug().noquote() << "~VxPresenterClass begin";
     VX_LOCK(d->mutex);
     const bool wasClosing = d->closing;
     d->closing = true;
@@ -69,7 +69,7 @@ VxPresenterClass::~VxPresenterClass()
     if (d->thread)
         d->thread->quit();
     d->deleteLater();
-    qDebug() << "~VxPresenterClass end";
+    qDebug().noquote() << "~VxPresenterClass end";
 }
 
 void VxPresenterClass::Initial()
@@ -198,13 +198,13 @@ int VxPresenterClass::sendRequest_Async(CMessageCommon *msg)
         return -3;
     }
     if (!msg) {
-        qWarning() << "sendRequest msg is null";
+        qWarning().noquote() << "sendRequest msg is null";
         return -1;
     }
     QString id;
     QString type;
     if (!prepareBody(msg, Quorix_Values::RequestType::aync, &id, &type)) {
-        qWarning() << "sendRequest dataList is empty";
+        qWarning().noquote() << "sendRequest dataList is empty";
         delete msg;
         return -2;
     }
@@ -231,11 +231,11 @@ int VxPresenterClass::sendRequestNotCare_Async(const QString requestId, const QS
         return -3;
     }
     if (!msg) {
-        qWarning() << "sendRequest msg is null";
+        qWarning().noquote() << "sendRequest msg is null";
         return -1;
     }
     if (requestId.isEmpty() || msgType.isEmpty()) {
-        qWarning() << "client msg id is null or msg type is null";
+        qWarning().noquote() << "client msg id is null or msg type is null";
         delete msg;
         return -1;
     }
@@ -262,15 +262,15 @@ int VxPresenterClass::sendRequest_Sync(CMessageCommon *msg, QVariant &reply)
         return -3;
     }
     if (!msg) {
-        qWarning() << "sendRequest msg is null";
+        qWarning().noquote() << "sendRequest msg is null";
         return -1;
     }
     QString id;
     QString type;
     const bool hasRows = prepareBody(msg, Quorix_Values::RequestType::sync, &id, &type);
-    qDebug() << "VxPresenterClass::sendRequest_Sync" << objectName() << type;
+    qDebug().noquote() << "VxPresenterClass::sendRequest_Sync" << objectName() << type;
     if (!hasRows) {
-        qWarning() << "sendRequest dataList is empty";
+        qWarning().noquote() << "sendRequest dataList is empty";
         delete msg;
         return -2;
     }
@@ -309,13 +309,13 @@ int VxPresenterClass::sendRequest_Sync_Block(CMessageCommon *msg, QVariant &repl
         return -3;
     }
     if (!msg) {
-        qWarning() << "sendRequest msg is null";
+        qWarning().noquote() << "sendRequest msg is null";
         return -1;
     }
     QString id;
     QString type;
     if (!prepareBody(msg, Quorix_Values::RequestType::sync, &id, &type)) {
-        qWarning() << "sendRequest dataList is empty";
+        qWarning().noquote() << "sendRequest dataList is empty";
         delete msg;
         return -2;
     }
@@ -339,7 +339,7 @@ int VxPresenterClass::sendRequest_Sync_Block(CMessageCommon *msg, QVariant &repl
         VX_LOCK(d->mutex);
         d->blockRequestWaits.remove(id);
         VxMutex::unlock(&d->mutex);
-        qWarning() << "Block Sync request timeout" << d->m_name << " msgtType = " << type;
+        qWarning().noquote() << "Block Sync request timeout" << d->m_name << " msgtType = " << type;
         reply = VxPresenterClassPrivate::timeoutReply(id);
     } else {
         reply = wait->reply();
@@ -462,11 +462,11 @@ void VxPresenterClass::slotTimerOut()
         VxMutex::unlock(&d->mutex);
 
         if (loop) {
-            qWarning() << "Sync request timeout" << d->m_name << " msgtType = " << loop->msgType()
+            qWarning().noquote() << "Sync request timeout" << d->m_name << " msgtType = " << loop->msgType()
                        << " clientMsgID = " << id;
             emit d->signalSyncResponse(loopAddress(loop), VxPresenterClassPrivate::timeoutReply(id));
         } else if (async) {
-            qWarning() << "Async request timeout, ProcAsyncCallBack" << d->m_name << " msgtType = " << asyncType
+            qWarning().noquote() << "Async request timeout, ProcAsyncCallBack" << d->m_name << " msgtType = " << asyncType
                        << " clientMsgID = " << id;
             ProcAsyncCallBack(1, QString(), asyncType, VxPresenterClassPrivate::timeoutReply(id));
         }

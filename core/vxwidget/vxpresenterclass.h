@@ -45,6 +45,10 @@ public:
     virtual void ProcEventMsg(QString source, QVariant eventId, QVariant body);
     virtual void ProcQuotationMsg(QString source, QVariant type, QVariant body);
     virtual void ProcAsyncCallBack(int result, QString source, QVariant type, QVariant body);
+    // Runs once on the presenter's thread as soon as that thread starts,
+    // which the constructor does: it may overlap the rest of a derived
+    // class's construction, so it must not rely on members that the derived
+    // constructor sets up.
     virtual void initPresenter();
 
     void Put(QString sender, CMessageCommon *msg);

@@ -163,37 +163,37 @@ void VxPresenterClassPrivate::ProcMsg(QString source, QVariant type, QVariant bo
 
     switch (route) {
     case Response:
-        qDebug() << "222222  subResponse" << typeText << m_name;
+        qDebug().noquote() << "222222  subResponse" << typeText << m_name;
         if (own && owner)
             owner->ProcMsg(source, type, body);
-        qDebug() << "222222  subResponse end" << typeText << m_name;
+        qDebug().noquote() << "222222  subResponse end" << typeText << m_name;
         break;
     case Sync:
-        qDebug() << "333333  Sync Response" << typeText << m_name << idText;
+        qDebug().noquote() << "333333  Sync Response" << typeText << m_name << idText;
         emit signalSyncResponse(static_cast<qint64>(reinterpret_cast<quintptr>(loop)), body);
         break;
     case Async:
     case TimedOut: {
         const char *line = route == Async ? "444444  Aysnc Response" : "5555555  Aysnc time out Response";
-        qDebug() << line << typeText << m_name << idText;
+        qDebug().noquote() << line << typeText << m_name << idText;
         const int code = answerCode(type);
         if (owner)
             owner->ProcAsyncCallBack(code, source, code == 0 ? QVariant(typeText) : QVariant(recordedType), body);
-        qDebug() << (QString::fromLatin1(line) + QStringLiteral(" end")) << typeText << m_name << idText;
+        qDebug().noquote() << (QString::fromLatin1(line) + QStringLiteral(" end")) << typeText << m_name << idText;
         break;
     }
     case Block:
-        qDebug() << "66666666  Sync Response" << typeText << m_name << idText;
+        qDebug().noquote() << "66666666  Sync Response" << typeText << m_name << idText;
         if (reject)
             wait->setResult(2);
         wait->setReply(body);
         wait->wake();
         break;
     case Plain:
-        qDebug() << "777777777  sub Response" << typeText << m_name;
+        qDebug().noquote() << "777777777  sub Response" << typeText << m_name;
         if (owner)
             owner->ProcMsg(source, type, body);
-        qDebug() << "777777777  sub Response end" << typeText << m_name;
+        qDebug().noquote() << "777777777  sub Response end" << typeText << m_name;
         break;
     }
 }
@@ -209,5 +209,5 @@ void VxPresenterClassPrivate::ProcQuotationMsg(QString source, QVariant type, QV
     if (owner)
         owner->ProcQuotationMsg(source, type, body);
     else
-        qDebug() << "VxPresenterClassPrivate::ProcQuotationMsg";
+        qDebug().noquote() << "VxPresenterClassPrivate::ProcQuotationMsg";
 }

@@ -177,6 +177,14 @@ public:
     QList<Row> requests;
 };
 
+// An envelope that counts its deletions, to see that refused ones are freed.
+std::atomic_int g_deletedEnvelopes{0};
+class CountedMessage : public CMessageCommon
+{
+public:
+    ~CountedMessage() override { ++g_deletedEnvelopes; }
+};
+
 class Listener : public IMessageInterface
 {
 public:
@@ -600,19 +608,42 @@ void TestVxPresenter::refusedRequests()
     QCOMPARE(m_presenter->sendRequestNotCare_Async(QStringLiteral("id"), QString(), request(QStringLiteral("ok"))), -1);
 
     auto empty = [] {
-        auto *msg = new CMessageCommon;
+        auto *msg = new CountedMessage;
         msg->SetType(QStringLiteral("ok"));
         msg->SetDstid(kBackEnd);
         msg->SetMsg(QVariantList());
         return msg;
     };
     const int before = m_backEnd->received().size();
+    g_deletedEnvelopes = 0;
     QCOMPARE(m_presenter->sendRequest_Async(empty()), -2);
     QCOMPARE(m_presenter->sendRequest_Sync(empty(), reply), -2);
     QCOMPARE(m_presenter->sendRequest_Sync_Block(empty(), reply, 10), -2);
     m_presenter->Put(m_presenter->pluginPid(), empty());
+    QCOMPARE(int(g_deletedEnvelopes), 4);
     QTest::qWait(50);
     QCOMPARE(m_backEnd->received().size(), before);
+
+    // Refused while closing: freed as well, events included.
+    TestPresenter *presenter = m_presenter;
+    m_presenter = nullptr;
+    auto gone = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(presenter, &QObject::destroyed, [gone] { *gone = true; });
+    presenter->deleteLater();
+    g_deletedEnvelopes = 0;
+    auto counted = [] {
+        auto *msg = new CountedMessage;
+        CPackMessageCommon pack;
+        msg->SetMsg(pack.GetPackedMsg(false));
+        return msg;
+    };
+    QCOMPARE(presenter->sendRequest_Async(counted()), -3);
+    QCOMPARE(presenter->sendRequest_Sync(counted(), reply), -3);
+    QCOMPARE(presenter->sendRequest_Sync_Block(counted(), reply, 10), -3);
+    QCOMPARE(presenter->sendRequestNotCare_Async(QStringLiteral("x"), QStringLiteral("y"), counted()), -3);
+    presenter->Put(QStringLiteral("x"), counted());
+    QCOMPARE(int(g_deletedEnvelopes), 5);
+    QTRY_VERIFY_WITH_TIMEOUT(*gone, 5000);
 }
 
 void TestVxPresenter::addSysNodeID_data()
