@@ -54,6 +54,25 @@ Thread *makeWorker(const QString &name, IMessageInterface *endpoint, const char 
     return thread;
 }
 
+// Drops every subscription of an endpoint: its own list of keys and its name
+// under each of those keys.
+void dropSubscriptions(const QString &name, QMutex &subscriptionLock,
+                       QMap<QString, QVariantList> &subscriptions, QMutex &subscriberLock,
+                       SubscriberTable &subscribers)
+{
+    QMutexLocker subscriptionLocker(&subscriptionLock);
+    auto keys = subscriptions.find(name);
+    if (keys == subscriptions.end())
+        return;
+    QMutexLocker subscriberLocker(&subscriberLock);
+    for (const QVariant &key : qAsConst(*keys)) {
+        auto names = subscribers.find(key);
+        if (names != subscribers.end())
+            names->second.removeOne(name);
+    }
+    subscriptions.erase(keys);
+}
+
 void startWorker(WorkerThreadBase *thread, const char *initText, const QString &name)
 {
     thread->start(QThread::InheritPriority);
@@ -206,19 +225,7 @@ void CMessageCenterPrivate::regEvent(const QString &name, IMessageInterface *end
 
 void CMessageCenterPrivate::unRegMsg(const QString &name)
 {
-    {
-        QMutexLocker subscriptions(&msgSubscriptionLock);
-        auto types = msgSubscriptions.find(name);
-        if (types != msgSubscriptions.end()) {
-            QMutexLocker subscribers(&msgSubscriberLock);
-            for (const QVariant &type : qAsConst(*types)) {
-                auto names = msgSubscribers.find(type);
-                if (names != msgSubscribers.end())
-                    names->second.removeOne(name);
-            }
-            msgSubscriptions.erase(types);
-        }
-    }
+    dropSubscriptions(name, msgSubscriptionLock, msgSubscriptions, msgSubscriberLock, msgSubscribers);
 
     MsgEndpoint record;
     {
@@ -235,19 +242,8 @@ void CMessageCenterPrivate::unRegMsg(const QString &name)
 
 void CMessageCenterPrivate::unRegEvent(const QString &name)
 {
-    {
-        QMutexLocker subscriptions(&eventSubscriptionLock);
-        auto ids = eventSubscriptions.find(name);
-        if (ids != eventSubscriptions.end()) {
-            QMutexLocker subscribers(&eventSubscriberLock);
-            for (const QVariant &id : qAsConst(*ids)) {
-                auto names = eventSubscribers.find(id);
-                if (names != eventSubscribers.end())
-                    names->second.removeOne(name);
-            }
-            eventSubscriptions.erase(ids);
-        }
-    }
+    dropSubscriptions(name, eventSubscriptionLock, eventSubscriptions, eventSubscriberLock,
+                      eventSubscribers);
 
     EventEndpoint record;
     {
