@@ -4,3 +4,5 @@ list(APPEND VXWIDGET_SOURCES
   vxsecurityaskbidpanel.h vxsecurityaskbidpanel_p.h vxsecurityaskbidpanel.cpp)
 list(APPEND VXWIDGET_PUBLIC_LIBS vxskin)
 list(APPEND VXWIDGET_PRIVATE_LIBS vxdatabase)
+list(APPEND VXWIDGET_SOURCES
+  vxtabwidget.h vxtabbarbutton_p.h vxtabwidget.cpp)
