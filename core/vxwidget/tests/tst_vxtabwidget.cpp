@@ -167,8 +167,10 @@ private slots:
         QCOMPARE(current.count(), 0);
         QCOMPARE(tab(QStringLiteral("T2"))->property("checked").toBool(), true);
         QCOMPARE(tab(QStringLiteral("T0"))->property("checked").toBool(), false);
+        QCOMPARE(label(QStringLiteral("T2"))->property("checked").toBool(), true);
 
         m_tabs->setCurrentIndex(0);
+        QCOMPARE(label(QStringLiteral("T2"))->property("checked").toBool(), false);
         QCOMPARE(tab(QStringLiteral("T0"))->property("checked").toBool(), true);
         QCOMPARE(tab(QStringLiteral("T2"))->property("checked").toBool(), false);
         QCOMPARE(current.count(), 0);
