@@ -1,5 +1,6 @@
 #include "vxpresenterclass.h"
 
+#include "vxpluginbasewidget.h"
 #include "vxpresenterclass_p.h"
 
 #include <vxbusinessdata/businessdatabase.h>
@@ -35,14 +36,16 @@ VxPresenterClass::VxPresenterClass(QString name, QObject *parent)
     d->Reg(name, d);
     setObjectName(name);
 
-    // The owning page is bound late: the page base lives above this class.
-    if (parent && parent->inherits("VxPluginBaseWidget")) {
-        connect(this, SIGNAL(signalDataLoadFinished()), parent, SLOT(slotPluginDataLoadFinished()), Qt::QueuedConnection);
-        connect(this, SIGNAL(signalDataLoading()), parent, SLOT(slotDataLoading()), Qt::QueuedConnection);
-        connect(this, SIGNAL(signalDataLoadTimeout()), parent, SLOT(slotDataLoadTimeout()), Qt::QueuedConnection);
-        if (!QMetaObject::invokeMethod(parent, "setPluginPresenter", Qt::DirectConnection,
-                                       Q_ARG(VxPresenterClass *, this)))
-            qWarning().noquote() << "VxPresenterClass: the page offers no setPluginPresenter" << name;
+    // A page as parent gets the presenter and has its loading overlay driven
+    // by it; it does not become the QObject parent.
+    if (auto *page = qobject_cast<VxPluginBaseWidget *>(parent)) {
+        connect(this, &VxPresenterClass::signalDataLoadFinished, page, &VxPluginBaseWidget::slotPluginDataLoadFinished,
+                Qt::QueuedConnection);
+        connect(this, &VxPresenterClass::signalDataLoading, page, &VxPluginBaseWidget::slotDataLoading,
+                Qt::QueuedConnection);
+        connect(this, &VxPresenterClass::signalDataLoadTimeout, page, &VxPluginBaseWidget::slotDataLoadTimeout,
+                Qt::QueuedConnection);
+        page->setPluginPresenter(this);
     }
 
     d->thread = new VxThread(nullptr);
