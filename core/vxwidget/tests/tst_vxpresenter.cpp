@@ -533,16 +533,23 @@ void TestVxPresenter::putEventAndClose()
     m_presenter = nullptr;
     auto gone = std::make_shared<std::atomic_bool>(false);
     QObject::connect(presenter, &QObject::destroyed, [gone] { *gone = true; });
-    presenter->deleteLater();
-    presenter->deleteLater(); // nothing more
-    QCOMPARE(destroying.count(), 1);
 
-    // Every sender refuses once closing has begun.
-    QVariant reply;
-    QCOMPARE(presenter->sendRequest_Async(request(QStringLiteral("ok"))), -3);
-    QCOMPARE(presenter->sendRequest_Sync(request(QStringLiteral("ok")), reply), -3);
-    QCOMPARE(presenter->sendRequest_Sync_Block(request(QStringLiteral("ok")), reply, 100), -3);
-    QCOMPARE(presenter->sendRequestNotCare_Async(QStringLiteral("x"), QStringLiteral("y"), request(QStringLiteral("ok"))), -3);
+    // Every sender refuses once closing has begun. The presenter is deleted
+    // on its own thread right after it announces the close, so the senders
+    // are tried from that announcement, while it is still alive.
+    QList<int> refused;
+    QObject::connect(presenter, &VxPresenterClass::signalDestroying, presenter, [&]() {
+        QVariant reply;
+        refused << presenter->sendRequest_Async(request(QStringLiteral("ok")))
+                << presenter->sendRequest_Sync(request(QStringLiteral("ok")), reply)
+                << presenter->sendRequest_Sync_Block(request(QStringLiteral("ok")), reply, 100)
+                << presenter->sendRequestNotCare_Async(QStringLiteral("x"), QStringLiteral("y"),
+                                                       request(QStringLiteral("ok")));
+        presenter->deleteLater(); // nothing more
+    }, Qt::DirectConnection);
+    presenter->deleteLater();
+    QCOMPARE(destroying.count(), 1);
+    QCOMPARE(refused, QList<int>({-3, -3, -3, -3}));
     QTRY_VERIFY_WITH_TIMEOUT(*gone, 5000);
 
     QTRY_COMPARE(m_listener->calls.count('e'), 2);
