@@ -334,12 +334,19 @@ void VxSearchBox::timerEvent(QTimerEvent *event)
     emit selectStockCodeChange(text());
 
     // As a table cell editor the box hands its value to the table by itself.
-    // The table views live above this library, so they are found by class name.
+    // The table views live above this library: they are found by class name
+    // and asked for their cell delegate through the meta-object system.
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
         if (!w->inherits("VxTableView"))
             continue;
-        auto *view = qobject_cast<QAbstractItemView *>(w);
-        QAbstractItemDelegate *delegate = view ? view->itemDelegate() : nullptr;
+        QAbstractItemDelegate *delegate = nullptr;
+        if (w->metaObject()->indexOfMethod("getVxTableItemDelegate()") >= 0)
+            QMetaObject::invokeMethod(w, "getVxTableItemDelegate", Qt::DirectConnection,
+                                      Q_RETURN_ARG(QAbstractItemDelegate *, delegate));
+        if (!delegate) {
+            if (auto *view = qobject_cast<QAbstractItemView *>(w))
+                delegate = view->itemDelegate();
+        }
         if (delegate) {
             emit delegate->commitData(this);
             emit delegate->closeEditor(this, QAbstractItemDelegate::SubmitModelCache);

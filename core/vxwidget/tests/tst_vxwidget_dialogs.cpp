@@ -34,6 +34,12 @@ class VxTableView : public QTableView
     Q_OBJECT
 public:
     using QTableView::QTableView;
+    Q_INVOKABLE QAbstractItemDelegate *getVxTableItemDelegate()
+    {
+        ++asked;
+        return itemDelegate();
+    }
+    int asked = 0;
 };
 
 namespace {
@@ -124,6 +130,8 @@ private slots:
     void dialogCloseButton_data();
     void dialogCloseButton();
     void dialogEscapeInContent();
+    void dialogDefaultFocus_data();
+    void dialogDefaultFocus();
 
     void completerOutsidePress();
     void searchCandidates_data();
@@ -471,6 +479,29 @@ void TestVxWidgetDialogs::dialogEscapeInContent()
     QVERIFY(!dialog.isVisible());
 }
 
+void TestVxWidgetDialogs::dialogDefaultFocus_data()
+{
+    QTest::addColumn<int>("focusButton");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ok") << 1 << "pushButton_ok";
+    QTest::newRow("cancel") << 2 << "pushButton_cancel";
+}
+
+void TestVxWidgetDialogs::dialogDefaultFocus()
+{
+    QFETCH(int, focusButton);
+    QFETCH(QString, expected);
+    VxDialog dialog(QStringLiteral("Focus"), true, nullptr, 3, true, false, 0);
+    auto *content = new QWidget;
+    new QLineEdit(content);
+    dialog.addWidget(content);
+    dialog.setDefaultFocusButton(focusButton);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), expected);
+}
+
 // ---------------------------------------------------------------- search box
 
 void TestVxWidgetDialogs::completerOutsidePress()
@@ -748,6 +779,7 @@ void TestVxWidgetDialogs::searchFromCacheAndTableCell()
     VxTableView view;
     Delegate delegate;
     view.setItemDelegate(&delegate);
+    QSignalSpy commits(&delegate, &QAbstractItemDelegate::commitData);
     view.setModel(&model);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -759,6 +791,8 @@ void TestVxWidgetDialogs::searchFromCacheAndTableCell()
     QCOMPARE(model.index(0, 0).data().toString(), QString());
     QTRY_COMPARE(model.index(0, 0).data().toString(), QStringLiteral("601111"));
     QTRY_VERIFY(!view.findChild<VxSearchBox *>());
+    QCOMPARE(commits.count(), 1);
+    QCOMPARE(view.asked, 1); // the table named its cell delegate
 }
 
 VX_TEST_MAIN(TestVxWidgetDialogs)
