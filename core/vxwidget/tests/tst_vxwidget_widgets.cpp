@@ -2,6 +2,7 @@
 #include <vxtesting/testworkspace.h>
 
 #include <vxwidget/vxbuttongroupwidget.h>
+#include <vxwidget/vxlabel.h>
 #include <vxwidget/vxlogwidget.h>
 #include <vxwidget/vxmoneyqtylineedit.h>
 #include <vxwidget/vxmulticombobox.h>
@@ -84,6 +85,7 @@ private slots:
     void moneyEnterReportsText();
     void roleData();
 
+    void labelCheckedAndColourFlag();
     void buttonGroupIsExclusive();
     void buttonGroupClearAndRefill();
 
@@ -208,6 +210,31 @@ void TestVxWidgetWidgets::roleData()
     QCOMPARE(edit.getRoleData(Qt::UserRole), QVariant(QStringLiteral("B")));
     QCOMPARE(radio.getRoleData(Qt::UserRole), QVariant(QStringLiteral("1")));
     QVERIFY(!radio.getRoleData(Qt::UserRole + 1).isValid());
+}
+
+void TestVxWidgetWidgets::labelCheckedAndColourFlag()
+{
+    VxLabel label;
+    QVERIFY(!label.isChecked());
+    QVERIFY(label.textColorFlag().isEmpty());
+    QVERIFY(!label.getRoleData(Qt::UserRole).isValid());
+    label.setRoleData(Qt::UserRole, 3);
+    QCOMPARE(label.getRoleData(Qt::UserRole), QVariant(3));
+
+    CountingStyle style;
+    label.setStyle(&style);
+    style.polished = 0;
+    // The checked state re-polishes on every call, the colour flag only on a change.
+    label.setChecked(true);
+    label.setChecked(true);
+    QCOMPARE(style.polished, 2);
+    label.setTextColorFlag(QStringLiteral("red"));
+    label.setTextColorFlag(QStringLiteral("red"));
+    QCOMPARE(style.polished, 3);
+    QVERIFY(label.setProperty("checked", false));
+    QVERIFY(!label.isChecked());
+    QCOMPARE(label.property("textColorFlag"), QVariant(QStringLiteral("red")));
+    label.setStyle(nullptr);
 }
 
 void TestVxWidgetWidgets::buttonGroupIsExclusive()
