@@ -2,6 +2,7 @@
 #include <vxtesting/testworkspace.h>
 
 #include <vxwidget/vxbuttongroupwidget.h>
+#include <vxwidget/vxcompleter.h>
 #include <vxwidget/vxlabel.h>
 #include <vxwidget/vxlogwidget.h>
 #include <vxwidget/vxmoneyqtylineedit.h>
@@ -21,6 +22,7 @@
 #include <QMovie>
 #include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QtTest>
@@ -100,6 +102,10 @@ private slots:
     void multiComboKeepsSummaryOnIndexChange();
     void multiComboReturnConsumed();
     void multiComboClear();
+
+    void completerMatching_data();
+    void completerMatching();
+    void completerSkin();
 
     void logWidgetLines();
     void logWidgetAnimation();
@@ -476,6 +482,42 @@ void TestVxWidgetWidgets::multiComboClear()
     QCOMPARE(box.lineEdit()->text(), QStringLiteral("none"));
     box.selectIndex(0, true);
     QCOMPARE(box.lineEdit()->text(), QStringLiteral("X"));
+}
+
+void TestVxWidgetWidgets::completerMatching_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("matches");
+    QTest::newRow("code prefix") << "600" << QStringList({"600000", "600036"});
+    QTest::newRow("case ignored") << "pf" << QStringList({"PFYH"});
+    QTest::newRow("none") << "9" << QStringList();
+    QTest::newRow("old list gone") << "000" << QStringList();
+}
+
+void TestVxWidgetWidgets::completerMatching()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, matches);
+    VxCompleter completer;
+    completer.setCaseSensitivity(Qt::CaseInsensitive);
+    completer.setStringList({QStringLiteral("000001")});
+    completer.setStringList({QStringLiteral("600000"), QStringLiteral("600036"), QStringLiteral("PFYH")});
+    QCOMPARE(completer.model(), completer.stringListModel());
+    completer.setCompletionPrefix(prefix);
+    QStringList found;
+    for (int i = 0; completer.setCurrentRow(i); ++i)
+        found << completer.currentCompletion();
+    QCOMPARE(found, matches);
+}
+
+void TestVxWidgetWidgets::completerSkin()
+{
+    VxCompleter completer;
+    QVERIFY(qobject_cast<IHSkin *>(&completer));
+    QVERIFY(completer.qt_metacast("com.morvelane.Plugin.ISkin"));
+    completer.loadSkin(QStringLiteral("QListView { color: red; }"));
+    completer.loadSkin(QVariant());
+    QCOMPARE(completer.popup()->styleSheet(), QStringLiteral("QListView { color: red; }"));
 }
 
 void TestVxWidgetWidgets::logWidgetLines()
