@@ -287,7 +287,7 @@ int VxPresenterClass::sendRequest_Sync(CMessageCommon *msg, QVariant &reply)
         delete msg;
         return -3;
     }
-    loop->setMsgType(type);
+    loop->setRequestType(type);
     d->syncRequestLoops.insert(id, loop);
     d->pendingRequestTicks.insert(id, 0);
     VxMutex::unlock(&d->mutex);
@@ -295,7 +295,7 @@ int VxPresenterClass::sendRequest_Sync(CMessageCommon *msg, QVariant &reply)
 
     loop->exec();
 
-    reply = loop->reply();
+    reply = loop->response();
     const int result = loop->result();
     loop->deleteLater();
     return result;
@@ -336,7 +336,7 @@ int VxPresenterClass::sendRequest_Sync_Block(CMessageCommon *msg, QVariant &repl
 
     if (waitMs == 0)
         waitMs = static_cast<unsigned long>(qMax(timeout, 0)) * 1000UL;
-    wait->wait(waitMs);
+    wait->waitForAnswer(waitMs);
     const int result = wait->result();
     if (result == 1) {
         VX_LOCK(d->mutex);
@@ -345,7 +345,7 @@ int VxPresenterClass::sendRequest_Sync_Block(CMessageCommon *msg, QVariant &repl
         qWarning().noquote() << "Block Sync request timeout" << d->m_name << " msgtType = " << type;
         reply = VxPresenterClassPrivate::timeoutReply(id);
     } else {
-        reply = wait->reply();
+        reply = wait->response();
     }
     return result;
 }
@@ -426,7 +426,7 @@ void VxPresenterClass::deleteLater()
     d->syncRequestLoops.clear();
     for (const QSharedPointer<VxWaitCondition> &wait : qAsConst(d->blockRequestWaits)) {
         wait->setResult(1);
-        wait->wake();
+        wait->wakeWaiters();
     }
     d->blockRequestWaits.clear();
     VxMutex::unlock(&d->mutex);
@@ -465,7 +465,7 @@ void VxPresenterClass::slotTimerOut()
         VxMutex::unlock(&d->mutex);
 
         if (loop) {
-            qWarning().noquote() << "Sync request timeout" << d->m_name << " msgtType = " << loop->msgType()
+            qWarning().noquote() << "Sync request timeout" << d->m_name << " msgtType = " << loop->requestType()
                        << " clientMsgID = " << id;
             emit d->signalSyncResponse(loopAddress(loop), VxPresenterClassPrivate::timeoutReply(id));
         } else if (async) {

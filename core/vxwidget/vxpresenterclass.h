@@ -79,7 +79,11 @@ signals:
     void signalDestroying(VxPresenterClass *presenter);
 
 public slots:
+    // The orderly close; hides QObject::deleteLater.
     void deleteLater();
+
+private slots:
+    // The 1,000 ms sweep of pending requests.
     void slotTimerOut();
 
 private:

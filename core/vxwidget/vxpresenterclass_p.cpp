@@ -36,34 +36,22 @@ VxEventLoop::VxEventLoop(QObject *parent)
 {
 }
 
-void VxEventLoop::slotReceiveResp(qint64 loopAddress, const QVariant &response)
+void VxEventLoop::slotReceiveResp(qint64 ptr, const QVariant &resp)
 {
-    if (loopAddress != static_cast<qint64>(reinterpret_cast<quintptr>(this)))
+    if (ptr != static_cast<qint64>(reinterpret_cast<quintptr>(this)))
         return;
-    m_reply = response;
+    m_response = resp;
     quit();
 }
 
 // ---- VxWaitCondition --------------------------------------------------------
 
-bool VxWaitCondition::wait(unsigned long timeoutMs)
-{
-    QMutexLocker locker(&m_mutex);
-    if (!m_woken) {
-        QDeadlineTimer deadline(static_cast<qint64>(timeoutMs));
-        while (!m_woken && !deadline.hasExpired())
-            QWaitCondition::wait(&m_mutex, deadline);
-    }
-    if (!m_woken)
-        m_result = 1;
-    return m_woken;
-}
+VxWaitCondition::~VxWaitCondition() = default;
 
-void VxWaitCondition::wake()
+int VxWaitCondition::result() const
 {
     QMutexLocker locker(&m_mutex);
-    m_woken = true;
-    wakeAll();
+    return m_result;
 }
 
 void VxWaitCondition::setResult(int result)
@@ -72,22 +60,36 @@ void VxWaitCondition::setResult(int result)
     m_result = result;
 }
 
-int VxWaitCondition::result() const
+QVariant VxWaitCondition::response() const
 {
     QMutexLocker locker(&m_mutex);
-    return m_result;
+    return m_response;
 }
 
-void VxWaitCondition::setReply(const QVariant &reply)
+void VxWaitCondition::setResponse(const QVariant &response)
 {
     QMutexLocker locker(&m_mutex);
-    m_reply = reply;
+    m_response = response;
 }
 
-QVariant VxWaitCondition::reply() const
+void VxWaitCondition::wakeWaiters()
 {
     QMutexLocker locker(&m_mutex);
-    return m_reply;
+    m_woken = true;
+    wakeAll();
+}
+
+bool VxWaitCondition::waitForAnswer(unsigned long ms)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_woken) {
+        QDeadlineTimer deadline(static_cast<qint64>(ms));
+        while (!m_woken && !deadline.hasExpired())
+            wait(&m_mutex, deadline);
+    }
+    if (!m_woken)
+        m_result = 1;
+    return m_woken;
 }
 
 // ---- VxPresenterClassPrivate ------------------------------------------------
@@ -100,7 +102,7 @@ VxPresenterClassPrivate::VxPresenterClassPrivate(const QString &name, VxPresente
 
 VxPresenterClassPrivate::~VxPresenterClassPrivate()
 {
-    QMutexLocker locker(&mutex);
+    VX_LOCK(mutex);
     for (VxEventLoop *loop : qAsConst(syncRequestLoops))
         loop->quit();
     syncRequestLoops.clear();
@@ -109,6 +111,9 @@ VxPresenterClassPrivate::~VxPresenterClassPrivate()
     timedOutRequestTypes.clear();
     pendingRequestTicks.clear();
     putRequestIds.clear();
+    responseTypes.clear();
+    subscribedTypes.clear();
+    VxMutex::unlock(&mutex);
 }
 
 QVariant VxPresenterClassPrivate::timeoutReply(const QString &requestId)
@@ -119,7 +124,7 @@ QVariant VxPresenterClassPrivate::timeoutReply(const QString &requestId)
     return pack.GetPackedMsg(false);
 }
 
-void VxPresenterClassPrivate::ProcMsg(QString source, QVariant type, QVariant body)
+void VxPresenterClassPrivate::ProcMsg(QString srcId, QVariant msgType, QVariant body)
 {
     CUnPackMessageCommon unpack;
     unpack.SetUnPackMsg(body, false);
@@ -127,7 +132,7 @@ void VxPresenterClassPrivate::ProcMsg(QString source, QVariant type, QVariant bo
     const QString id = unpack.GetValue(Quorix_Fields::System::clientMsgID, QVariant()).toString();
     const QVariant followup = unpack.GetValue(Quorix_Fields::System::hasFollowup, QVariant());
     const bool final = followup.toInt() == 0;
-    const QString typeText = type.toString();
+    const QString typeText = msgType.toString();
     const bool reject = typeText == Quorix_MsgType::bussinessMsgReject;
     const QString idText = QStringLiteral(" clientMsgID = ") + id;
 
@@ -139,7 +144,7 @@ void VxPresenterClassPrivate::ProcMsg(QString source, QVariant type, QVariant bo
     QString recordedType;
 
     VX_LOCK(mutex);
-    if (responseTypes.contains(type)) {
+    if (responseTypes.contains(msgType)) {
         route = Response;
         own = putRequestIds.contains(id);
     } else if (syncRequestLoops.contains(id)) {
@@ -165,7 +170,7 @@ void VxPresenterClassPrivate::ProcMsg(QString source, QVariant type, QVariant bo
     case Response:
         qDebug().noquote() << "222222  subResponse" << typeText << m_name;
         if (own && owner)
-            owner->ProcMsg(source, type, body);
+            owner->ProcMsg(srcId, msgType, body);
         qDebug().noquote() << "222222  subResponse end" << typeText << m_name;
         break;
     case Sync:
@@ -176,38 +181,39 @@ void VxPresenterClassPrivate::ProcMsg(QString source, QVariant type, QVariant bo
     case TimedOut: {
         const char *line = route == Async ? "444444  Aysnc Response" : "5555555  Aysnc time out Response";
         qDebug().noquote() << line << typeText << m_name << idText;
-        const int code = answerCode(type);
+        const int code = answerCode(msgType);
+        const QString passedType = code == 0 ? typeText : recordedType;
         if (owner)
-            owner->ProcAsyncCallBack(code, source, code == 0 ? QVariant(typeText) : QVariant(recordedType), body);
-        qDebug().noquote() << (QString::fromLatin1(line) + QStringLiteral(" end")) << typeText << m_name << idText;
+            owner->ProcAsyncCallBack(code, srcId, passedType, body);
+        qDebug().noquote() << (QString::fromLatin1(line) + QStringLiteral(" end")) << typeText << passedType << m_name;
         break;
     }
     case Block:
         qDebug().noquote() << "66666666  Sync Response" << typeText << m_name << idText;
         if (reject)
             wait->setResult(2);
-        wait->setReply(body);
-        wait->wake();
+        wait->setResponse(body);
+        wait->wakeWaiters();
         break;
     case Plain:
         qDebug().noquote() << "777777777  sub Response" << typeText << m_name;
         if (owner)
-            owner->ProcMsg(source, type, body);
+            owner->ProcMsg(srcId, msgType, body);
         qDebug().noquote() << "777777777  sub Response end" << typeText << m_name;
         break;
     }
 }
 
-void VxPresenterClassPrivate::ProcEventMsg(QString source, QVariant eventId, QVariant body)
+void VxPresenterClassPrivate::ProcEventMsg(QString srcId, QVariant eventType, QVariant body)
 {
     if (owner)
-        owner->ProcEventMsg(source, eventId, body);
+        owner->ProcEventMsg(srcId, eventType, body);
 }
 
-void VxPresenterClassPrivate::ProcQuotationMsg(QString source, QVariant type, QVariant body)
+void VxPresenterClassPrivate::ProcQuotationMsg(QString srcId, QVariant type, QVariant body)
 {
     if (owner)
-        owner->ProcQuotationMsg(source, type, body);
+        owner->ProcQuotationMsg(srcId, type, body);
     else
-        qDebug().noquote() << "VxPresenterClassPrivate::ProcQuotationMsg";
+        qDebug().noquote() << "VxPresenterClassPrivate::ProcQuotationMsg" << static_cast<void *>(owner);
 }

@@ -26,42 +26,45 @@ class VXWIDGET_EXPORT VxEventLoop : public QEventLoop
 public:
     explicit VxEventLoop(QObject *parent = nullptr);
 
-    QVariant reply() const { return m_reply; }
-    QString msgType() const { return m_msgType; }
-    void setMsgType(const QString &type) { m_msgType = type; }
     int result() const { return m_result; }
     void setResult(int result) { m_result = result; }
+    QVariant response() const { return m_response; }
+    // The request's message type, for the time-out warning.
+    QString requestType() const { return m_requestType; }
+    void setRequestType(const QString &type) { m_requestType = type; }
 
 public slots:
-    void slotReceiveResp(qint64 loopAddress, const QVariant &response);
+    void slotReceiveResp(qint64 ptr, const QVariant &resp);
 
 private:
-    QVariant m_reply;
-    QString m_msgType;
+    QVariant m_response;
+    QString m_requestType;
     int m_result = 0;
 };
 
 // What a blocking request waits on. Shared by the waiting sender and the
-// delivery path; an answer stored before the sender starts waiting ends the
-// wait at once. Every accessor takes the object's own mutex.
+// delivery path; an answer stored and woken before the sender starts waiting
+// ends the wait at once. Every operation holds the object's own mutex.
 class VXWIDGET_EXPORT VxWaitCondition : public QWaitCondition
 {
 public:
     VxWaitCondition() = default;
+    virtual ~VxWaitCondition();
 
-    // Waits up to timeoutMs unless already woken; when the limit runs out
-    // the result becomes 1. Returns whether the object was woken.
-    bool wait(unsigned long timeoutMs);
-    void wake();
-
-    void setResult(int result);
     int result() const;
-    void setReply(const QVariant &reply);
-    QVariant reply() const;
+    void setResult(int result);
+    QVariant response() const;
+    void setResponse(const QVariant &response);
+
+    // Wakes every waiter; a later waitForAnswer returns at once.
+    void wakeWaiters();
+    // Waits up to ms milliseconds unless already woken; when the time runs
+    // out the result becomes 1. Returns whether the object was woken.
+    bool waitForAnswer(unsigned long ms);
 
 private:
     mutable QMutex m_mutex;
-    QVariant m_reply;
+    QVariant m_response;
     int m_result = 0;
     bool m_woken = false;
 };
@@ -79,31 +82,38 @@ public:
 
     QString pluginPid() const { return m_name; }
 
-    void ProcMsg(QString source, QVariant type, QVariant body) override;
-    void ProcEventMsg(QString source, QVariant eventId, QVariant body) override;
-    void ProcQuotationMsg(QString source, QVariant type, QVariant body) override;
+    void ProcMsg(QString srcId, QVariant msgType, QVariant body) override;
+    void ProcEventMsg(QString srcId, QVariant eventType, QVariant body) override;
+    void ProcQuotationMsg(QString srcId, QVariant type, QVariant body) override;
 
     // Reply given to a request that ran out of time.
     static QVariant timeoutReply(const QString &requestId);
 
 signals:
-    void signalSyncResponse(qint64 loopAddress, const QVariant &response);
+    void signalSyncResponse(qint64 ptr, const QVariant &response);
 
 public:
+    // The lock guards the tables and the closing flag. The name and the
+    // pointers are set when the presenter is built.
     QMutex mutex;
     VxThread *thread = nullptr;
     QTimer *timer = nullptr;
     VxPresenterClass *owner = nullptr;
     const QString m_name;
-
     int requestTimeout = 10;
-    bool closing = false;
-    QList<QVariant> subscribedTypes;
+    // Types subscribed with SubResponse, each once.
     QList<QVariant> responseTypes;
+    // Client message ids of everything posted with Put (repeats allowed).
     QList<QString> putRequestIds;
     QMap<QString, VxEventLoop *> syncRequestLoops;
+    // Shared with the blocked sender: whichever lets go last frees it.
     QMap<QString, QSharedPointer<VxWaitCondition>> blockRequestWaits;
+    // Client message id -> request message type.
     QMap<QString, QString> asyncRequestTypes;
     QMap<QString, QString> timedOutRequestTypes;
+    // Client message id -> whole seconds waited.
     QMap<QString, int> pendingRequestTicks;
+    bool closing = false;
+    // Types subscribed with Sub, to skip repeats.
+    QList<QVariant> subscribedTypes;
 };
