@@ -129,8 +129,8 @@ VxComfirmDialog::VxComfirmDialog(const QString &title, int buttons, QWidget *par
     m_okButton->setVisible(m_buttons & 1);
     m_cancelButton->setVisible(m_buttons & 2);
     m_okButton->setFocus();
-    connect(m_okButton, &QPushButton::clicked, this, [this]() { done(1); });
-    connect(m_cancelButton, &QPushButton::clicked, this, [this]() { done(0); });
+    connect(m_okButton, &QPushButton::clicked, this, &VxComfirmDialog::on_pushButton_OK_clicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &VxComfirmDialog::on_pushButton_Cancel_clicked);
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -219,4 +219,14 @@ void VxComfirmDialog::mouseMoveEvent(QMouseEvent *event)
 {
     vxwidget::dragMove(this, event, m_dragging, m_dragOffset);
     QDialog::mouseMoveEvent(event);
+}
+
+void VxComfirmDialog::on_pushButton_OK_clicked()
+{
+    done(1);
+}
+
+void VxComfirmDialog::on_pushButton_Cancel_clicked()
+{
+    done(0);
 }

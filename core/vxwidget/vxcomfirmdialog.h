@@ -54,6 +54,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
+private slots:
+    // The first button ends the dialog with 1, the second with 0.
+    void on_pushButton_OK_clicked();
+    void on_pushButton_Cancel_clicked();
+
 private:
     QString m_title;
     int m_buttons = 0;

@@ -23,16 +23,19 @@ public:
     // True while the field is empty (nullable only).
     bool isNull() const;
 
-    void setDate(const QDate &date);
-    void setDateTime(const QDateTime &dateTime);
-    void setTime(const QTime &time);
-
     QDate date() const;
     QDateTime dateTime() const;
     QTime time() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+public slots:
+    // Hide the base class's slots so that a null date edit keeps its state
+    // when set through a connection.
+    void setDateTime(const QDateTime &dateTime);
+    void setDate(const QDate &date);
+    void setTime(const QTime &time);
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;

@@ -70,8 +70,8 @@ VxMessageBox::VxMessageBox(const QString &title, const QString &text, int button
         m_cancelButton->show();
     }
     m_okButton->setFocus();
-    connect(m_okButton, &QPushButton::clicked, this, [this]() { done(1); });
-    connect(m_cancelButton, &QPushButton::clicked, this, [this]() { done(0); });
+    connect(m_okButton, &QPushButton::clicked, this, &VxMessageBox::on_pushButton_clicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &VxMessageBox::on_pushButton_cancel_clicked);
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -180,4 +180,14 @@ void VxMessageBox::mouseMoveEvent(QMouseEvent *event)
 {
     vxwidget::dragMove(this, event, m_dragging, m_dragOffset);
     QDialog::mouseMoveEvent(event);
+}
+
+void VxMessageBox::on_pushButton_clicked()
+{
+    done(1);
+}
+
+void VxMessageBox::on_pushButton_cancel_clicked()
+{
+    done(0);
 }

@@ -57,6 +57,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
+private slots:
+    // The first button ends the dialog with 1, the second with 0.
+    void on_pushButton_clicked();
+    void on_pushButton_cancel_clicked();
+
 private:
     void place(int placement);
 

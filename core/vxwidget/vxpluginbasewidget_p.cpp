@@ -1,6 +1,7 @@
 #include "vxpluginbasewidget_p.h"
 
 #include "vxlinkagecombox.h"
+#include "vxmessagebox.h"
 #include "vxpluginbasewidget.h"
 #include "vxpresenterclass.h"
 
@@ -58,8 +59,9 @@ void VxPluginBaseWidgetPrivate::readWidgetSizeFile()
     emit signalPluginPropetyChanged(QString());
 }
 
-void VxPluginBaseWidgetPrivate::slotSkinChanged()
+void VxPluginBaseWidgetPrivate::slotSkinChanged(const QString &skinId)
 {
+    Q_UNUSED(skinId)
     readWidgetSizeFile();
 }
 
@@ -99,4 +101,23 @@ void VxPluginBaseWidgetPrivate::slotLinkConmboxCurrentChanged(int index)
     }
     selector->setBackgroundRgba(selector->currentData(Qt::UserRole).toString());
     m_groupIndex = selector->currentIndex();
+}
+
+void VxPluginBaseWidgetPrivate::removePluginView(QWidget *view)
+{
+    m_pluginViews.removeAll(view);
+}
+
+void VxPluginBaseWidgetPrivate::slotPluginSettingBtnClicked()
+{
+    // The menu offers the properties of the page's registered views; it is
+    // filled once views can register here.
+}
+
+void VxPluginBaseWidgetPrivate::slotExportFileFinished(bool result, const QString &fileName, const QString &info)
+{
+    const QString text = result ? fileName + QStringLiteral("文件导出成功")
+                                : fileName + QStringLiteral("文件导出失败！") + QStringLiteral("\r\n") + info;
+    VxMessageBox box(QStringLiteral("提醒"), text, 1, HCore::instance()->mainWindow(), 2);
+    box.exec();
 }

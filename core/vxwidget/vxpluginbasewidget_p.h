@@ -22,6 +22,7 @@ class VxPresenterClass;
 class VXWIDGET_EXPORT VxPluginBaseWidgetPrivate : public QObject
 {
     Q_OBJECT
+    friend class VxPluginBaseWidget;
 
 public:
     explicit VxPluginBaseWidgetPrivate(VxPluginBaseWidget *owner);
@@ -52,16 +53,29 @@ public:
     QList<QPointer<QWidget>> m_customTitleWidgets;
     QString m_skinFolder;
     QMap<QString, bool> m_systemButtons;
+    // The page's table and tree views, in the order they registered.
+    QList<QWidget *> m_pluginViews;
 
 signals:
     void signalPluginPropetyChanged(const QString &propName);
     void signalAddPluginCustomWidget(const QString &pluginInstanceID, QWidget *widget, bool bRight);
     void signalDeletePluginCustomWidget(const QString &pluginInstanceID, QWidget *widget);
     void signalSetCurrentAccount(const QString &pluginInstanceID, const QMap<QString, QVariant> &account);
+    void signalPressCustomConfigration();
+    void signalPluginViewColumnVisiableProperityChanged();
+    void signalPluginViewHeadIndexOrderProperityChanged();
 
 public slots:
+    // Forgets a table or tree view of the page; anything else changes nothing.
+    void removePluginView(QWidget *view);
     void slotPluginCurrentAccountChanged(const QMap<QString, QVariant> &account);
-    void slotSkinChanged();
+    void slotPluginSettingBtnClicked();
+    // Tells the user how an export of a view's rows ended.
+    void slotExportFileFinished(bool result, const QString &fileName, const QString &info);
+
+private slots:
+    // Reads the widget-size file again for the new skin.
+    void slotSkinChanged(const QString &skinId);
     void slotLinkConmboxCurrentChanged(int index);
 
 private:

@@ -82,7 +82,6 @@ public:
     // Row counted from 0; -1 for none.
     int getCurIndex() const;
     void changeAskBidCurrentIndex(bool down);
-    Q_INVOKABLE VxSecurityAskBidData getCurrentPriceInfo() const;
 
     void setDishShowType(int type);
     int dishShowType() const;
@@ -108,6 +107,9 @@ public:
 
     // Updates one book level; a key not in the book is ignored.
     void updateBidAskPrice(int key, float price, int volume);
+
+public slots:
+    VxSecurityAskBidData getCurrentPriceInfo() const;
 
 signals:
     void signalCurrentPriceInfo(const VxSecurityAskBidData &data);

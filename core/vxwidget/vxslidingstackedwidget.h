@@ -36,8 +36,8 @@ public slots:
     void setVerticalMode(bool vertical = true);
     void setWrap(bool wrap);
     bool hasNext() const;
-    bool hasPrev() const;
     void slideInNext();
+    bool hasPrev() const;
     void slideInPrev();
     void slideInIdx(int idx, t_direction direction = AUTOMATIC);
 

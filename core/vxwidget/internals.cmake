@@ -1,0 +1,3 @@
+# The column visibility style dialog of table and tree views.
+list(APPEND VXWIDGET_SOURCES
+  usercustomviewhidesetdialog.h usercustomviewhidesetdialog.cpp)
