@@ -1,0 +1,1256 @@
+#include "vxtablemodel.h"
+
+#include "vxtablemodel_p.h"
+
+#include <vxutils/vxcommonutils.h>
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QSet>
+#include <QTableView>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+using namespace VxTableKeys;
+using Record = QMap<int, QVariantMap>;
+
+namespace {
+
+QVariantMap leadingColumnMap(const QString &caption, int field)
+{
+    QVariantMap head;
+    head.insert(HeadDisplayRole, caption);
+    head.insert(HeadColumnIndex, field);
+    return head;
+}
+
+QVariantMap checkBoxColumnMap()
+{
+    return leadingColumnMap(QString(), CheckBoxColumnId);
+}
+
+QVariantMap serialNumberColumnMap()
+{
+    return leadingColumnMap(QStringLiteral("序号"), SerialNumberColumnId);
+}
+
+bool isSerialNumberColumnMap(const QVariantMap &head)
+{
+    const auto it = head.constFind(HeadColumnIndex);
+    return it != head.constEnd() && it.value().toInt() == SerialNumberColumnId;
+}
+
+const QString &summaryText()
+{
+    static const QString text = QStringLiteral("汇总");
+    return text;
+}
+
+} // namespace
+
+QString groupDigits(const QString &text, int groupSize, const QString &separator)
+{
+    QString number = text;
+    const bool negative = number.toDouble() < 0;
+    if (negative)
+        number.remove(0, 1);
+
+    const QStringList parts = number.split(QLatin1Char('.'));
+    QString remaining = parts.first();
+    QString grouped;
+    if (groupSize > 0) {
+        while (remaining.size() > groupSize) {
+            grouped.prepend(remaining.right(groupSize) + separator);
+            remaining.chop(groupSize);
+        }
+    }
+    if (grouped.isEmpty()) {
+        grouped = remaining;
+    } else {
+        grouped.chop(separator.size());
+        grouped.prepend(remaining + separator);
+    }
+    if (parts.size() == 2)
+        grouped += QStringLiteral(". ") + parts.at(1);
+    if (negative)
+        grouped.prepend(QLatin1Char('-'));
+    return grouped;
+}
+
+VxTableModel::VxTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+    , d(new VxTableModelPrivate(this))
+{
+}
+
+VxTableModel::~VxTableModel()
+{
+    delete d;
+}
+
+// ---------------------------------------------------------------------------
+// Set-up
+
+void VxTableModel::setHeaderData(const QList<QVariantMap> &heads)
+{
+    resetKeepingCurrent([&]() {
+        d->headList = heads;
+        if (d->serialNumberColumnOrder > VxViewModel::SerialNumNone)
+            d->headList.prepend(serialNumberColumnMap());
+        if (d->checkBoxShown)
+            d->headList.prepend(checkBoxColumnMap());
+    });
+    resetColumnSections();
+}
+
+void VxTableModel::setKeyColumn(const QList<int> &fields)
+{
+    d->keyColumns = fields;
+}
+
+QList<int> VxTableModel::getKeyColumn() const
+{
+    return d->keyColumns;
+}
+
+void VxTableModel::setMaxRowCount(int count)
+{
+    d->maxRowCount = count;
+}
+
+void VxTableModel::setViewDelayDisplayTime(unsigned short ms)
+{
+    d->delayDisplay = true;
+    d->delayDisplayTime = ms;
+}
+
+VxTableModelPrivate *VxTableModel::getModelPrivate() const
+{
+    return d;
+}
+
+int VxTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : d->shownRowCount();
+}
+
+int VxTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : d->headList.size();
+}
+
+// ---------------------------------------------------------------------------
+// Announcing changes
+
+void VxTableModel::resetKeepingCurrent(const std::function<void()> &change)
+{
+    auto *view = qobject_cast<QTableView *>(parent());
+    QString currentKey;
+    bool keepCurrent = false;
+    if (view && !d->keyColumns.isEmpty() && view->currentIndex().isValid()) {
+        currentKey = d->rowKey(getRowData(view->currentIndex().row()));
+        keepCurrent = true;
+    }
+    beginResetModel();
+    if (change)
+        change();
+    endResetModel();
+    if (keepCurrent)
+        view->setCurrentIndex(index(getRowByKey(currentKey), 0));
+}
+
+void VxTableModel::update()
+{
+    resetKeepingCurrent({});
+}
+
+void VxTableModel::startDelayTimer()
+{
+    if (d->delayTimerId == 0)
+        d->delayTimerId = startTimer(d->delayDisplayTime, Qt::CoarseTimer);
+}
+
+void VxTableModel::timerEvent(QTimerEvent *event)
+{
+    if (d->delayTimerId != 0 && event->timerId() == d->delayTimerId) {
+        killTimer(d->delayTimerId);
+        d->delayTimerId = 0;
+        update();
+        return;
+    }
+    QAbstractTableModel::timerEvent(event);
+}
+
+// Drops the first `count` rows, announced at once whatever the display mode.
+void VxTableModel::removeFirstRows(int count)
+{
+    count = qMin(count, d->rows.size());
+    if (count <= 0)
+        return;
+    int shownRemoved = count;
+    if (d->viewFilterable) {
+        shownRemoved = 0;
+        for (const QString &key : qAsConst(d->displayKeys)) {
+            const int pos = d->keyIndex.value(key, -1);
+            if (pos >= 0 && pos < count)
+                ++shownRemoved;
+        }
+    }
+    if (shownRemoved > 0)
+        beginRemoveRows(QModelIndex(), 0, shownRemoved - 1);
+    d->rows.erase(d->rows.begin(), d->rows.begin() + count);
+    if (d->viewFilterable)
+        d->displayKeys.erase(d->displayKeys.begin(), d->displayKeys.begin() + shownRemoved);
+    d->rebuildKeyIndex();
+    if (shownRemoved > 0)
+        endRemoveRows();
+}
+
+// Drops the last `count` rows, announced at once whatever the display mode.
+void VxTableModel::removeLastRows(int count)
+{
+    count = qMin(count, d->rows.size());
+    if (count <= 0)
+        return;
+    const int firstRemoved = d->rows.size() - count;
+    const int shown = d->shownRowCount();
+    int shownRemoved = count;
+    if (d->viewFilterable) {
+        shownRemoved = 0;
+        for (const QString &key : qAsConst(d->displayKeys)) {
+            if (d->keyIndex.value(key, -1) >= firstRemoved)
+                ++shownRemoved;
+        }
+    }
+    if (shownRemoved > 0)
+        beginRemoveRows(QModelIndex(), shown - shownRemoved, shown - 1);
+    d->rows.erase(d->rows.begin() + firstRemoved, d->rows.end());
+    if (d->viewFilterable)
+        d->displayKeys.erase(d->displayKeys.end() - shownRemoved, d->displayKeys.end());
+    d->rebuildKeyIndex();
+    if (shownRemoved > 0)
+        endRemoveRows();
+}
+
+// ---------------------------------------------------------------------------
+// Records in
+
+// A record that updates an existing row, or that is dropped for want of a
+// key, does not cost a row at the row limit: the key is looked at first.
+void VxTableModel::addRecordData(const Record &record)
+{
+    const QString key = d->rowKey(record);
+    if (!d->keyColumns.isEmpty()) {
+        if (d->keyIndex.contains(key)) {
+            updataRecordData(record);
+            return;
+        }
+        if (key.isEmpty())
+            return;
+    }
+
+    if (d->rows.size() >= d->maxRowCount) {
+        qDebug() << "111111111111111111111111111111" << d->rows.size() << d->maxRowCount;
+        removeFirstRows(1);
+    }
+
+    const bool shown = !d->viewFilterable || d->isRecordMatchFilter(record);
+    const bool announce = shown && !d->delayDisplay;
+    const int shownPos = d->shownRowCount();
+    if (announce)
+        beginInsertRows(QModelIndex(), shownPos, shownPos);
+    d->rows.append(record);
+    if (!d->keyColumns.isEmpty())
+        d->keyIndex.insert(key, d->rows.size() - 1);
+    if (d->viewFilterable && shown)
+        d->displayKeys.append(key);
+    d->learnFieldTypes(record);
+    if (announce)
+        endInsertRows();
+
+    if (!shown)
+        return;
+    if (d->delayDisplay)
+        startDelayTimer();
+    else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
+        d->updateHeadCheckState();
+}
+
+void VxTableModel::addRecordDataList(const QList<Record> &records)
+{
+    const bool keyed = !d->keyColumns.isEmpty();
+    QList<Record> appended;
+    QStringList appendedKeys;
+    QList<Record> pending;
+    QSet<QString> newKeys;
+    for (const Record &record : records) {
+        const QString key = d->rowKey(record);
+        if (keyed) {
+            if (d->keyIndex.contains(key) || newKeys.contains(key)) {
+                pending.append(record);
+                continue;
+            }
+            if (key.isEmpty())
+                continue;
+            newKeys.insert(key);
+        }
+        appended.append(record);
+        appendedKeys.append(key);
+    }
+
+    // Room for the new rows; beyond the maximum the list's tail is dropped.
+    const int excess = d->rows.size() + appended.size() - d->maxRowCount;
+    if (excess > 0 && !appended.isEmpty()) {
+        qDebug() << "111111111111111111111111111111" << d->rows.size() << d->maxRowCount;
+        removeFirstRows(excess);
+        const int room = qMax(0, d->maxRowCount - d->rows.size());
+        while (appended.size() > room) {
+            appended.removeLast();
+            appendedKeys.removeLast();
+        }
+    }
+
+    QList<bool> shown;
+    int shownCount = 0;
+    for (const Record &record : qAsConst(appended)) {
+        const bool match = !d->viewFilterable || d->isRecordMatchFilter(record);
+        shown.append(match);
+        if (match)
+            ++shownCount;
+    }
+
+    const bool announce = shownCount > 0 && !d->delayDisplay;
+    const int firstShown = d->shownRowCount();
+    if (announce)
+        beginInsertRows(QModelIndex(), firstShown, firstShown + shownCount - 1);
+    for (int i = 0; i < appended.size(); ++i) {
+        d->rows.append(appended.at(i));
+        if (keyed)
+            d->keyIndex.insert(appendedKeys.at(i), d->rows.size() - 1);
+        if (d->viewFilterable && shown.at(i))
+            d->displayKeys.append(appendedKeys.at(i));
+        d->learnFieldTypes(appended.at(i));
+    }
+    if (announce)
+        endInsertRows();
+
+    for (const Record &record : qAsConst(pending))
+        updataRecordData(record);
+
+    if (shownCount > 0) {
+        if (d->delayDisplay)
+            startDelayTimer();
+        else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
+            d->updateHeadCheckState();
+    }
+}
+
+// An insert position outside the rows is taken as the nearest end.
+int VxTableModel::insertRecordData(int position, const Record &record)
+{
+    const QString key = d->rowKey(record);
+    if (!d->keyColumns.isEmpty()) {
+        if (d->keyIndex.contains(key)) {
+            updataRecordData(record);
+            return 0;
+        }
+        if (key.isEmpty())
+            return 0;
+    }
+
+    if (d->rows.size() >= d->maxRowCount)
+        removeLastRows(1);
+    position = qBound(0, position, d->rows.size());
+
+    const bool shown = !d->viewFilterable || d->isRecordMatchFilter(record);
+    int shownPos = position;
+    if (d->viewFilterable) {
+        shownPos = 0;
+        for (const QString &shownKey : qAsConst(d->displayKeys)) {
+            if (d->keyIndex.value(shownKey, 0) < position)
+                ++shownPos;
+        }
+    }
+    const bool announce = shown && !d->delayDisplay;
+    if (announce)
+        beginInsertRows(QModelIndex(), shownPos, shownPos);
+    d->rows.insert(position, record);
+    d->learnFieldTypes(record);
+    d->rebuildKeyIndex();
+    if (announce)
+        endInsertRows();
+
+    if (shown) {
+        if (d->delayDisplay)
+            startDelayTimer();
+        else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
+            d->updateHeadCheckState();
+    }
+    return 1;
+}
+
+// Records of the list that share a key new to the model are all inserted; the
+// key then names the later of them.
+int VxTableModel::insertRecordDataList(int position, const QList<Record> &records)
+{
+    const bool keyed = !d->keyColumns.isEmpty();
+    auto isNew = [&](const QString &key) {
+        return !keyed || (!key.isEmpty() && !d->keyIndex.contains(key));
+    };
+
+    int newCount = 0;
+    for (const Record &record : records) {
+        if (isNew(d->rowKey(record)))
+            ++newCount;
+    }
+    const int excess = d->rows.size() + newCount - d->maxRowCount;
+    if (excess > 0 && newCount > 0 && !d->rows.isEmpty())
+        removeLastRows(excess);
+
+    QList<Record> inserted;
+    QList<Record> pending;
+    for (const Record &record : records) {
+        const QString key = d->rowKey(record);
+        if (isNew(key))
+            inserted.append(record);
+        else if (!key.isEmpty())
+            pending.append(record);
+    }
+    const int room = qMax(0, d->maxRowCount - d->rows.size());
+    while (inserted.size() > room)
+        inserted.removeLast();
+    position = qBound(0, position, d->rows.size());
+
+    int shownCount = 0;
+    for (const Record &record : qAsConst(inserted)) {
+        if (!d->viewFilterable || d->isRecordMatchFilter(record))
+            ++shownCount;
+    }
+    int shownPos = position;
+    if (d->viewFilterable) {
+        shownPos = 0;
+        for (const QString &shownKey : qAsConst(d->displayKeys)) {
+            if (d->keyIndex.value(shownKey, 0) < position)
+                ++shownPos;
+        }
+    }
+
+    const bool announce = shownCount > 0 && !d->delayDisplay;
+    if (announce)
+        beginInsertRows(QModelIndex(), shownPos, shownPos + shownCount - 1);
+    for (int i = 0; i < inserted.size(); ++i) {
+        d->rows.insert(position + i, inserted.at(i));
+        d->learnFieldTypes(inserted.at(i));
+    }
+    d->rebuildKeyIndex();
+    if (announce)
+        endInsertRows();
+
+    for (const Record &record : qAsConst(pending))
+        updataRecordData(record);
+
+    if (shownCount > 0) {
+        if (d->delayDisplay)
+            startDelayTimer();
+        else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
+            d->updateHeadCheckState();
+    }
+    return inserted.size();
+}
+
+namespace {
+
+// Writes the record's cells into the row, role by role; returns the fields
+// whose cells differed.
+QList<int> mergeRecord(Record &row, const Record &record)
+{
+    QList<int> changed;
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        const QVariantMap current = row.value(it.key());
+        if (current == it.value())
+            continue;
+        QVariantMap &cell = row[it.key()];
+        for (auto role = it.value().constBegin(); role != it.value().constEnd(); ++role)
+            cell.insert(role.key(), role.value());
+        changed.append(it.key());
+    }
+    return changed;
+}
+
+bool recordDiffers(const Record &row, const Record &record)
+{
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        if (row.value(it.key()) != it.value())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void VxTableModel::updataRecordData(const Record &record)
+{
+    if (d->keyColumns.isEmpty())
+        return;
+    const QString key = d->rowKey(record);
+    const int pos = d->keyIndex.value(key, -1);
+    if (pos < 0 || pos >= d->rows.size())
+        return;
+
+    const QList<int> changed = mergeRecord(d->rows[pos], record);
+    if (changed.isEmpty())
+        return;
+    d->learnFieldTypes(record);
+    const bool checkCellGiven = record.contains(CheckBoxCellId);
+
+    if (!d->viewFilterable) {
+        updateData(pos, changed);
+        if (d->checkBoxShown && checkCellGiven)
+            d->updateHeadCheckState();
+        return;
+    }
+
+    const int shownPos = d->displayKeys.indexOf(key);
+    const bool match = d->isRecordMatchFilter(d->rows.at(pos));
+    if (shownPos >= 0 && match) {
+        updateData(shownPos, changed);
+        if (d->checkBoxShown && checkCellGiven)
+            d->updateHeadCheckState();
+    } else if (shownPos >= 0) {
+        beginRemoveRows(QModelIndex(), shownPos, shownPos);
+        d->displayKeys.removeAt(shownPos);
+        endRemoveRows();
+        d->updateHeadCheckState();
+    } else if (match) {
+        // Shown keys follow row order: the row goes after every shown row
+        // that lies before it.
+        int insertAt = 0;
+        for (const QString &shownKey : qAsConst(d->displayKeys)) {
+            if (d->keyIndex.value(shownKey, 0) < pos)
+                ++insertAt;
+        }
+        beginInsertRows(QModelIndex(), insertAt, insertAt);
+        d->displayKeys.insert(insertAt, key);
+        endInsertRows();
+        d->updateHeadCheckState();
+    }
+}
+
+void VxTableModel::updataRecordDatas(const QList<Record> &records)
+{
+    if (records.isEmpty() || d->keyColumns.isEmpty())
+        return;
+    // Find out first whether anything changes, so that the reset brackets
+    // the changes themselves.
+    bool anyChange = false;
+    for (const Record &record : records) {
+        const int pos = d->keyIndex.value(d->rowKey(record), -1);
+        if (pos >= 0 && pos < d->rows.size() && recordDiffers(d->rows.at(pos), record)) {
+            anyChange = true;
+            break;
+        }
+    }
+    if (!anyChange)
+        return;
+
+    beginResetModel();
+    for (const Record &record : records) {
+        const QString key = d->rowKey(record);
+        const int pos = d->keyIndex.value(key, -1);
+        if (pos < 0 || pos >= d->rows.size())
+            continue;
+        if (mergeRecord(d->rows[pos], record).isEmpty())
+            continue;
+        d->learnFieldTypes(record);
+        if (!d->viewFilterable)
+            continue;
+        const int shownPos = d->displayKeys.indexOf(key);
+        const bool match = d->isRecordMatchFilter(d->rows.at(pos));
+        if (shownPos >= 0 && !match) {
+            d->displayKeys.removeAt(shownPos);
+        } else if (shownPos < 0 && match) {
+            int insertAt = 0;
+            for (const QString &shownKey : qAsConst(d->displayKeys)) {
+                if (d->keyIndex.value(shownKey, 0) < pos)
+                    ++insertAt;
+            }
+            d->displayKeys.insert(insertAt, key);
+        }
+    }
+    endResetModel();
+    d->updateHeadCheckState();
+}
+
+void VxTableModel::updateRecordDataList(const QList<Record> &records)
+{
+    const bool keyed = !d->keyColumns.isEmpty();
+    QList<Record> kept;
+    QSet<QString> keys;
+    for (const Record &record : records) {
+        if (keyed) {
+            const QString key = d->rowKey(record);
+            if (key.isEmpty() || keys.contains(key))
+                continue;
+            keys.insert(key);
+        }
+        kept.append(record);
+        d->learnFieldTypes(record);
+    }
+
+    beginResetModel();
+    d->rows = kept;
+    d->indexWidgets.clear();
+    d->rebuildKeyIndex();
+    endResetModel();
+    d->updateHeadCheckState();
+
+    const QObject *owner = parent() ? parent()->parent() : nullptr;
+    qDebug() << "VxTableModel::updateRecordDataList" << (owner ? owner->objectName() : QString())
+             << " input record length " << records.size() << " real record length "
+             << kept.size();
+}
+
+int VxTableModel::deleteRecordData(const Record &record)
+{
+    const QString key = d->rowKey(record);
+    if (key.isEmpty())
+        return 0;
+    const int pos = d->keyIndex.value(key, -1);
+    if (pos < 0 || pos >= d->rows.size())
+        return 0;
+
+    d->indexWidgets.remove(key);
+    const bool wasChecked = d->isRowChecked(d->rows.at(pos));
+    const int shownPos = d->viewFilterable ? d->displayKeys.indexOf(key) : pos;
+    const bool announce = shownPos >= 0 && !d->delayDisplay;
+    if (announce)
+        beginRemoveRows(QModelIndex(), shownPos, shownPos);
+    d->rows.removeAt(pos);
+    if (d->viewFilterable && shownPos >= 0)
+        d->displayKeys.removeAt(shownPos);
+    d->reindexKeys();
+    if (announce)
+        endRemoveRows();
+
+    if (d->delayDisplay)
+        startDelayTimer();
+    else if (d->checkBoxShown && wasChecked)
+        d->updateHeadCheckState();
+    return 1;
+}
+
+// The rows to remove are found before any is removed, so that positions do
+// not shift under the lookups.
+int VxTableModel::deleteRecordDataList(const QList<Record> &records)
+{
+    if (d->keyColumns.isEmpty())
+        return 0;
+    QList<int> positions;
+    for (const Record &record : records) {
+        const int pos = d->keyIndex.value(d->rowKey(record), -1);
+        if (pos >= 0 && pos < d->rows.size() && !positions.contains(pos))
+            positions.append(pos);
+    }
+    if (positions.isEmpty())
+        return 0;
+    std::sort(positions.begin(), positions.end(), std::greater<int>());
+
+    for (const int pos : qAsConst(positions)) {
+        const QString key = d->rowKey(d->rows.at(pos));
+        const int shownPos = d->viewFilterable ? d->displayKeys.indexOf(key) : pos;
+        const bool announce = shownPos >= 0 && !d->delayDisplay;
+        if (announce)
+            beginRemoveRows(QModelIndex(), shownPos, shownPos);
+        d->rows.removeAt(pos);
+        d->indexWidgets.remove(key);
+        if (d->viewFilterable && shownPos >= 0)
+            d->displayKeys.removeAt(shownPos);
+        d->reindexKeys();
+        if (announce)
+            endRemoveRows();
+    }
+    d->rebuildKeyIndex();
+
+    if (d->delayDisplay)
+        startDelayTimer();
+    else
+        d->updateHeadCheckState();
+    return positions.size();
+}
+
+void VxTableModel::deleteRow(int row)
+{
+    if (d->keyColumns.isEmpty()) {
+        if (row < 0 || row >= d->rows.size())
+            return;
+        if (d->delayDisplay) {
+            d->rows.removeAt(row);
+            startDelayTimer();
+            return;
+        }
+        beginRemoveRows(QModelIndex(), row, row);
+        d->rows.removeAt(row);
+        endRemoveRows();
+        return;
+    }
+
+    if (row < 0 || row >= d->shownRowCount())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    if (d->viewFilterable) {
+        const QString key = d->displayKeys.takeAt(row);
+        const int pos = d->keyIndex.value(key, -1);
+        d->keyIndex.remove(key);
+        if (pos >= 0 && pos < d->rows.size())
+            d->rows.removeAt(pos);
+    } else {
+        d->rows.removeAt(row);
+    }
+    d->reindexKeys();
+    endRemoveRows();
+}
+
+// ---------------------------------------------------------------------------
+// Records out
+
+Record VxTableModel::getRowData(const int &row) const
+{
+    const int pos = d->resolveRow(row);
+    return pos < 0 ? Record() : d->rows.at(pos);
+}
+
+Record VxTableModel::getRowDataByKey(QString key) const
+{
+    if (d->keyColumns.isEmpty())
+        return Record();
+    const int pos = d->keyIndex.value(key, -1);
+    return pos >= 0 && pos < d->rows.size() ? d->rows.at(pos) : Record();
+}
+
+int VxTableModel::getRowByKey(QString key) const
+{
+    if (d->keyColumns.isEmpty() || !d->keyIndex.contains(key))
+        return -1;
+    return d->shownPositionOfKey(key);
+}
+
+const QList<Record> &VxTableModel::getModelData() const
+{
+    return d->rows;
+}
+
+QList<Record> VxTableModel::getViewCurrentDisplayData() const
+{
+    if (!d->viewFilterable)
+        return d->rows;
+    QList<Record> shown;
+    shown.reserve(d->displayKeys.size());
+    for (const QString &key : qAsConst(d->displayKeys)) {
+        const int pos = d->keyIndex.value(key, -1);
+        if (pos >= 0 && pos < d->rows.size())
+            shown.append(d->rows.at(pos));
+    }
+    return shown;
+}
+
+// ---------------------------------------------------------------------------
+// Cells and headers
+
+QVariant VxTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.column() >= d->headList.size())
+        return QVariant();
+    const int field = d->headList.at(index.column()).value(HeadColumnIndex).toInt();
+    return getIndexData(index.row(), field, role);
+}
+
+QVariant VxTableModel::getIndexData(int row, int field, int role) const
+{
+    const int pos = d->resolveRow(row);
+    if (pos < 0)
+        return QVariant();
+    const Record &record = d->rows.at(pos);
+
+    if (field >= 0) {
+        if (role == Qt::TextAlignmentRole)
+            return d->columnAlignments.value(field, d->defaultColumnAlignment);
+        const auto found = record.constFind(field);
+        if (found == record.constEnd())
+            return QVariant();
+        const QVariantMap &cell = found.value();
+        auto first = [&cell](std::initializer_list<const QString *> roles) {
+            for (const QString *key : roles) {
+                const auto it = cell.constFind(*key);
+                if (it != cell.constEnd())
+                    return it.value();
+            }
+            return QVariant();
+        };
+        switch (role) {
+        case Qt::DisplayRole:
+            return cell.value(DisplayRole);
+        case Qt::ToolTipRole: {
+            const QVariant tip = first({&ToolTipRole, &DisplayRole, &CustomRole});
+            if (!tip.isValid())
+                return QVariant();
+            return VxCommonUtils::getMyTipString(tip.toString());
+        }
+        case Qt::UserRole:
+            return first({&UserRole, &CustomRole, &DisplayRole});
+        default:
+            return cell.value(QString::number(role));
+        }
+    }
+
+    // Leading columns: the check-box column (-2) and the serial-number
+    // column (-1).
+    if (role == Qt::TextAlignmentRole)
+        return d->columnAlignments.value(field, Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::BackgroundRole)
+        return record.value(field).value(QString::number(Qt::BackgroundRole));
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role < Qt::UserRole)
+        return QVariant();
+
+    auto checkCellValue = [&]() {
+        const QVariantMap cell = record.value(CheckBoxCellId);
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            return cell.value(DisplayRole);
+        return cell.value(QString::number(role));
+    };
+    auto serialNumber = [&]() -> QVariant {
+        if (d->sumFlag)
+            return summaryText();
+        if (d->serialNumberColumnOrder == VxViewModel::SerialNumDescending)
+            return d->beginSerialNumber + d->shownRowCount() - row;
+        return d->beginSerialNumber + row + 1;
+    };
+    const bool serialShown = d->serialNumberColumnOrder > VxViewModel::SerialNumNone;
+    if (d->checkBoxShown) {
+        if (!serialShown || field == CheckBoxColumnId)
+            return checkCellValue();
+        if (field == SerialNumberColumnId)
+            return serialNumber();
+        return QVariant();
+    }
+    if (serialShown)
+        return serialNumber();
+    return d->sumFlag ? QVariant(summaryText()) : QVariant();
+}
+
+QVariant VxTableModel::getData(int row, int column, int role) const
+{
+    return getIndexData(row, column - d->leadingColumns(), role);
+}
+
+QModelIndex VxTableModel::getIndex(int row, int column, const QModelIndex &parent) const
+{
+    return index(row, column + d->leadingColumns(), parent);
+}
+
+QVariant VxTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= d->headList.size())
+        return QVariant();
+    const QVariantMap &head = d->headList.at(section);
+    switch (role) {
+    case Qt::DisplayRole:
+        return head.value(HeadDisplayRole);
+    case Qt::TextAlignmentRole: {
+        const int column = section - d->leadingColumns();
+        return d->headAlignments.value(column, d->defaultHeadAlignment);
+    }
+    case Qt::UserRole:
+        return head.value(HeadUserRole);
+    case Qt::UserRole + 2:
+        return head.value(HeadColumnIndex);
+    case Qt::UserRole + 4:
+        return head.value(HeadGroupId);
+    case Qt::UserRole + 5:
+        return head.value(HeadGroupName);
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags VxTableModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QAbstractTableModel::flags(index);
+    return d->itemSelectable ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::ItemIsEnabled;
+}
+
+// The field written is the index's column number itself.
+bool VxTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid())
+        return false;
+    const int pos = d->resolveRow(index.row());
+    if (pos < 0)
+        return false;
+    const int field = index.column();
+
+    if (role == Qt::DisplayRole || role == Qt::UserRole || role == Qt::UserRole + 1) {
+        const QString roleKey = QString::number(role);
+        if (d->keyColumns.contains(field)) {
+            Record changed = d->rows.at(pos);
+            changed[field].insert(roleKey, value);
+            const QString key = d->rowKey(changed);
+            const int other = d->keyIndex.value(key, -1);
+            if (other >= 0 && other != pos) {
+                qWarning() << "key is exist" << key;
+                return false;
+            }
+        }
+        d->rows[pos][field].insert(roleKey, value);
+    }
+    d->rebuildKeyIndex();
+    emit dataChanged(index, index, {role});
+    return true;
+}
+
+void VxTableModel::updateData(int row, const QList<int> &fields)
+{
+    if (row < 0)
+        return;
+    const int leading = d->leadingColumns();
+    for (const int field : fields) {
+        const int column = d->checkBoxShown && field == CheckBoxCellId ? 0 : field + leading;
+        const QModelIndex cell = index(row, column);
+        if (cell.isValid())
+            emit dataChanged(cell, cell, {});
+    }
+}
+
+void VxTableModel::setColumnDefaultTextAlignment(int alignment)
+{
+    d->defaultColumnAlignment = alignment;
+}
+
+void VxTableModel::setColumnTextAlignment(int field, int alignment)
+{
+    d->columnAlignments.insert(field, alignment);
+}
+
+void VxTableModel::setHeadDefaultTextAlignment(int alignment)
+{
+    d->defaultHeadAlignment = alignment;
+}
+
+void VxTableModel::setHeadTextAlignment(int column, int alignment)
+{
+    d->headAlignments.insert(column, alignment);
+}
+
+void VxTableModel::setItemSelectable(bool selectable)
+{
+    d->itemSelectable = selectable;
+}
+
+bool VxTableModel::isItemSelectable() const
+{
+    return d->itemSelectable;
+}
+
+// The model is not reset: set the order before the head list.
+void VxTableModel::setSerialNumberColumnPropety(VxViewModel::SerialNumColumnOrder order)
+{
+    if (order == d->serialNumberColumnOrder)
+        return;
+    d->serialNumberColumnOrder = order;
+    const auto existing =
+        std::find_if(d->headList.begin(), d->headList.end(), isSerialNumberColumnMap);
+    if (order > VxViewModel::SerialNumNone) {
+        if (existing == d->headList.end())
+            d->headList.insert(d->checkBoxShown ? qMin(1, d->headList.size()) : 0,
+                               serialNumberColumnMap());
+    } else if (existing != d->headList.end()) {
+        d->headList.erase(existing);
+    }
+}
+
+VxViewModel::SerialNumColumnOrder VxTableModel::serialNumberColumnPropety() const
+{
+    return d->serialNumberColumnOrder;
+}
+
+void VxTableModel::setBeginSerialNumber(int number)
+{
+    d->beginSerialNumber = number;
+}
+
+void VxTableModel::setSumFlag(bool flag)
+{
+    if (flag == d->sumFlag)
+        return;
+    resetKeepingCurrent([&]() { d->sumFlag = flag; });
+}
+
+QMap<int, QVariantMap> VxTableModel::getSumRecord() const
+{
+    const QString separator = QStringLiteral("  ");
+    Record sum = VxCommonUtils::getTableViewSumRecord(getViewCurrentDisplayData());
+    for (auto it = sum.begin(); it != sum.end(); ++it) {
+        const QVariant total = it.value().value(DisplayRole);
+        switch (total.userType()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            it.value().insert(DisplayRole, groupDigits(total.toString(), 4, separator));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            it.value().insert(DisplayRole,
+                              groupDigits(QStringLiteral("%1").arg(total.toDouble(), 0, 'f', 2,
+                                                                   QLatin1Char(' ')),
+                                          4, separator));
+            break;
+        default:
+            break;
+        }
+    }
+    return sum;
+}
+
+// ---------------------------------------------------------------------------
+// Check boxes
+
+void VxTableModel::setCheckBoxShow(bool show)
+{
+    if (show == d->checkBoxShown)
+        return;
+    resetKeepingCurrent([&]() {
+        if (show)
+            d->headList.prepend(checkBoxColumnMap());
+        else if (!d->headList.isEmpty())
+            d->headList.removeFirst();
+        d->checkBoxShown = show;
+    });
+}
+
+bool VxTableModel::isCheckBoxShow() const
+{
+    return d->checkBoxShown;
+}
+
+void VxTableModel::updateCheckBoxData(const QModelIndex &index, bool checked)
+{
+    if (!index.isValid())
+        return;
+    const int pos = d->resolveRow(index.row());
+    if (pos < 0)
+        return;
+    d->rows[pos][CheckBoxCellId].insert(UserRole, checked);
+    emit dataChanged(index, index, {});
+    emit signalRowCheckStateChanged(index.row(), checked ? 1 : 0);
+    d->updateHeadCheckState();
+}
+
+bool VxTableModel::setCheckBoxEnabledByKey(const QString &key, bool enabled)
+{
+    if (!d->checkBoxShown || key.isEmpty())
+        return false;
+    if (d->keyColumns.isEmpty()) {
+        qInfo() << "VxTableModel::setCheckBoxEnabledByKey";
+        return false;
+    }
+    const int pos = d->keyIndex.value(key, -1);
+    if (pos < 0 || pos >= d->rows.size())
+        return false;
+    QVariantMap &cell = d->rows[pos][CheckBoxCellId];
+    if (enabled)
+        cell.remove(EnabledRole);
+    else
+        cell.insert(EnabledRole, false);
+    const int shownPos = d->shownPositionOfKey(key);
+    if (shownPos < 0)
+        return false;
+    updateData(shownPos, {CheckBoxCellId});
+    return true;
+}
+
+bool VxTableModel::setCheckBoxEnabledByRow(int row, bool enabled)
+{
+    if (!d->checkBoxShown || row < 0)
+        return false;
+    const int pos = d->resolveRow(row);
+    if (pos < 0)
+        return false;
+    QVariantMap &cell = d->rows[pos][CheckBoxCellId];
+    if (enabled)
+        cell.remove(EnabledRole);
+    else
+        cell.insert(EnabledRole, false);
+    updateData(row, {CheckBoxCellId});
+    return true;
+}
+
+// Every row changes, shown or not, but disabled rows keep their state. From
+// the partially checked state, a click that would change no enabled row
+// inverts them all.
+void VxTableModel::onStateChanged(int state)
+{
+    if (!d->checkBoxShown)
+        return;
+    const int old = d->headCheckState;
+    d->headCheckState = state;
+    const bool target = state != Qt::Unchecked;
+
+    auto announce = [this]() {
+        const int shown = rowCount();
+        if (shown > 0)
+            emit dataChanged(index(0, 0), index(shown - 1, 0), {});
+    };
+    auto setDiffering = [&]() {
+        for (Record &record : d->rows) {
+            if (d->isRowEnabled(record) && d->isRowChecked(record) != target)
+                record[CheckBoxCellId].insert(UserRole, state);
+        }
+    };
+
+    if (old == Qt::PartiallyChecked) {
+        bool allAtTarget = true;
+        for (const Record &record : qAsConst(d->rows)) {
+            if (d->isRowEnabled(record) && d->isRowChecked(record) != target) {
+                allAtTarget = false;
+                break;
+            }
+        }
+        if (allAtTarget) {
+            for (Record &record : d->rows) {
+                if (d->isRowEnabled(record))
+                    record[CheckBoxCellId].insert(UserRole, !d->isRowChecked(record));
+            }
+        } else {
+            setDiffering();
+        }
+        announce();
+        d->updateHeadCheckState();
+        return;
+    }
+
+    setDiffering();
+    announce();
+    for (const Record &record : qAsConst(d->rows)) {
+        if (!d->isRowEnabled(record) && int(d->isRowChecked(record)) != state) {
+            d->updateHeadCheckState();
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Sorting and filters
+
+void VxTableModel::slotSortIndicatorChanged(int logicalIndex, Qt::SortOrder order)
+{
+    if (logicalIndex < 0 || logicalIndex >= d->headList.size())
+        return;
+    const int field = d->headList.at(logicalIndex).value(HeadColumnIndex).toInt();
+    d->sortField = field;
+    d->sortOrder = order;
+    resetKeepingCurrent([&]() {
+        VxCommonUtils::sortTableViewRecordListByKeys(d->rows, {qMakePair(field, order)});
+        d->rebuildKeyIndex();
+    });
+    SortIndicatorChanged(logicalIndex, order);
+}
+
+void VxTableModel::SortIndicatorChanged(int, Qt::SortOrder) {}
+
+void VxTableModel::setColumnMatchFilterFunction(const int &field, MatchFilterFunction function)
+{
+    resetKeepingCurrent([&]() {
+        d->matchFunctions.insert(field, function);
+        d->refilter();
+    });
+}
+
+void VxTableModel::removeColumnMatchFilterFunction(const int &field)
+{
+    if (!d->matchFunctions.contains(field))
+        return;
+    resetKeepingCurrent([&]() {
+        d->matchFunctions.remove(field);
+        d->filterLists.remove(field);
+        d->refilter();
+    });
+}
+
+void VxTableModel::resetViewCurrentFilterList(const QMap<int, QList<QList<QVariantMap>>> &filters)
+{
+    resetKeepingCurrent([&]() {
+        d->filterLists = filters;
+        d->rebuildKeyIndex();
+    });
+}
+
+QMap<int, QList<QList<QVariantMap>>> VxTableModel::getViewCurrentFilterList() const
+{
+    return d->filterLists;
+}
+
+// ---------------------------------------------------------------------------
+// Column widths and cell widgets
+
+void VxTableModel::setColumnSections(int column, int width)
+{
+    if (width < 0) {
+        qWarning() << "width < 0";
+        return;
+    }
+    if (column > columnCount()) {
+        qWarning() << "iColumn > columnCount" << column << columnCount();
+        return;
+    }
+    d->columnWidths.insert(column, width);
+    d->sectionsApplied = false;
+    resetColumnSections();
+}
+
+// The stored widths go on the header once after each setColumnSections; the
+// leading columns are sized every time.
+void VxTableModel::resetColumnSections()
+{
+    auto *view = qobject_cast<QTableView *>(parent());
+    if (!view) {
+        qWarning() << "Q_NULLPTR == parent";
+        return;
+    }
+    QHeaderView *header = view->horizontalHeader();
+    if (!header) {
+        qWarning() << "Q_NULLPTR == parent->horizontalHeader";
+        return;
+    }
+    auto resize = [header](int section, int width) {
+        header->resizeSection(section, width);
+        emit header->sectionResized(section, 0, width);
+    };
+    if (d->checkBoxShown)
+        resize(0, 30);
+    if (d->serialNumberColumnOrder > VxViewModel::SerialNumNone)
+        resize(d->checkBoxShown ? 1 : 0, 60);
+    if (!d->sectionsApplied) {
+        d->sectionsApplied = true;
+        const int leading = d->leadingColumns();
+        for (auto it = d->columnWidths.constBegin(); it != d->columnWidths.constEnd(); ++it)
+            resize(it.key() + leading, it.value());
+    }
+}
+
+void VxTableModel::setIndexWidget(int row, int column, QWidget *widget)
+{
+    QString key;
+    if (d->viewFilterable) {
+        if (row >= d->displayKeys.size())
+            return;
+        if (row >= 0)
+            key = d->displayKeys.at(row);
+    } else {
+        if (d->keyColumns.isEmpty() || row < 0 || row >= d->rows.size())
+            return;
+        key = d->rowKey(d->rows.at(row));
+    }
+    d->indexWidgets[key].insert(column, widget);
+}

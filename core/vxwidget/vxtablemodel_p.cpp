@@ -1,0 +1,274 @@
+#include "vxtablemodel_p.h"
+
+#include <vxutils/vxcommonutils.h>
+
+using namespace VxTableKeys;
+
+namespace {
+
+// The value that stands for a cell in filters: "256", else "257", else "0".
+QVariant filterValue(const QVariantMap &cell)
+{
+    for (const QString *role : {&UserRole, &CustomRole, &DisplayRole}) {
+        const auto it = cell.constFind(*role);
+        if (it != cell.constEnd())
+            return it.value();
+    }
+    return QVariant();
+}
+
+} // namespace
+
+VxTableModelPrivate::VxTableModelPrivate(VxTableModel *owner)
+    : QObject(nullptr)
+    , model(owner)
+{
+}
+
+VxTableModelPrivate::~VxTableModelPrivate() = default;
+
+QString VxTableModelPrivate::rowKey(const Record &record) const
+{
+    QString key;
+    for (const int field : keyColumns) {
+        const auto cell = record.constFind(field);
+        if (cell == record.constEnd())
+            continue;
+        for (const QString *role : {&UserRole, &DisplayRole, &CustomRole}) {
+            const QString text = cell->value(*role).toString();
+            if (!text.isEmpty()) {
+                key += text;
+                break;
+            }
+        }
+    }
+    return key;
+}
+
+void VxTableModelPrivate::reindexKeys()
+{
+    keyIndex.clear();
+    if (keyColumns.isEmpty())
+        return;
+    for (int i = 0; i < rows.size(); ++i)
+        keyIndex.insert(rowKey(rows.at(i)), i);
+}
+
+void VxTableModelPrivate::rebuildKeyIndex()
+{
+    reindexKeys();
+    if (!keyColumns.isEmpty() && viewFilterable)
+        refilter();
+}
+
+QMap<int, VxTableModelPrivate::ColumnFilter> VxTableModelPrivate::plainFilters() const
+{
+    QMap<int, ColumnFilter> filters = filterLists;
+    for (auto it = matchFunctions.constBegin(); it != matchFunctions.constEnd(); ++it)
+        filters.remove(it.key());
+    return filters;
+}
+
+// Only the first group of a field's filter reaches its match function, and a
+// record without a cell for the field fails.
+bool VxTableModelPrivate::passesMatchFunctions(const Record &record) const
+{
+    if (matchFunctions.isEmpty())
+        return true;
+    for (const QVariantMap &head : headList) {
+        const int field = head.value(HeadColumnIndex).toInt();
+        if (field < 0)
+            continue;
+        const auto function = matchFunctions.constFind(field);
+        if (function == matchFunctions.constEnd() || !function.value())
+            continue;
+        const ColumnFilter filter = filterLists.value(field);
+        if (filter.isEmpty())
+            continue;
+        const QVariantMap cell = record.value(field);
+        if (cell.isEmpty())
+            return false;
+        if (!function.value()(filterValue(cell), filter.first()))
+            return false;
+    }
+    return true;
+}
+
+bool VxTableModelPrivate::isRecordMatchFilter(const Record &record) const
+{
+    return VxCommonUtils::isRecordMatchFilterList(record, plainFilters(), columnTypes)
+        && passesMatchFunctions(record);
+}
+
+void VxTableModelPrivate::refilter()
+{
+    const QList<Record> passing =
+        VxCommonUtils::getMatchRecordListByFilterList(rows, plainFilters(), columnTypes);
+    displayKeys.clear();
+    for (const Record &record : passing) {
+        if (passesMatchFunctions(record))
+            displayKeys.append(rowKey(record));
+    }
+}
+
+void VxTableModelPrivate::learnFieldTypes(const Record &record)
+{
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        if (columnTypes.contains(it.key()))
+            continue;
+        const QVariant value = filterValue(it.value());
+        if (value.isValid())
+            columnTypes.insert(it.key(), value.userType());
+    }
+}
+
+bool VxTableModelPrivate::isRowChecked(const Record &record) const
+{
+    return record.value(CheckBoxCellId).value(UserRole).toBool();
+}
+
+bool VxTableModelPrivate::isRowEnabled(const Record &record) const
+{
+    const QVariantMap cell = record.value(CheckBoxCellId);
+    const auto it = cell.constFind(EnabledRole);
+    return it == cell.constEnd() || it.value().toBool();
+}
+
+void VxTableModelPrivate::updateHeadCheckState()
+{
+    if (!checkBoxShown)
+        return;
+    int shown = 0;
+    int checked = 0;
+    if (viewFilterable) {
+        for (const QString &key : qAsConst(displayKeys)) {
+            const int pos = keyIndex.value(key, 0);
+            if (pos < 0 || pos >= rows.size())
+                continue;
+            ++shown;
+            if (isRowChecked(rows.at(pos)))
+                ++checked;
+        }
+    } else {
+        shown = rows.size();
+        for (const Record &record : qAsConst(rows)) {
+            if (isRowChecked(record))
+                ++checked;
+        }
+    }
+    if (shown == 0 || checked == 0)
+        headCheckState = Qt::Unchecked;
+    else if (checked == shown)
+        headCheckState = Qt::Checked;
+    else
+        headCheckState = Qt::PartiallyChecked;
+    emit model->stateChanged(headCheckState);
+}
+
+QList<QVariantMap> VxTableModelPrivate::distinctCellList(int fieldId) const
+{
+    QList<QVariantMap> cells;
+    for (const Record &record : rows) {
+        const QVariantMap cell = record.value(fieldId);
+        if (!cells.contains(cell))
+            cells.append(cell);
+    }
+    return cells;
+}
+
+QList<VxTableModelPrivate::Record> VxTableModelPrivate::filterRowList(int key) const
+{
+    return filterDataRows.value(key);
+}
+
+QList<int> VxTableModelPrivate::getRowsByCheckStatus(bool checked) const
+{
+    QList<int> result;
+    if (viewFilterable) {
+        for (int i = 0; i < displayKeys.size(); ++i) {
+            const int pos = keyIndex.value(displayKeys.at(i), 0);
+            if (pos >= 0 && pos < rows.size() && isRowChecked(rows.at(pos)) == checked)
+                result.append(i);
+        }
+    } else {
+        for (int i = 0; i < rows.size(); ++i) {
+            if (isRowChecked(rows.at(i)) == checked)
+                result.append(i);
+        }
+    }
+    return result;
+}
+
+void VxTableModelPrivate::setCheckStatusByKey(const QString &key, bool checked)
+{
+    const int pos = keyIndex.value(key, -1);
+    if (pos < 0 || pos >= rows.size())
+        return;
+    rows[pos][CheckBoxCellId][UserRole] = checked;
+    const int shown = viewFilterable ? displayKeys.indexOf(key) : pos;
+    if (shown < 0)
+        return;
+    model->updateData(shown, {CheckBoxCellId});
+    updateHeadCheckState();
+}
+
+void VxTableModelPrivate::setCheckStatusByRow(int row, bool checked)
+{
+    const int pos = resolveRow(row);
+    if (pos < 0)
+        return;
+    rows[pos][CheckBoxCellId][UserRole] = checked;
+    model->updateData(row, {CheckBoxCellId});
+    updateHeadCheckState();
+}
+
+void VxTableModelPrivate::setColumnFilter(int fieldId, const ColumnFilter &filter)
+{
+    model->resetKeepingCurrent([&]() {
+        if (filter.isEmpty())
+            filterLists.remove(fieldId);
+        else
+            filterLists.insert(fieldId, filter);
+        refilter();
+    });
+}
+
+void VxTableModelPrivate::setColumnFilterGroup(int fieldId, const QList<QVariantMap> &values)
+{
+    model->resetKeepingCurrent([&]() {
+        filterLists.remove(fieldId);
+        if (!values.isEmpty())
+            filterLists.insert(fieldId, ColumnFilter{values});
+        refilter();
+    });
+}
+
+int VxTableModelPrivate::leadingColumns() const
+{
+    return (checkBoxShown ? 1 : 0) + (serialNumberColumnOrder > VxViewModel::SerialNumNone ? 1 : 0);
+}
+
+int VxTableModelPrivate::shownRowCount() const
+{
+    return viewFilterable ? displayKeys.size() : rows.size();
+}
+
+int VxTableModelPrivate::resolveRow(int row) const
+{
+    if (row < 0)
+        return -1;
+    if (viewFilterable) {
+        if (row >= displayKeys.size())
+            return -1;
+        const int pos = keyIndex.value(displayKeys.at(row), 0);
+        return pos < rows.size() ? pos : -1;
+    }
+    return row < rows.size() ? row : -1;
+}
+
+int VxTableModelPrivate::shownPositionOfKey(const QString &key) const
+{
+    if (viewFilterable)
+        return displayKeys.indexOf(key);
+    return keyIndex.value(key, -1);
+}
