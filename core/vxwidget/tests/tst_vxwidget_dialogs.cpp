@@ -127,6 +127,8 @@ private slots:
     void dialogDrag();
     void dialogEdgeResize();
     void dialogResizeFlagTracking();
+    void dialogResizeWatchesFrames_data();
+    void dialogResizeWatchesFrames();
     void dialogCloseButton_data();
     void dialogCloseButton();
     void dialogEscapeInContent();
@@ -425,6 +427,39 @@ void TestVxWidgetDialogs::dialogResizeFlagTracking()
         for (QWidget *w : tracked)
             QCOMPARE(w->hasMouseTracking(), on);
     }
+}
+
+void TestVxWidgetDialogs::dialogResizeWatchesFrames_data()
+{
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<bool>("mainFrameWatched");
+    QTest::newRow("shadow frame") << true << true;
+    QTest::newRow("plain frame") << false << false;
+}
+
+// With resizing on, hover moves over the work frame and a shadow main frame
+// reach the dialog and set the edge cursor; a plain main frame is left alone.
+void TestVxWidgetDialogs::dialogResizeWatchesFrames()
+{
+    QFETCH(bool, shadow);
+    QFETCH(bool, mainFrameWatched);
+    VxDialog dialog(QStringLiteral("Watch"), true, nullptr, 0, true, shadow, 0);
+    dialog.setResizeFlag(true);
+    dialog.setGeometry(100, 100, 400, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *work = dialog.findChild<QFrame *>(QStringLiteral("frame_work"));
+    auto *main = dialog.findChild<QFrame *>(QStringLiteral("frame_main"));
+    QVERIFY(work && main);
+    const QRect g = dialog.frameGeometry();
+    const QPoint corner(g.right() - 3, g.bottom() - 3);
+
+    sendMouse(work, QEvent::MouseMove, corner, Qt::NoButton);
+    QCOMPARE(dialog.cursor().shape(), Qt::SizeFDiagCursor);
+    sendMouse(work, QEvent::MouseMove, g.center(), Qt::NoButton);
+    QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
+    sendMouse(main, QEvent::MouseMove, corner, Qt::NoButton);
+    QCOMPARE(dialog.cursor().shape(), mainFrameWatched ? Qt::SizeFDiagCursor : Qt::ArrowCursor);
 }
 
 void TestVxWidgetDialogs::dialogCloseButton_data()
