@@ -10,6 +10,6 @@ list(APPEND VXWIDGET_SOURCES
   vxslidingstackedwidget.h vxslidingstackedwidget.cpp
   vxboxframe_p.h vxboxframe.cpp
   vxmessagebox.h vxmessagebox.cpp
-  vxcomfirmtablemodel_p.h vxcomfirmdialog.h vxcomfirmdialog.cpp
+  vxcomfirmdialog.h vxcomfirmdialog.cpp
 )
 list(APPEND VXWIDGET_PUBLIC_LIBS vxskin)

@@ -1,8 +1,8 @@
 #include "vxcomfirmdialog.h"
 
 #include "vxboxframe_p.h"
-#include "vxcomfirmtablemodel_p.h"
 #include "vxshadowframe.h"
+#include "vxtablemodel.h"
 
 #include <vxcore/hcore.h>
 #include <vxdefine/constants.h>
@@ -15,60 +15,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace vxwidget {
-
-ComfirmTableModel::ComfirmTableModel(QObject *parent)
-    : QAbstractTableModel(parent)
-{
-}
-
-void ComfirmTableModel::setHeadList(const QList<QVariantMap> &heads)
-{
-    beginResetModel();
-    m_heads = heads;
-    endResetModel();
-}
-
-void ComfirmTableModel::updateRecordDataList(const QList<QMap<int, QVariantMap>> &rows)
-{
-    beginResetModel();
-    m_rows = rows;
-    endResetModel();
-}
-
-int ComfirmTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_rows.size();
-}
-
-int ComfirmTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_heads.size();
-}
-
-QVariant ComfirmTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_heads.size())
-        return QVariant();
-    const int column = m_heads.at(index.column()).value(QStringLiteral("Head_ColumnIndex")).toInt();
-    return m_rows.at(index.row()).value(column).value(QString::number(role));
-}
-
-QVariant ComfirmTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-        && section < m_heads.size())
-        return m_heads.at(section).value(QStringLiteral("Head_DisplayRole"));
-    return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-Qt::ItemFlags ComfirmTableModel::flags(const QModelIndex &index) const
-{
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-}
-
-} // namespace vxwidget
 
 VxComfirmDialog::VxComfirmDialog(const QString &title, int buttons, QWidget *parent,
                                  int placement)
@@ -102,14 +48,14 @@ VxComfirmDialog::VxComfirmDialog(const QString &title, int buttons, QWidget *par
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->setHorizontalHeader(header);
 
-    auto *model = new vxwidget::ComfirmTableModel(view);
+    auto *model = new VxTableModel(view);
     QVariantMap nameHead;
     nameHead.insert(QStringLiteral("Head_DisplayRole"), QStringLiteral("name"));
     nameHead.insert(QStringLiteral("Head_ColumnIndex"), 0);
     QVariantMap valueHead;
     valueHead.insert(QStringLiteral("Head_DisplayRole"), QStringLiteral("value"));
     valueHead.insert(QStringLiteral("Head_ColumnIndex"), 1);
-    model->setHeadList({nameHead, valueHead});
+    model->setHeaderData({nameHead, valueHead});
     view->setModel(model);
     view->setItemDelegate(new QStyledItemDelegate(view));
     m_frame->addBody(view);
@@ -166,7 +112,7 @@ void VxComfirmDialog::setComfirmData(const QList<QVariantList> &rows)
     view->horizontalHeader()->hide();
     view->setFixedHeight(rows.size() * m_rowHeight);
 
-    auto *model = qobject_cast<vxwidget::ComfirmTableModel *>(view->model());
+    auto *model = qobject_cast<VxTableModel *>(view->model());
     if (!model)
         return;
     QList<QMap<int, QVariantMap>> records;
