@@ -480,6 +480,16 @@ void TestVxTableModel::headerRoles()
     QCOMPARE(model.flags(model.index(0, 2)), Qt::ItemIsEnabled);
     model.setItemSelectable(true);
     QCOMPARE(model.flags(model.index(0, 2)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+
+    // The leading column maps come and go with their settings.
+    model.setSerialNumberColumnPropety(VxViewModel::SerialNumNone);
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QString("code"));
+    model.setCheckBoxShow(false);
+    QCOMPARE(model.columnCount(), 2);
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QString("code"));
+    model.setSerialNumberColumnPropety(VxViewModel::SerialNumDescending);
+    QCOMPARE(model.headerData(0, Qt::Horizontal, 258).toInt(), -1);
 }
 
 void TestVxTableModel::setDataRefusesTakenKey()
