@@ -646,14 +646,15 @@ int VxTableModel::deleteRecordDataList(const QList<Record> &records)
 {
     if (d->keyColumns.isEmpty())
         return 0;
-    QList<int> positions;
+    QSet<int> found;
     for (const Record &record : records) {
         const int pos = d->keyIndex.value(d->rowKey(record), -1);
-        if (pos >= 0 && pos < d->rows.size() && !positions.contains(pos))
-            positions.append(pos);
+        if (pos >= 0 && pos < d->rows.size())
+            found.insert(pos);
     }
-    if (positions.isEmpty())
+    if (found.isEmpty())
         return 0;
+    QList<int> positions = found.values();
     std::sort(positions.begin(), positions.end(), std::greater<int>());
 
     for (const int pos : qAsConst(positions)) {
@@ -666,7 +667,17 @@ int VxTableModel::deleteRecordDataList(const QList<Record> &records)
         d->indexWidgets.remove(key);
         if (d->viewFilterable && shownPos >= 0)
             d->displayKeys.removeAt(shownPos);
-        d->reindexKeys();
+        // Keep the index usable for views between removals: later rows
+        // move up by one.
+        for (auto it = d->keyIndex.begin(); it != d->keyIndex.end();) {
+            if (it.value() == pos) {
+                it = d->keyIndex.erase(it);
+                continue;
+            }
+            if (it.value() > pos)
+                --it.value();
+            ++it;
+        }
         if (announce)
             endRemoveRows();
     }
