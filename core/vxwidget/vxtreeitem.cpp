@@ -1,6 +1,7 @@
 #include "vxtreeitem.h"
 
 #include "vxtreemodel.h"
+#include "vxtabledefine.h"
 
 #include <vxutils/vxcommonutils.h>
 
@@ -10,17 +11,17 @@
 
 namespace {
 
-const QString kDisplay = QStringLiteral("0");
-const QString kToolTip = QStringLiteral("3");
-const QString kUser = QStringLiteral("256");
-const QString kCustom = QStringLiteral("257");
-const QString kHeadDisplay = QStringLiteral("Head_DisplayRole");
-const QString kHeadUser = QStringLiteral("Head_UserRole");
-const QString kHeadColumnIndex = QStringLiteral("Head_ColumnIndex");
-const QString kHeadGroupId = QStringLiteral("Head_GroupId");
-const QString kHeadGroupName = QStringLiteral("Head_GroupName");
+const QString &kDisplay = VxTableKeys::DisplayRole;
+const QString &kToolTip = VxTableKeys::ToolTipRole;
+const QString &kUser = VxTableKeys::UserRole;
+const QString &kCustom = VxTableKeys::CustomRole;
+const QString &kHeadDisplay = VxTableKeys::HeadDisplayRole;
+const QString &kHeadUser = VxTableKeys::HeadUserRole;
+const QString &kHeadColumnIndex = VxTableKeys::HeadColumnIndex;
+const QString &kHeadGroupId = VxTableKeys::HeadGroupId;
+const QString &kHeadGroupName = VxTableKeys::HeadGroupName;
 
-const int kCheckBoxField = -1;
+const int kCheckBoxField = VxTableKeys::CheckBoxCellId;
 
 // The first of the keys present in the cell; an invalid value when none is.
 QVariant firstPresent(const QVariantMap &cell, std::initializer_list<QString> keys)

@@ -2,6 +2,7 @@
 
 #include "vxtreeitem.h"
 #include "vxtreemodel_p.h"
+#include "vxtabledefine.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -10,13 +11,13 @@
 
 namespace {
 
-const QString kDisplay = QStringLiteral("0");
-const QString kUser = QStringLiteral("256");
-const QString kCustom = QStringLiteral("257");
-const QString kHeadDisplay = QStringLiteral("Head_DisplayRole");
-const QString kHeadColumnIndex = QStringLiteral("Head_ColumnIndex");
+const QString &kDisplay = VxTableKeys::DisplayRole;
+const QString &kUser = VxTableKeys::UserRole;
+const QString &kCustom = VxTableKeys::CustomRole;
+const QString &kHeadDisplay = VxTableKeys::HeadDisplayRole;
+const QString &kHeadColumnIndex = VxTableKeys::HeadColumnIndex;
 
-const int kCheckBoxField = -1;
+const int kCheckBoxField = VxTableKeys::CheckBoxCellId;
 const int kCheckColumnWidth = 70;
 const int kColumnIndexRole = Qt::UserRole + 2;
 
