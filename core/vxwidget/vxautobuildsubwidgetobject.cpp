@@ -499,9 +499,11 @@ QWidget *VxAutoBuildSubWidgetObject::createWidget(const QVariantMap &paramDesc, 
     if (type == Constants::WIDGETTYPE_MULTICOMBOBOX) {
         auto *box = new VxMultiComboBox(parent);
         fillMultiComboBox(box, optionList(paramDesc, linkEntry));
-        const int index = indexOfData(box, init);
-        if (index >= 0)
-            box->selectIndex(index, true);
+        if (paramDesc.contains(Constants::STRATEGYPARAM_INIT)) {
+            const int index = indexOfData(box, init);
+            if (index >= 0)
+                box->selectIndex(index, true);
+        }
         return box;
     }
     if (type == Constants::WIDGETTYPE_SPINBOX)

@@ -8,6 +8,7 @@
 #include <vxwidget/vxmulticombobox.h>
 #include <vxwidget/vxradiobutton.h>
 #include <vxwidget/vxsearchbox.h>
+#include <vxwidget/vxsearchbox_p.h>
 
 #include <vxbusinessdata/businessdatabase.h>
 #include <vxdefine/constants.h>
@@ -159,6 +160,7 @@ private slots:
     void malformedDescriptions_data();
     void malformedDescriptions();
     void accountList();
+    void securityList();
 
     void setBuildFillRead();
     void focusChain();
@@ -663,6 +665,40 @@ void TestVxParamForm::accountList()
     QCOMPARE(Factory::getWidgetData(d, box, Stored), QVariant("T93"));
     QCOMPARE(Factory::getWidgetData(d, box, Display), QVariant("Second"));
     QVERIFY(!box->isEnabled());
+}
+
+void TestVxParamForm::securityList()
+{
+    using Sec = Quorix_Fields::Security;
+    using UA = Quorix_Fields::UserAccount;
+    using MDC = Quorix_Fields::MDCFieldDefine;
+    auto record = [](const QString &symbol, const QString &type, const QString &subType) {
+        return QVariantMap{{Sec::symbol, symbol},
+                           {Sec::ExchangeSymbol, symbol.section(QLatin1Char('.'), 0, 0)},
+                           {UA::securityExchange, QStringLiteral("1")},
+                           {MDC::mdcSecurityType, type},
+                           {MDC::mdcSubSecurityType, subType},
+                           {Sec::chineseName, symbol},
+                           {Sec::TimeVersion, QStringLiteral("1")}};
+    };
+    CBusinessDataBase *data = CBusinessDataBase::GetInstance();
+    QCOMPARE(data->AddSecurityProductInfoList({record("601111.SH", "2", "20"),
+                                               record("601398.SH", "2", "21"),
+                                               record("510050.SH", "3", "30")}),
+             0);
+    data->EndAddSecurityProductInfo();
+
+    auto entries = [](const QString &options) {
+        QWidget parent;
+        auto *box = qobject_cast<VxSearchBox *>(Factory::createWidget(
+            desc(C::WIDGETTYPE_VXSEARCHBOX, QString(), {{C::STRATEGYPARAM_OPTIONS, options}}), &parent, {}));
+        return box ? box->d_func()->codeEntries.size() : -1;
+    };
+    QCOMPARE(entries(QString()), 0);
+    QCOMPARE(entries("2"), 2);
+    QCOMPARE(entries("2|21"), 1);
+    QCOMPARE(entries("2|20/3"), 2);
+    QCOMPARE(entries("3/2"), 3);
 }
 
 void TestVxParamForm::setBuildFillRead()
