@@ -18,7 +18,7 @@ public:
     ~PluginDetailsView() override;
 
     using QWidget::update;
-    // Shows the spec; null empties the view.
+    // Shows one plug-in; null empties the view.
     void update(PluginSpec *spec);
 
 private:
