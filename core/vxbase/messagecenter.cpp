@@ -54,6 +54,33 @@ Thread *makeWorker(const QString &name, IMessageInterface *endpoint, const char 
     return thread;
 }
 
+// Adds (mode 1) or removes (mode 2) one subscription of an endpoint, in both
+// directions; other modes change nothing.
+void changeSubscription(const QString &name, const QVariant &key, int mode, QMutex &subscriptionLock,
+                        QMap<QString, QVariantList> &subscriptions, QMutex &subscriberLock,
+                        SubscriberTable &subscribers)
+{
+    if (mode == 1) {
+        {
+            QMutexLocker locker(&subscriptionLock);
+            subscriptions[name].append(key);
+        }
+        QMutexLocker locker(&subscriberLock);
+        subscribers[key].append(name);
+    } else if (mode == 2) {
+        {
+            QMutexLocker locker(&subscriptionLock);
+            auto keys = subscriptions.find(name);
+            if (keys != subscriptions.end())
+                keys->removeOne(key);
+        }
+        QMutexLocker locker(&subscriberLock);
+        auto names = subscribers.find(key);
+        if (names != subscribers.end())
+            names->second.removeOne(name);
+    }
+}
+
 // Drops every subscription of an endpoint: its own list of keys and its name
 // under each of those keys.
 void dropSubscriptions(const QString &name, QMutex &subscriptionLock,
@@ -526,49 +553,15 @@ void CMessageCenter::ProcessQuotationMsg(QSharedPointer<CMessageCommon> msg)
 void CMessageCenter::Sub(const QString &name, const QVariant &type, int mode)
 {
     qDebug() << "sub id" << name << " type" << type << " oper:" << mode;
-    if (mode == 1) {
-        {
-            QMutexLocker locker(&d->msgSubscriptionLock);
-            d->msgSubscriptions[name].append(type);
-        }
-        QMutexLocker locker(&d->msgSubscriberLock);
-        d->msgSubscribers[type].append(name);
-    } else if (mode == 2) {
-        {
-            QMutexLocker locker(&d->msgSubscriptionLock);
-            auto types = d->msgSubscriptions.find(name);
-            if (types != d->msgSubscriptions.end())
-                types->removeOne(type);
-        }
-        QMutexLocker locker(&d->msgSubscriberLock);
-        auto names = d->msgSubscribers.find(type);
-        if (names != d->msgSubscribers.end())
-            names->second.removeOne(name);
-    }
+    changeSubscription(name, type, mode, d->msgSubscriptionLock, d->msgSubscriptions, d->msgSubscriberLock,
+                       d->msgSubscribers);
 }
 
 void CMessageCenter::SubEvent(const QString &name, const QVariant &eventId, int mode)
 {
     qDebug() << "SubEvent id" << name << " type" << eventId << " oper:" << mode;
-    if (mode == 1) {
-        {
-            QMutexLocker locker(&d->eventSubscriptionLock);
-            d->eventSubscriptions[name].append(eventId);
-        }
-        QMutexLocker locker(&d->eventSubscriberLock);
-        d->eventSubscribers[eventId].append(name);
-    } else if (mode == 2) {
-        {
-            QMutexLocker locker(&d->eventSubscriptionLock);
-            auto ids = d->eventSubscriptions.find(name);
-            if (ids != d->eventSubscriptions.end())
-                ids->removeOne(eventId);
-        }
-        QMutexLocker locker(&d->eventSubscriberLock);
-        auto names = d->eventSubscribers.find(eventId);
-        if (names != d->eventSubscribers.end())
-            names->second.removeOne(name);
-    }
+    changeSubscription(name, eventId, mode, d->eventSubscriptionLock, d->eventSubscriptions,
+                       d->eventSubscriberLock, d->eventSubscribers);
 }
 
 void CMessageCenter::setRelation(const QString &menuId, const QString &name, int eventId, RelationColor_t colour,
