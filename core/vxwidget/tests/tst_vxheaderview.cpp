@@ -1,0 +1,410 @@
+#include <vxwidget/vxitemmodeldeletage.h>
+#include <vxwidget/vxitemmodeldeletage_p.h>
+#include <vxwidget/vxmodelindex.h>
+#include <vxwidget/vxtablemodel.h>
+#include <vxwidget/vxtreemodel.h>
+
+#include <vxcore/hcore.h>
+#include <vxtesting/testmain.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Record = QMap<int, QVariantMap>;
+
+namespace {
+
+Record tableRecord(const QString &key)
+{
+    Record r;
+    r[0] = QVariantMap{{"256", key}, {"0", key}};
+    r[1] = QVariantMap{{"256", 1}, {"0", "1"}};
+    return r;
+}
+
+QVariantMap head(const QString &caption, int field)
+{
+    return QVariantMap{{"Head_DisplayRole", caption}, {"Head_ColumnIndex", field}};
+}
+
+// A table model with one row and the given leading columns.
+void setUpTable(VxTableModel &model, bool checkBox, VxViewModel::SerialNumColumnOrder serial)
+{
+    model.setCheckBoxShow(checkBox);
+    model.setSerialNumberColumnPropety(serial);
+    model.setKeyColumn({0});
+    model.setHeaderData({head("code", 0), head("qty", 1)});
+    model.insertRecordData(0, tableRecord("A"));
+}
+
+void setUpTree(VxTreeModel &model, bool checkBox, int checkState = 0)
+{
+    model.setCheckBoxShow(checkBox);
+    model.setKeyColumn({3});
+    QMap<int, QVariantMap> h;
+    h[0] = head("code", 3);
+    h[1] = head("qty", 5);
+    model.setHeaderData(h);
+    Record r;
+    r[3] = QVariantMap{{"256", "K"}, {"0", "K"}};
+    model.setParentAndSubRowLinkColumnIndex(7);
+    if (checkState == Qt::PartiallyChecked) {
+        // A partly checked node: one of its two sub-rows is checked.
+        model.addRecordData(r);
+        for (int i = 0; i < 2; ++i) {
+            Record sub;
+            sub[3] = QVariantMap{{"256", QString::number(i)}};
+            sub[7] = QVariantMap{{"256", "K"}};
+            sub[-1] = QVariantMap{{"256", i == 0 ? 2 : 0}};
+            model.addRecordData(sub);
+        }
+        return;
+    }
+    r[-1] = QVariantMap{{"256", checkState}};
+    model.addRecordData(r);
+}
+
+QColor pixel(const QImage &image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+} // namespace
+
+class TestHeaderView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // index helpers
+    void tableColumn_data();
+    void tableColumn();
+    void treeColumnTakesOnlyTheCheckBox();
+    void plainModelKeepsItsColumn();
+    void viewColumnsOfOtherObjects();
+
+    // cell delegate
+    void delegateDefaults();
+    void itemRectWithMargin();
+    void updateEditorGeometryCentresFixedEditors();
+    void noEditor();
+    void gridLines_data();
+    void gridLines();
+    void tableCheckImage_data();
+    void tableCheckImage();
+    void treeCheckImage_data();
+    void treeCheckImage();
+    void marginElidesText();
+
+private:
+    QImage paintCell(VxItemModelDeletage &delegate, const QModelIndex &index, const QRect &cell = QRect(0, 0, 60, 30),
+                     QStyle::State state = QStyle::State_Enabled);
+
+    QTemporaryDir m_skins;
+};
+
+void TestHeaderView::initTestCase()
+{
+    // Check images in three colours under the skin search path.
+    QVERIFY(m_skins.isValid());
+    const QString folder = m_skins.path() + QLatin1Char('/') + HCore::instance()->getCurrentSkinId();
+    QVERIFY(QDir().mkpath(folder));
+    const QList<QPair<QString, QColor>> images = {
+        {"check.png", Qt::red}, {"uncheck.png", Qt::green}, {"tristate.png", Qt::blue}};
+    for (const auto &image : images) {
+        QImage square(16, 16, QImage::Format_ARGB32);
+        square.fill(image.second);
+        QVERIFY(square.save(folder + QLatin1Char('/') + image.first));
+    }
+    QDir::setSearchPaths(QStringLiteral("VXSkin"), {m_skins.path()});
+}
+
+void TestHeaderView::tableColumn_data()
+{
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<int>("serial");
+    QTest::addColumn<int>("modelColumn");
+    QTest::addColumn<int>("dataColumn");
+
+    QTest::newRow("both leading, first data") << true << 2 << 2 << 0;
+    QTest::newRow("both leading, check box") << true << 2 << 0 << -2;
+    QTest::newRow("both leading, serial") << true << 3 << 1 << -1;
+    QTest::newRow("serial none counts nothing") << true << 1 << 1 << 0;
+    QTest::newRow("serial only") << false << 2 << 1 << 0;
+    QTest::newRow("no leading") << false << 1 << 1 << 1;
+}
+
+void TestHeaderView::tableColumn()
+{
+    QFETCH(bool, checkBox);
+    QFETCH(int, serial);
+    QFETCH(int, modelColumn);
+    QFETCH(int, dataColumn);
+
+    VxTableModel model;
+    setUpTable(model, checkBox, static_cast<VxViewModel::SerialNumColumnOrder>(serial));
+    const QModelIndex index = model.index(0, modelColumn);
+    QVERIFY(index.isValid());
+    QCOMPARE(VxModelIndex::column(index), dataColumn);
+    QCOMPARE(VxModelIndex::row(index), 0);
+    // Header data is read with the model's own section, leading columns included.
+    QCOMPARE(VxModelIndex::columnHeadData(index, Qt::Horizontal, Qt::DisplayRole),
+             model.headerData(modelColumn, Qt::Horizontal, Qt::DisplayRole));
+}
+
+void TestHeaderView::treeColumnTakesOnlyTheCheckBox()
+{
+    VxTreeModel model;
+    setUpTree(model, true);
+    QCOMPARE(VxModelIndex::column(model.index(0, 0)), -1);
+    QCOMPARE(VxModelIndex::column(model.index(0, 1)), 0);
+    QCOMPARE(VxModelIndex::columnHeadData(model.index(0, 1), Qt::Horizontal, Qt::DisplayRole),
+             model.headerData(1, Qt::Horizontal, Qt::DisplayRole));
+
+    VxTreeModel plain;
+    setUpTree(plain, false);
+    QCOMPARE(VxModelIndex::column(plain.index(0, 1)), 1);
+}
+
+void TestHeaderView::plainModelKeepsItsColumn()
+{
+    QStandardItemModel model(2, 4);
+    model.setHorizontalHeaderLabels({"a", "b", "c", "d"});
+    const QModelIndex index = model.index(1, 3);
+    QCOMPARE(VxModelIndex::column(index), 3);
+    QVERIFY(!VxModelIndex::columnHeadData(index, Qt::Horizontal, Qt::DisplayRole).isValid());
+    QCOMPARE(VxModelIndex::column(QModelIndex()), -1);
+    QVERIFY(!VxModelIndex::columnHeadData(QModelIndex(), Qt::Horizontal, Qt::DisplayRole).isValid());
+}
+
+void TestHeaderView::viewColumnsOfOtherObjects()
+{
+    QWidget widget;
+    QObject object;
+    for (QObject *view : {static_cast<QObject *>(nullptr), static_cast<QObject *>(&widget), &object}) {
+        QCOMPARE(VxModelIndex::getRealColumn(3, view), -1);
+        QCOMPARE(VxModelIndex::getLogicColumn(3, view), -1);
+    }
+}
+
+void TestHeaderView::delegateDefaults()
+{
+    VxItemModelDeletage delegate;
+    VxItemModelDeletagePrivate *d = delegate.getDelegatePrivate();
+    QVERIFY(d);
+    QCOMPARE(d->gridColor, QColor(40, 40, 40, 255));
+    QVERIFY(!d->checkBoxShown);
+    QVERIFY(d->gridShown);
+    QCOMPARE(delegate.gridLineStyle(), 1);
+    QCOMPARE(d->defaultXMargin, 0);
+    QVERIFY(!d->summaryLine);
+    QCOMPARE(QString(delegate.metaObject()->className()), QStringLiteral("VxItemModelDeletage"));
+}
+
+void TestHeaderView::itemRectWithMargin()
+{
+    VxItemModelDeletage delegate;
+    QCOMPARE(delegate.getItemRectWithMargin(QRect(10, 0, 100, 20)), QRect(10, 0, 100, 20));
+    delegate.setColumnDefaultXMargin(4);
+    QCOMPARE(delegate.getItemRectWithMargin(QRect(10, 0, 100, 20)), QRect(14, 0, 92, 20));
+}
+
+void TestHeaderView::updateEditorGeometryCentresFixedEditors()
+{
+    VxItemModelDeletage delegate;
+    QStyleOptionViewItem option;
+    option.rect = QRect(10, 20, 100, 40);
+
+    QLineEdit growing;
+    growing.setMinimumSize(0, 0);
+    delegate.updateEditorGeometry(&growing, option, QModelIndex());
+    QCOMPARE(growing.geometry(), option.rect);
+
+    QLineEdit fixed;
+    fixed.setFixedSize(40, 10);
+    delegate.updateEditorGeometry(&fixed, option, QModelIndex());
+    QCOMPARE(fixed.geometry(), QRect(40, 35, 40, 10));
+}
+
+void TestHeaderView::noEditor()
+{
+    VxItemModelDeletage delegate;
+    QWidget parent;
+    QStandardItemModel model(1, 1);
+    QVERIFY(!delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0)));
+}
+
+QImage TestHeaderView::paintCell(VxItemModelDeletage &delegate, const QModelIndex &index, const QRect &cell,
+                                 QStyle::State state)
+{
+    QImage image(cell.right() + 10, cell.bottom() + 10, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = cell;
+    option.state = state;
+    option.palette.setColor(QPalette::Base, Qt::white);
+    delegate.paint(&painter, option, index);
+    painter.end();
+    return image;
+}
+
+void TestHeaderView::gridLines_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("topLine");
+    QTest::addColumn<bool>("bottom");
+    QTest::addColumn<bool>("top");
+    QTest::addColumn<bool>("left");
+
+    QTest::newRow("default bottom line") << true << 1 << false << true << false << false;
+    QTest::newRow("summary line at the top") << true << 1 << true << false << true << false;
+    QTest::newRow("left edge only") << true << 2 << false << false << false << true;
+    QTest::newRow("both") << true << 3 << false << true << false << true;
+    QTest::newRow("style 0 draws none") << true << 0 << false << false << false << false;
+    QTest::newRow("grid hidden") << false << 3 << false << false << false << false;
+}
+
+void TestHeaderView::gridLines()
+{
+    QFETCH(bool, shown);
+    QFETCH(int, style);
+    QFETCH(bool, topLine);
+    QFETCH(bool, bottom);
+    QFETCH(bool, top);
+    QFETCH(bool, left);
+
+    QStandardItemModel model(1, 1);
+    VxItemModelDeletage delegate;
+    const QColor grid(200, 0, 200);
+    delegate.setItemGridColor(grid);
+    delegate.setItemGridShow(shown);
+    delegate.setGridLineStyle(style);
+    delegate.getDelegatePrivate()->setSummaryLine(topLine);
+    const QRect cell(5, 5, 60, 30);
+    const QImage image = paintCell(delegate, model.index(0, 0), cell);
+    QCOMPARE(pixel(image, 30, cell.bottom()) == grid, bottom);
+    QCOMPARE(pixel(image, 30, cell.top()) == grid, top);
+    QCOMPARE(pixel(image, cell.left(), 20) == grid, left);
+}
+
+void TestHeaderView::tableCheckImage_data()
+{
+    QTest::addColumn<bool>("checkBoxShown");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QColor>("centre");
+
+    QTest::newRow("checked") << true << true << false << 0 << QColor(Qt::red);
+    QTest::newRow("unchecked") << true << false << false << 0 << QColor(Qt::green);
+    QTest::newRow("hidden by role 257") << true << true << true << 0 << QColor(Qt::white);
+    QTest::newRow("check box not shown") << false << true << false << 0 << QColor(Qt::white);
+    QTest::newRow("other column") << true << true << false << 1 << QColor(Qt::white);
+}
+
+void TestHeaderView::tableCheckImage()
+{
+    QFETCH(bool, checkBoxShown);
+    QFETCH(bool, checked);
+    QFETCH(bool, hidden);
+    QFETCH(int, column);
+    QFETCH(QColor, centre);
+
+    VxTableModel model;
+    model.setCheckBoxShow(true);
+    model.setKeyColumn({0});
+    model.setHeaderData({head("code", 0), head("qty", 1)});
+    Record r = tableRecord("A");
+    r[VxTableKeys::CheckBoxCellId] = QVariantMap{{"256", checked}, {"257", hidden}};
+    model.insertRecordData(0, r);
+    const QModelIndex index = model.index(0, column);
+    if (column == 0) {
+        QCOMPARE(index.data(256).toBool(), checked);
+        QCOMPARE(index.data(257).toBool(), hidden);
+    }
+
+    VxItemModelDeletage delegate;
+    delegate.setItemGridShow(false);
+    delegate.setCheckBoxShow(checkBoxShown);
+    delegate.setcheckPath(QUrl("check.png"));
+    delegate.setUncheckPath(QUrl("uncheck.png"));
+    const QImage image = paintCell(delegate, index, QRect(0, 0, 60, 30));
+    // The square lies at ((60 - 16) / 2, (30 - 16) / 2) = (22, 7).
+    QCOMPARE(pixel(image, 22, 7), centre);
+    QCOMPARE(pixel(image, 37, 22), centre);
+    QCOMPARE(pixel(image, 21, 7), QColor(Qt::white));
+}
+
+void TestHeaderView::treeCheckImage_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QColor>("centre");
+
+    QTest::newRow("unchecked") << 0 << QColor(Qt::green);
+    QTest::newRow("partly") << 1 << QColor(Qt::blue);
+    QTest::newRow("checked") << 2 << QColor(Qt::red);
+}
+
+void TestHeaderView::treeCheckImage()
+{
+    QFETCH(int, state);
+    QFETCH(QColor, centre);
+
+    VxTreeModel model;
+    setUpTree(model, true, state);
+    const QModelIndex index = model.index(0, 0);
+    QCOMPARE(index.data(256).toInt(), state);
+
+    VxItemModelDeletage delegate;
+    delegate.setItemGridShow(false);
+    delegate.setCheckBoxShow(true);
+    delegate.setcheckPath(QUrl("check.png"));
+    delegate.setUncheckPath(QUrl("uncheck.png"));
+    delegate.setTristatePath(QUrl("tristate.png"));
+    const QImage image = paintCell(delegate, index, QRect(0, 0, 60, 30));
+    // Five pixels right of the table's square.
+    QCOMPARE(pixel(image, 27, 7), centre);
+    QCOMPARE(pixel(image, 42, 22), centre);
+}
+
+void TestHeaderView::marginElidesText()
+{
+    QStandardItemModel model(1, 1);
+    const QString longText(200, QLatin1Char('W'));
+    model.setData(model.index(0, 0), longText);
+    model.setData(model.index(0, 0), QColor(Qt::blue), Qt::ForegroundRole);
+
+    VxItemModelDeletage delegate;
+    delegate.setItemGridShow(false);
+    delegate.setColumnDefaultXMargin(10);
+    const QRect cell(0, 0, 120, 30);
+    const QImage image = paintCell(delegate, model.index(0, 0), cell,
+                                   QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_Active);
+    // Nothing is written into the margins, while the text runs close to them.
+    bool inMargin = false;
+    bool inText = false;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QColor c = pixel(image, x, y);
+            const bool text = c.blue() > 150 && c.red() < 100 && c.green() < 100;
+            if (text && (x < 10 || x >= 110))
+                inMargin = true;
+            if (text && x >= 10 && x < 110)
+                inText = true;
+        }
+    }
+    QVERIFY(inText);
+    QVERIFY(!inMargin);
+}
+
+VX_TEST_MAIN(TestHeaderView)
+#include "tst_vxheaderview.moc"
