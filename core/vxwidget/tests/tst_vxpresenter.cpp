@@ -636,20 +636,29 @@ void TestVxPresenter::refusedRequests()
     m_presenter = nullptr;
     auto gone = std::make_shared<std::atomic_bool>(false);
     QObject::connect(presenter, &QObject::destroyed, [gone] { *gone = true; });
-    presenter->deleteLater();
-    g_deletedEnvelopes = 0;
     auto counted = [] {
         auto *msg = new CountedMessage;
         CPackMessageCommon pack;
         msg->SetMsg(pack.GetPackedMsg(false));
         return msg;
     };
-    QCOMPARE(presenter->sendRequest_Async(counted()), -3);
-    QCOMPARE(presenter->sendRequest_Sync(counted(), reply), -3);
-    QCOMPARE(presenter->sendRequest_Sync_Block(counted(), reply, 10), -3);
-    QCOMPARE(presenter->sendRequestNotCare_Async(QStringLiteral("x"), QStringLiteral("y"), counted()), -3);
-    presenter->Put(QStringLiteral("x"), counted());
-    QCOMPARE(int(g_deletedEnvelopes), 5);
+    // The presenter is deleted on its own thread right after it announces
+    // the close, so the refusals are tried from that announcement.
+    QList<int> refused;
+    int freed = -1;
+    QObject::connect(presenter, &VxPresenterClass::signalDestroying, presenter, [&]() {
+        QVariant closingReply;
+        g_deletedEnvelopes = 0;
+        refused << presenter->sendRequest_Async(counted())
+                << presenter->sendRequest_Sync(counted(), closingReply)
+                << presenter->sendRequest_Sync_Block(counted(), closingReply, 10)
+                << presenter->sendRequestNotCare_Async(QStringLiteral("x"), QStringLiteral("y"), counted());
+        presenter->Put(QStringLiteral("x"), counted());
+        freed = int(g_deletedEnvelopes);
+    }, Qt::DirectConnection);
+    presenter->deleteLater();
+    QCOMPARE(refused, QList<int>({-3, -3, -3, -3}));
+    QCOMPARE(freed, 5);
     QTRY_VERIFY_WITH_TIMEOUT(*gone, 5000);
 }
 
