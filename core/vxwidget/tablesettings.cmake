@@ -3,5 +3,6 @@
 list(APPEND VXWIDGET_SOURCES
   vxgridsetting.h vxgridsetting.cpp
   vxparsetablecolscfg.h vxparsetablecolscfg.cpp
+  vxtablefilterparse.h vxtablefilterparse.cpp
 )
 list(APPEND VXWIDGET_PRIVATE_LIBS Qt5::Xml)

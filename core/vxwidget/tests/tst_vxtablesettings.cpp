@@ -1,6 +1,7 @@
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 #include <vxwidget/vxparsetablecolscfg.h>
+#include <vxwidget/vxtablefilterparse.h>
 
 #include <QFile>
 #include <QtTest>
@@ -14,6 +15,23 @@ QString writeFile(const QString &name, const QByteArray &content)
         return QString();
     file.write(content);
     return QFileInfo(file).absoluteFilePath();
+}
+
+// Cells holding `values` as their typed value.
+QList<QVariantMap> typedCells(const QVariantList &values)
+{
+    QList<QVariantMap> cells;
+    for (const QVariant &value : values)
+        cells << QVariantMap{{"256", value}};
+    return cells;
+}
+
+QStringList labels(const QList<QVariantMap> &entries)
+{
+    QStringList result;
+    for (const QVariantMap &entry : entries)
+        result << entry.value("0").toString().replace(QChar(0x2014), QLatin1Char('|'));
+    return result;
 }
 
 QList<int> indexes(const VxGridSetting &grid)
@@ -38,6 +56,9 @@ private slots:
     void columnFileAttributes_data();
     void columnFileAttributes();
     void columnFileAllAttributes();
+    void filterRanges_data();
+    void filterRanges();
+    void filterTexts();
 
 private:
     VxTesting::TestWorkspace m_workspace;
@@ -193,6 +214,111 @@ void TstVxTableSettings::columnFileAllAttributes()
     QCOMPARE(f.Decimal, 3);
     QCOMPARE(f.Date_Style, QStringLiteral("yyyy/MM/dd"));
     QCOMPARE(f.Role, QStringLiteral("ITEM_USERROLE"));
+}
+
+void TstVxTableSettings::filterRanges_data()
+{
+    // Labels are shown with the em dash written as "|".
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("expected");
+
+    const QDate day(2024, 3, 4);
+    const QDateTime moment(day, QTime(10, 0));
+    QVariantList thousand;
+    for (int v : {0, 200, 400, 600, 800, 1000})
+        thousand << v;
+
+    QTest::newRow("int two cells")
+        << int(QMetaType::Int) << QVariantList{0, 1000}
+        << QStringList{"0 | 500", "500 | 1000", "1000 | 1500"};
+    QTest::newRow("int six cells") << int(QMetaType::LongLong) << thousand
+                                   << QStringList{"0 | 100", "100 | 200", "200 | 300",
+                                                  "300 | 400", "400 | 500", "500 | 600",
+                                                  "600 | 1000"};
+    QTest::newRow("int all equal") << int(QMetaType::Int) << QVariantList{5, 5, 5}
+                                   << QStringList{"5.00 | 5.00"};
+    QTest::newRow("int no value") << int(QMetaType::Int) << QVariantList{} << QStringList{};
+    QTest::newRow("double two cells")
+        << int(QMetaType::Double) << QVariantList{0.0, 10.0}
+        << QStringList{"0.00 | 5.00", "5.00 | 10.00", "10.00 | 15.00"};
+    QTest::newRow("double one value") << int(QMetaType::Double) << QVariantList{2.5, 2.5}
+                                      << QStringList{"2.00 | 3.00"}; // widened to whole units
+    QTest::newRow("bool unhandled") << int(QMetaType::Bool) << QVariantList{true, false}
+                                    << QStringList{};
+    QTest::newRow("three days")
+        << int(QMetaType::QDate) << QVariantList{day, day.addDays(2), day.addDays(1)}
+        << QStringList{"2024-03-04 | 2024-03-05", "2024-03-05 | 2024-03-06"};
+    QTest::newRow("one day") << int(QMetaType::QDate) << QVariantList{day, day}
+                             << QStringList{"2024-03-04 | 2024-03-04"};
+    QTest::newRow("dates of another type ignored")
+        << int(QMetaType::QDate) << QVariantList{QStringLiteral("20240304")} << QStringList{};
+    QTest::newRow("30 minutes")
+        << int(QMetaType::QDateTime) << QVariantList{moment, moment.addSecs(1800)}
+        << QStringList{"2024-03-04 10:00 | 2024-03-04 10:05", "2024-03-04 10:05 | 2024-03-04 10:10",
+                       "2024-03-04 10:10 | 2024-03-04 10:15", "2024-03-04 10:15 | 2024-03-04 10:20",
+                       "2024-03-04 10:20 | 2024-03-04 10:25", "2024-03-04 10:25 | 2024-03-04 10:30"};
+    QTest::newRow("10 seconds") << int(QMetaType::QDateTime)
+                                << QVariantList{moment, moment.addSecs(10)}
+                                << QStringList{"2024-03-04 10:00 | 2024-03-04 10:00"};
+    QTest::newRow("three hours of times")
+        << int(QMetaType::QTime) << QVariantList{QTime(9, 30), QTime(12, 10)}
+        << QStringList{"09:00 | 10:00", "10:00 | 11:00", "11:00 | 12:59"};
+    QTest::newRow("100 days by half months")
+        << int(QMetaType::QDate) << QVariantList{QDate(2024, 1, 20), QDate(2024, 4, 29)}
+        << QStringList{"2024-01-15 | 2024-02-01", "2024-02-01 | 2024-02-15",
+                       "2024-02-15 | 2024-03-01", "2024-03-01 | 2024-03-15",
+                       "2024-03-15 | 2024-04-01", "2024-04-01 | 2024-04-15",
+                       "2024-04-15 | 2024-05-01"};
+    QTest::newRow("60 days by thirds of months")
+        << int(QMetaType::QDate) << QVariantList{QDate(2023, 11, 25), QDate(2024, 1, 24)}
+        << QStringList{"2023-11-20 | 2023-12-01", "2023-12-01 | 2023-12-10",
+                       "2023-12-10 | 2023-12-20", "2023-12-20 | 2024-01-01",
+                       "2024-01-01 | 2024-01-10", "2024-01-10 | 2024-01-20",
+                       "2024-01-20 | 2024-02-01"};
+    QTest::newRow("one year by months")
+        << int(QMetaType::QDate) << QVariantList{QDate(2023, 1, 10), QDate(2024, 1, 5)}
+        << QStringList{"2023-01-01 | 2023-03-01", "2023-03-01 | 2023-05-01",
+                       "2023-05-01 | 2023-07-01", "2023-07-01 | 2023-09-01",
+                       "2023-09-01 | 2023-11-01", "2023-11-01 | 2024-01-05"};
+    QTest::newRow("six years by years")
+        << int(QMetaType::QDate) << QVariantList{QDate(2018, 6, 1), QDate(2024, 2, 1)}
+        << QStringList{"2018-01-01 | 2020-01-01", "2020-01-01 | 2021-01-01",
+                       "2021-01-01 | 2022-01-01", "2022-01-01 | 2023-01-01",
+                       "2023-01-01 | 2024-01-01", "2024-01-01 | 2025-01-01"};
+}
+
+void TstVxTableSettings::filterRanges()
+{
+    QFETCH(int, type);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, expected);
+
+    const QList<QVariantMap> entries =
+        VxTableFilterParse::getFilterRecordList(type, typedCells(values));
+    QCOMPARE(labels(entries), expected);
+    for (const QVariantMap &entry : entries)
+        QCOMPARE(entry.keys(), QStringList{"0"});
+}
+
+void TstVxTableSettings::filterTexts()
+{
+    const QList<QVariantMap> cells{
+        {{"257", "A"}, {"0", "B"}, {"256", "b"}},
+        {{"0", "B"}, {"256", "b"}},
+        {{"0", "B"}, {"256", "b"}},
+        {{"256", 7}},
+        {},
+    };
+    const QList<QVariantMap> entries =
+        VxTableFilterParse::getFilterRecordList(QMetaType::QString, cells);
+    const QList<QVariantMap> expected{
+        {{"0", "A"}, {"256", "b"}},
+        {{"0", "B"}, {"256", "b"}},
+        {{"0", "7"}, {"256", 7}},
+        {{"0", ""}},
+    };
+    QCOMPARE(entries, expected);
 }
 
 VX_TEST_GUILESS_MAIN(TstVxTableSettings)
