@@ -4,3 +4,6 @@ list(APPEND VXWIDGET_SOURCES
   vxitemmodeldeletage.h vxitemmodeldeletage.cpp
   vxitemmodeldeletage_p.h vxitemmodeldeletage_p.cpp
 )
+list(APPEND VXWIDGET_SOURCES
+  vxheaderview.h vxheaderview.cpp vxheaderview_p.h
+)

@@ -1,3 +1,5 @@
+#include <vxwidget/vxheaderview.h>
+#include <vxwidget/vxheaderview_p.h>
 #include <vxwidget/vxitemmodeldeletage.h>
 #include <vxwidget/vxitemmodeldeletage_p.h>
 #include <vxwidget/vxmodelindex.h>
@@ -7,13 +9,18 @@
 #include <vxcore/hcore.h>
 #include <vxtesting/testmain.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
+
+#include <cstring>
 
 using Record = QMap<int, QVariantMap>;
 
@@ -74,6 +81,94 @@ QColor pixel(const QImage &image, int x, int y)
     return image.pixelColor(x, y);
 }
 
+// Stands in for the table view widget: the helpers and the header know it by
+// its class name and read its images by property name.
+class OwnerBase : public QWidget
+{
+    Q_OBJECT
+};
+
+class FakeTableView : public OwnerBase
+{
+public:
+    void *qt_metacast(const char *name) override
+    {
+        if (name && std::strcmp(name, "VxTableView") == 0)
+            return this;
+        return OwnerBase::qt_metacast(name);
+    }
+};
+
+// A table view as the owner builds it: owner > inner view > header, with a
+// table model of six data columns.
+struct HeaderFixture
+{
+    FakeTableView owner;
+    QTableView *inner;
+    VxTableModel *model;
+    VxHeaderView *header;
+
+    explicit HeaderFixture(bool checkBox, VxViewModel::SerialNumColumnOrder serial = VxViewModel::SerialNumNone,
+                           const QStringList &groups = QStringList())
+        : inner(new QTableView(&owner))
+        , model(new VxTableModel(inner))
+        , header(new VxHeaderView(Qt::Horizontal, inner))
+    {
+        model->setCheckBoxShow(checkBox);
+        model->setSerialNumberColumnPropety(serial);
+        model->setKeyColumn({0});
+        QList<QVariantMap> heads;
+        for (int i = 0; i < 6; ++i) {
+            QVariantMap h = head(QStringLiteral("c%1").arg(i), i);
+            if (i < groups.size() && !groups.at(i).isEmpty())
+                h.insert(QStringLiteral("Head_GroupId"), groups.at(i));
+            heads << h;
+        }
+        model->setHeaderData(heads);
+        inner->setHorizontalHeader(header);
+        inner->setModel(model);
+        header->setCheckBoxShow(checkBox);
+        header->setMinimumSectionSize(20);
+        header->setStretchLastSection(false);
+        for (int i = 0; i < header->count(); ++i)
+            header->resizeSection(i, 60);
+        owner.resize(600, 200);
+        inner->resize(600, 200);
+        owner.show();
+    }
+
+    QPoint centreOf(int logical) const
+    {
+        return QPoint(header->sectionViewportPosition(logical) + header->sectionSize(logical) / 2,
+                      header->height() / 2);
+    }
+    void click(int logical) const { QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centreOf(logical)); }
+    // Drags the section at visual position `from` onto the middle of visual position `to`.
+    void drag(int from, int to) const
+    {
+        QWidget *vp = header->viewport();
+        const QPoint start = centreOf(header->logicalIndex(from));
+        const int step = to > from ? 5 : -5;
+        // Just past the target's middle in the direction of the move.
+        const QPoint end = centreOf(header->logicalIndex(to)) + QPoint(step, 0);
+        QTest::mousePress(vp, Qt::LeftButton, {}, start);
+        for (int x = start.x() + step; (step > 0) ? x < end.x() : x > end.x(); x += step) {
+            QMouseEvent move(QEvent::MouseMove, QPoint(x, start.y()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &move);
+        }
+        QMouseEvent move(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+    }
+    QStringList order() const
+    {
+        QStringList captions;
+        for (int v = 0; v < header->count(); ++v)
+            captions << model->headerData(header->logicalIndex(v), Qt::Horizontal).toString();
+        return captions;
+    }
+};
+
 } // namespace
 
 class TestHeaderView : public QObject
@@ -102,6 +197,18 @@ private slots:
     void treeCheckImage_data();
     void treeCheckImage();
     void marginElidesText();
+
+    // header view
+    void viewColumnsOfATableOwner();
+    void checkBoxClickToggles();
+    void tristateClickChecks();
+    void hiddenCheckBoxSectionSorts();
+    void serialSectionIgnoresPresses();
+    void sortIndicatorFollowsSortable();
+    void groupMoves_data();
+    void groupMoves();
+    void separatorLines();
+    void copySharesSettings();
 
 private:
     QImage paintCell(VxItemModelDeletage &delegate, const QModelIndex &index, const QRect &cell = QRect(0, 0, 60, 30),
@@ -404,6 +511,156 @@ void TestHeaderView::marginElidesText()
     }
     QVERIFY(inText);
     QVERIFY(!inMargin);
+}
+
+void TestHeaderView::viewColumnsOfATableOwner()
+{
+    HeaderFixture f(true, VxViewModel::SerialNumAscending);
+    for (int x = -2; x < 8; ++x) {
+        QCOMPARE(VxModelIndex::getRealColumn(x, &f.owner), x - 2);
+        QCOMPARE(VxModelIndex::getLogicColumn(VxModelIndex::getRealColumn(x, &f.owner), &f.owner), x);
+    }
+    HeaderFixture plain(false);
+    QCOMPARE(VxModelIndex::getRealColumn(3, &plain.owner), 3);
+}
+
+void TestHeaderView::checkBoxClickToggles()
+{
+    HeaderFixture f(true);
+    f.header->setSortbale(true);
+    QSignalSpy state(f.header, &VxHeaderView::stateChanged);
+    QSignalSpy clicked(f.header, &QHeaderView::sectionClicked);
+    f.click(0);
+    f.click(0);
+    QCOMPARE(state.count(), 2);
+    QCOMPARE(state.at(0).at(0).toInt(), 2);
+    QCOMPARE(state.at(1).at(0).toInt(), 0);
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(!f.header->isSortIndicatorShown());
+
+    f.header->setChecked(true);
+    QCOMPARE(state.last().at(0).toInt(), 2);
+    QVERIFY(f.header->headerPrivate()->checked);
+}
+
+void TestHeaderView::tristateClickChecks()
+{
+    HeaderFixture f(true);
+    f.header->onStateChanged(Qt::PartiallyChecked);
+    QVERIFY(f.header->headerPrivate()->tristate && f.header->headerPrivate()->partiallyChecked);
+    QSignalSpy state(f.header, &VxHeaderView::stateChanged);
+    f.click(0);
+    QCOMPARE(state.count(), 1);
+    QCOMPARE(state.at(0).at(0).toInt(), 2);
+    QVERIFY(!f.header->headerPrivate()->partiallyChecked);
+}
+
+void TestHeaderView::hiddenCheckBoxSectionSorts()
+{
+    HeaderFixture f(false);
+    f.header->setSortbale(true);
+    QSignalSpy state(f.header, &VxHeaderView::stateChanged);
+    QSignalSpy clicked(f.header, &QHeaderView::sectionClicked);
+    f.click(0);
+    QCOMPARE(state.count(), 0);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(f.header->isSortIndicatorShown());
+}
+
+void TestHeaderView::serialSectionIgnoresPresses()
+{
+    HeaderFixture f(true, VxViewModel::SerialNumAscending);
+    f.header->setSortbale(true);
+    f.header->setSectionsMovable(true);
+    QSignalSpy clicked(f.header, &QHeaderView::sectionClicked);
+    QSignalSpy state(f.header, &VxHeaderView::stateChanged);
+    f.click(1);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(state.count(), 0);
+    QVERIFY(!f.header->isSortIndicatorShown());
+}
+
+void TestHeaderView::sortIndicatorFollowsSortable()
+{
+    HeaderFixture f(false);
+    f.click(2);
+    QVERIFY(!f.header->isSortIndicatorShown());
+    f.header->setSortbale(true);
+    QVERIFY(!f.header->isSortIndicatorShown());
+    f.click(2);
+    QVERIFY(f.header->isSortIndicatorShown());
+    QCOMPARE(f.header->sortIndicatorSection(), 2);
+    f.header->setSortbale(false);
+    QVERIFY(!f.header->isSortIndicatorShown());
+}
+
+void TestHeaderView::groupMoves_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("allowed");
+
+    // Visual positions 2 to 4 form a group.
+    QTest::newRow("group member out to 1") << 3 << 1 << false;
+    QTest::newRow("group member out to 5") << 3 << 5 << false;
+    QTest::newRow("group member within") << 2 << 4 << true;
+    QTest::newRow("left column right of the group") << 0 << 4 << true;
+    QTest::newRow("left column into the group at 2") << 0 << 2 << false;
+    QTest::newRow("left column into the group at 3") << 0 << 3 << false;
+    QTest::newRow("right column left of the group") << 5 << 2 << true;
+    QTest::newRow("right column into the group at 3") << 5 << 3 << false;
+    QTest::newRow("right column into the group at 4") << 5 << 4 << false;
+    QTest::newRow("ungrouped columns") << 0 << 1 << true;
+}
+
+void TestHeaderView::groupMoves()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, allowed);
+
+    HeaderFixture f(false, VxViewModel::SerialNumNone, {"", "", "g", "g", "g", ""});
+    f.header->setSectionsMovable(true);
+    const QStringList before = f.order();
+    const QString moved = before.at(from);
+    f.drag(from, to);
+    if (allowed) {
+        QCOMPARE(f.order().indexOf(moved), to);
+    } else {
+        QCOMPARE(f.order(), before);
+    }
+}
+
+void TestHeaderView::separatorLines()
+{
+    HeaderFixture f(false, VxViewModel::SerialNumNone, {"", "g", "g"});
+    f.header->setFixedHeight(40);
+    QImage plain = f.header->grab().toImage();
+    const QColor grid(250, 0, 250);
+    f.header->setGridColor(grid);
+    QImage lined = f.header->grab().toImage();
+    const int right0 = f.header->sectionViewportPosition(0) + 59;
+    const int right1 = f.header->sectionViewportPosition(1) + 59;
+    QVERIFY(plain.pixelColor(right0, 20) != grid);
+    // An ungrouped section: a full-height separator at its right edge.
+    QCOMPARE(lined.pixelColor(right0, 20), grid);
+    // Inside a group: the middle line, and a separator only in the bottom half.
+    QCOMPARE(lined.pixelColor(right1 - 10, 20), grid);
+    QVERIFY(lined.pixelColor(right1, 10) != grid);
+    QCOMPARE(lined.pixelColor(right1, 30), grid);
+}
+
+void TestHeaderView::copySharesSettings()
+{
+    HeaderFixture f(true);
+    VxHeaderView copy(f.header);
+    QCOMPARE(copy.headerPrivate(), f.header->headerPrivate());
+    copy.setViewFilterable(2, true);
+    f.header->onStateChanged(Qt::PartiallyChecked);
+    QVERIFY(f.header->headerPrivate()->columnFilterable.value(2));
+    QVERIFY(copy.headerPrivate()->tristate);
+    QCOMPARE(copy.orientation(), Qt::Horizontal);
+    QCOMPARE(copy.parentWidget(), f.header->parentWidget());
 }
 
 VX_TEST_MAIN(TestHeaderView)
