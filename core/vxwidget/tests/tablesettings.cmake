@@ -1,4 +1,4 @@
 vx_test(tst_vxtablesettings
   SOURCES tests/tst_vxtablesettings.cpp
-  LIBS vxwidget Qt5::Test
+  LIBS vxwidget vxdatabase Qt5::Test
   TIMEOUT 60)

@@ -2,6 +2,9 @@
 #include <vxtesting/testworkspace.h>
 #include <vxwidget/vxparsetablecolscfg.h>
 #include <vxwidget/vxtablefilterparse.h>
+#include <vxwidget/vxtablepropertyset.h>
+#include <vxwidget/vxtablepropertyset_p.h>
+#include <vxdatabase/database.h>
 
 #include <QFile>
 #include <QtTest>
@@ -15,6 +18,37 @@ QString writeFile(const QString &name, const QByteArray &content)
         return QString();
     file.write(content);
     return QFileInfo(file).absoluteFilePath();
+}
+
+using Row = QMap<int, QVariantMap>;
+
+// Records what a grid setting asks of a table view.
+struct FakeView
+{
+    QList<QVariantMap> heads;
+    QList<int> keys;
+    QMap<int, bool> filterable;
+    QMap<int, int> widths;
+    QMap<int, int> alignments;
+    QMap<int, QList<QVariantMap>> filters;
+
+    void setHeadList(QList<QVariantMap> &list) { heads = list; }
+    void setKeyColumn(const QList<int> &list) { keys = list; }
+    void setColumnFilterable(const int &column, bool on) { filterable[column] = on; }
+    void setColumnWidth(int column, int width) { widths[column] = width; }
+    void setColumnTextAlignment(int column, int alignment) { alignments[column] = alignment; }
+    void setColumnFilterDataList(const int &column, const QList<QVariantMap> &list)
+    {
+        filters[column] = list;
+    }
+};
+
+VxFieldSetting column(int index, const QString &field, const QString &type = QString(),
+                      bool key = false, bool filterable = false,
+                      const QString &display = QString())
+{
+    return VxFieldSetting(index, QStringLiteral("col%1").arg(index), field, 60 + index, type,
+                          display, {}, {}, index == 1 ? 130 : 0, key, filterable, -1, {}, {});
 }
 
 // Cells holding `values` as their typed value.
@@ -59,6 +93,11 @@ private slots:
     void filterRanges_data();
     void filterRanges();
     void filterTexts();
+    void cellConversion_data();
+    void cellConversion();
+    void rowsAndKeys();
+    void viewConfiguration();
+    void viewFilterLists();
 
 private:
     VxTesting::TestWorkspace m_workspace;
@@ -319,6 +358,180 @@ void TstVxTableSettings::filterTexts()
         {{"0", ""}},
     };
     QCOMPARE(entries, expected);
+}
+
+void TstVxTableSettings::cellConversion_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("exportAs");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<int>("decimal");
+    QTest::addColumn<QString>("dateStyle");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariantMap>("expected");
+
+    const QString none;
+    const QDateTime moment(QDate(2024, 3, 4), QTime(9, 30, 15, 5));
+    const QString ms = QString::number(moment.toMSecsSinceEpoch());
+
+    QTest::newRow("double 2 decimals")
+        << "double" << none << none << none << 2 << none << QVariant(3.14159)
+        << QVariantMap{{"0", "3.14"}, {"256", 3.14159}, {"259", "3.14"}};
+    QTest::newRow("double no decimals set")
+        << "double" << none << none << none << -1 << none << QVariant("3.14159")
+        << QVariantMap{{"0", "3.14159"}, {"256", 3.14159}, {"259", "3.14159"}};
+    QTest::newRow("int from text")
+        << "int" << none << "UserRole" << none << -1 << none << QVariant("abc")
+        << QVariantMap{{"0", "abc"}, {"256", 0}, {"259", 0}};
+    QTest::newRow("long long")
+        << "long long" << none << "UserRole" << none << -1 << none << QVariant("123456789012")
+        << QVariantMap{{"0", "123456789012"}, {"256", 123456789012LL}, {"259", 123456789012LL}};
+    QTest::newRow("unknown type as text")
+        << "money" << none << "UserRole" << none << -1 << none << QVariant(12)
+        << QVariantMap{{"0", "12"}, {"256", "12"}, {"259", "12"}};
+    QTest::newRow("date default pattern")
+        << "Date" << "Date" << none << none << -1 << none << QVariant("20240304")
+        << QVariantMap{{"0", "2024-03-04"}, {"256", QDate(2024, 3, 4)}, {"259", "2024-03-04"}};
+    QTest::newRow("date own pattern")
+        << "Date" << "Date" << "UserRole" << none << -1 << "yyyy/MM/dd" << QVariant(20240304)
+        << QVariantMap{{"0", "2024/03/04"}, {"256", QDate(2024, 3, 4)}, {"259", QDate(2024, 3, 4)}};
+    QTest::newRow("date invalid")
+        << "Date" << "Date" << none << none << -1 << none << QVariant("2024-03-04")
+        << QVariantMap{{"0", ""}, {"256", QDate()}, {"259", ""}};
+    QTest::newRow("date time")
+        << "DateTime" << "DateTime" << none << none << -1 << none << QVariant(ms)
+        << QVariantMap{{"0", "2024-03-04 09:30:15:005"}, {"256", moment}, {"259", "2024-03-04 09:30:15:005"}};
+    QTest::newRow("date time own pattern")
+        << "DateTime" << "DateTime" << none << none << -1 << "hh:mm" << QVariant(ms)
+        << QVariantMap{{"0", "09:30"}, {"256", moment}, {"259", "09:30"}};
+    QTest::newRow("percent")
+        << "double" << "Percent" << none << none << -1 << none << QVariant(0.1234)
+        << QVariantMap{{"0", "12.34%"}, {"256", 0.1234}, {"259", "12.34%"}};
+    QTest::newRow("percent 1 decimal")
+        << "QString" << "Percent" << none << none << 1 << none << QVariant("0.1234")
+        << QVariantMap{{"0", "12.3%"}, {"256", "0.1234"}, {"259", "12.3%"}};
+    QTest::newRow("double rounded before percent")
+        << "double" << "Percent" << none << none << 1 << none << QVariant(0.1234)
+        << QVariantMap{{"0", "10.0%"}, {"256", 0.1234}, {"259", "10.0%"}};
+    QTest::newRow("grouped then percent")
+        << "int" << "CommaSeparation|Percent" << none << none << -1 << none << QVariant(1234)
+        << QVariantMap{{"0", "0.00%"}, {"256", 1234}, {"259", "0.00%"}};
+    QTest::newRow("comma grouping")
+        << "int" << "CommaSeparation" << none << none << -1 << none << QVariant(1234567)
+        << QVariantMap{{"0", "1, 234, 567"}, {"256", 1234567}, {"259", "1, 234, 567"}};
+    QTest::newRow("space grouping, unknown parts")
+        << "QString" << "|spaceseparation|SpaceSeparation|Nothing" << none << none << -1 << none
+        << QVariant("1234")
+        << QVariantMap{{"0", "1  234"}, {"256", "1234"}, {"259", "1  234"}};
+    QTest::newRow("empty")
+        << "QString" << "Empty" << none << none << -1 << none << QVariant("x")
+        << QVariantMap{{"0", ""}, {"256", "x"}, {"259", ""}};
+    QTest::newRow("dictionary")
+        << "QString" << "Dictionary" << none << none << -1 << none << QVariant("1")
+        << QVariantMap{{"0", QString::fromUtf8("买入")}, {"256", "1"}, {"259", QString::fromUtf8("买入")}};
+    QTest::newRow("role user")
+        << "int" << "Empty" << none << "ITEM_USERROLE" << -1 << none << QVariant("42")
+        << QVariantMap{{"256", 42}, {"259", ""}};
+    QTest::newRow("role custom")
+        << "int" << none << "DisplayRole" << "ITEM_CUSTOMROLE" << -1 << none << QVariant(42)
+        << QVariantMap{{"257", "42"}, {"256", 42}, {"259", "42"}};
+    QTest::newRow("role export")
+        << "int" << "Empty" << "UserRole" << "ITEM_EXPORTVIEWROLE" << -1 << none << QVariant(7)
+        << QVariantMap{{"256", 7}, {"259", 7}};
+    QTest::newRow("role lower case")
+        << "int" << none << "displayrole" << "item_userrole" << -1 << none << QVariant(7)
+        << QVariantMap{{"0", "7"}, {"256", 7}, {"259", "7"}};
+    QTest::newRow("invalid value") << "int" << none << none << none << -1 << none << QVariant()
+                                   << QVariantMap{};
+}
+
+void TstVxTableSettings::cellConversion()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, display);
+    QFETCH(QString, exportAs);
+    QFETCH(QString, role);
+    QFETCH(int, decimal);
+    QFETCH(QString, dateStyle);
+    QFETCH(QVariant, value);
+    QFETCH(QVariantMap, expected);
+
+    CDataBase::GetInstance()->SetStaticCfgValue("10020", "1", QString::fromUtf8("买入"), false);
+    VxGridSetting grid;
+    grid.addFieldSetting(VxFieldSetting(3, "t", "10020", 80, type, display, {}, exportAs, 0,
+                                        false, false, decimal, dateStyle, role));
+    Row row;
+    QVariantMap record;
+    if (value.isValid())
+        record.insert("10020", value);
+    VxTablePropertySet::setTableSingleRecordData(grid, record, row);
+    QCOMPARE(row.keys(), QList<int>{3});
+    QCOMPARE(row.value(3), expected);
+}
+
+void TstVxTableSettings::rowsAndKeys()
+{
+    VxGridSetting grid;
+    grid.addFieldSetting(column(0, "a", "QString", true));
+    grid.addFieldSetting(column(1, "b", "int"));
+    grid.addFieldSetting(column(2, "", "QString", true)); // never filled from records
+    grid.addFieldSetting(column(3, "c", "int", true));
+
+    QList<Row> rows{Row{{9, QVariantMap{{"0", "kept"}}}}};
+    VxTablePropertySet::setTableRecordData(
+        grid, {QVariantMap{{"a", "X"}, {"b", 1}, {"c", 5}}, QVariantMap{{"b", 2}}}, rows);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0).keys(), QList<int>{9});
+    QCOMPARE(rows.at(1).keys(), (QList<int>{0, 1, 3}));
+    QCOMPARE(rows.at(2).value(0), QVariantMap()); // a record without the field
+    QVERIFY(rows.at(2).contains(0));
+
+    QCOMPARE(VxTablePropertySet::getRecordKeyString(grid, rows.at(1)), QStringLiteral("X5"));
+    QCOMPARE(VxTablePropertySet::getRecordKeyString(grid, rows.at(2)), QString());
+    QCOMPARE(VxTablePropertySet::getRecordKeyString(VxGridSetting(), rows.at(1)), QString());
+}
+
+void TstVxTableSettings::viewConfiguration()
+{
+    VxGridSetting grid;
+    grid.addFieldSetting(column(0, "a", "QString", true, true));
+    grid.addFieldSetting(column(1, "b", "int", false, false));
+    grid.addFieldSetting(column(2, "c", "int", true, false));
+
+    FakeView view;
+    VxTablePropertySetDetail::configureView(grid, &view);
+    QCOMPARE(view.heads.size(), 3);
+    QCOMPARE(view.heads.at(1), (QVariantMap{{"Head_DisplayRole", "col1"}, {"Head_UserRole", "1"}}));
+    QCOMPARE(view.keys, (QList<int>{0, 2}));
+    QCOMPARE(view.filterable, (QMap<int, bool>{{0, true}, {1, false}, {2, false}}));
+    QCOMPARE(view.widths, (QMap<int, int>{{0, 60}, {1, 61}, {2, 62}}));
+    QCOMPARE(view.alignments, (QMap<int, int>{{1, 130}})); // 0 keeps the view's default
+    VxTablePropertySetDetail::configureView(grid, static_cast<FakeView *>(nullptr));
+}
+
+void TstVxTableSettings::viewFilterLists()
+{
+    CDataBase::GetInstance()->SetStaticCfgValue("side", "2", QString::fromUtf8("卖出"), false);
+    CDataBase::GetInstance()->SetStaticCfgValue("side", "1", QString::fromUtf8("买入"), false);
+    VxGridSetting grid;
+    grid.addFieldSetting(column(0, "side", "QString", true, true, "Dictionary"));
+    grid.addFieldSetting(column(1, "name", "QString", false, true));
+    grid.addFieldSetting(column(2, "qty", "int", false, false));
+
+    const QList<Row> rows{
+        Row{{1, QVariantMap{{"0", "x"}, {"256", "x"}}}},
+        Row{{1, QVariantMap{{"0", "x"}, {"256", "x"}}}},
+        Row{{2, QVariantMap{{"256", 5}}}},
+    };
+    FakeView view;
+    VxTablePropertySetDetail::fillFilterLists(grid, rows, &view);
+    QCOMPARE(view.filters.keys(), (QList<int>{0, 1}));
+    QCOMPARE(view.filters.value(0),
+             (QList<QVariantMap>{{{"256", "1"}, {"0", QString::fromUtf8("买入")}},
+                                 {{"256", "2"}, {"0", QString::fromUtf8("卖出")}}}));
+    QCOMPARE(view.filters.value(1),
+             (QList<QVariantMap>{{{"0", "x"}, {"256", "x"}}, {{"0", ""}}}));
 }
 
 VX_TEST_GUILESS_MAIN(TstVxTableSettings)
