@@ -1,6 +1,8 @@
 #include "vxcomfirmdialog.h"
 
 #include "vxboxframe_p.h"
+#include "vxheaderview.h"
+#include "vxitemmodeldeletage.h"
 #include "vxshadowframe.h"
 #include "vxtablemodel.h"
 
@@ -8,11 +10,9 @@
 #include <vxdefine/constants.h>
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -43,7 +43,7 @@ VxComfirmDialog::VxComfirmDialog(const QString &title, int buttons, QWidget *par
     view->setFixedHeight(200);
     view->verticalHeader()->setDefaultSectionSize(m_rowHeight);
 
-    auto *header = new QHeaderView(Qt::Horizontal, view);
+    auto *header = new VxHeaderView(Qt::Horizontal, view);
     header->setMinimumSectionSize(100);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->setHorizontalHeader(header);
@@ -57,7 +57,7 @@ VxComfirmDialog::VxComfirmDialog(const QString &title, int buttons, QWidget *par
     valueHead.insert(QStringLiteral("Head_ColumnIndex"), 1);
     model->setHeaderData({nameHead, valueHead});
     view->setModel(model);
-    view->setItemDelegate(new QStyledItemDelegate(view));
+    view->setItemDelegate(new VxItemModelDeletage(view));
     m_frame->addBody(view);
 
     auto *buttonLayout = new QHBoxLayout();
