@@ -424,7 +424,24 @@ void VxHeaderView::mousePressEvent(QMouseEvent *event)
 
 void VxHeaderView::mouseMoveEvent(QMouseEvent *event)
 {
+    QWidget *indicator = sectionIndicator();
+    const bool wasHidden = !indicator || indicator->isHidden();
     QHeaderView::mouseMoveEvent(event);
+    // Once a move passes the threshold, the floating image shows the section
+    // painted as a whole (a grouped section without its band).
+    indicator = sectionIndicator();
+    auto *label = qobject_cast<QLabel *>(indicator);
+    if (wasHidden && label && label->isVisible() && m_pressedSection >= 0) {
+        const QSize size = orientation() == Qt::Horizontal ? QSize(sectionSize(m_pressedSection), height())
+                                                           : QSize(width(), sectionSize(m_pressedSection));
+        QPixmap pixmap(size);
+        pixmap.fill(QColor(0, 0, 0, 45));
+        QPainter painter(&pixmap);
+        painter.setOpacity(0.75);
+        paintDrageSection(&painter, QRect(QPoint(0, 0), size), m_pressedSection);
+        painter.end();
+        label->setPixmap(pixmap);
+    }
 }
 
 QWidget *VxHeaderView::sectionIndicator() const

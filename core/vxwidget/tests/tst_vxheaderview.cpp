@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -132,6 +133,12 @@ struct HeaderFixture
         header->setStretchLastSection(false);
         for (int i = 0; i < header->count(); ++i)
             header->resizeSection(i, 60);
+        owner.setProperty("checkPath", QUrl("check.png"));
+        owner.setProperty("uncheckPath", QUrl("uncheck.png"));
+        owner.setProperty("tristatePath", QUrl("tristate.png"));
+        owner.setProperty("filterPath", QUrl("filter.png"));
+        owner.setProperty("filteredPath", QUrl("filtered.png"));
+        owner.setProperty("filterHoverPath", QUrl("filterhover.png"));
         owner.resize(600, 200);
         inner->resize(600, 200);
         owner.show();
@@ -209,6 +216,12 @@ private slots:
     void groupMoves();
     void separatorLines();
     void copySharesSettings();
+    void headerCheckImage_data();
+    void headerCheckImage();
+    void filterButton_data();
+    void filterButton();
+    void filterButtonHoverAndPress();
+    void floatingImageOfAMove();
 
 private:
     QImage paintCell(VxItemModelDeletage &delegate, const QModelIndex &index, const QRect &cell = QRect(0, 0, 60, 30),
@@ -224,7 +237,8 @@ void TestHeaderView::initTestCase()
     const QString folder = m_skins.path() + QLatin1Char('/') + HCore::instance()->getCurrentSkinId();
     QVERIFY(QDir().mkpath(folder));
     const QList<QPair<QString, QColor>> images = {
-        {"check.png", Qt::red}, {"uncheck.png", Qt::green}, {"tristate.png", Qt::blue}};
+        {"check.png", Qt::red},    {"uncheck.png", Qt::green},      {"tristate.png", Qt::blue},
+        {"filter.png", Qt::yellow}, {"filtered.png", Qt::cyan}, {"filterhover.png", Qt::magenta}};
     for (const auto &image : images) {
         QImage square(16, 16, QImage::Format_ARGB32);
         square.fill(image.second);
@@ -661,6 +675,117 @@ void TestHeaderView::copySharesSettings()
     QVERIFY(copy.headerPrivate()->tristate);
     QCOMPARE(copy.orientation(), Qt::Horizontal);
     QCOMPARE(copy.parentWidget(), f.header->parentWidget());
+}
+
+void TestHeaderView::headerCheckImage_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QColor>("centre");
+
+    QTest::newRow("unchecked") << -1 << QColor(Qt::green);
+    QTest::newRow("partly reported") << 1 << QColor(Qt::blue);
+    QTest::newRow("checked reported") << 2 << QColor(Qt::red);
+    QTest::newRow("set checked") << 3 << QColor(Qt::red);
+}
+
+void TestHeaderView::headerCheckImage()
+{
+    QFETCH(int, action);
+    QFETCH(QColor, centre);
+
+    HeaderFixture f(true);
+    f.header->setFixedHeight(30);
+    if (action == 3)
+        f.header->setChecked(true);
+    else if (action >= 0)
+        f.header->onStateChanged(action);
+    const QImage image = f.header->grab().toImage();
+    const QPoint c = f.centreOf(0);
+    QCOMPARE(image.pixelColor(c), centre);
+}
+
+void TestHeaderView::filterButton_data()
+{
+    QTest::addColumn<bool>("alwaysVisible");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("columnOff");
+    QTest::addColumn<QColor>("button");
+
+    QTest::newRow("always visible") << true << false << false << QColor(Qt::yellow);
+    QTest::newRow("filtered") << false << true << false << QColor(Qt::cyan);
+    QTest::newRow("hidden until hovered") << false << false << false << QColor();
+    QTest::newRow("column switched off") << true << true << true << QColor();
+}
+
+void TestHeaderView::filterButton()
+{
+    QFETCH(bool, alwaysVisible);
+    QFETCH(bool, filtered);
+    QFETCH(bool, columnOff);
+    QFETCH(QColor, button);
+
+    HeaderFixture f(false);
+    f.header->setFixedHeight(30);
+    f.header->setViewFilterable(true);
+    f.header->setViewFilterbuttonAlwayVisiable(alwaysVisible);
+    if (columnOff)
+        f.header->setViewFilterable(2, false);
+    if (filtered)
+        f.model->resetViewCurrentFilterList({{2, {{QVariantMap{{"13200", "2"}, {"10073", 1}}}}}});
+    const QImage image = f.header->grab().toImage();
+    const int right = f.header->sectionViewportPosition(2) + 59;
+    const QColor pixel = image.pixelColor(right - 8, 15);
+    if (button.isValid()) {
+        QCOMPARE(pixel, button);
+        QCOMPARE(f.header->headerPrivate()->filterButtonRects.value(2), QRect(right - 16, 0, 16, 30));
+    } else {
+        QVERIFY(pixel != QColor(Qt::yellow) && pixel != QColor(Qt::cyan));
+    }
+    if (columnOff)
+        QVERIFY(!f.header->headerPrivate()->filterButtonRects.contains(2));
+}
+
+void TestHeaderView::filterButtonHoverAndPress()
+{
+    HeaderFixture f(false);
+    f.header->setFixedHeight(30);
+    f.header->setViewFilterable(true);
+    f.header->setSortbale(true);
+    f.header->grab();
+    const QRect button = f.header->headerPrivate()->filterButtonRects.value(2);
+    QVERIFY(button.isValid());
+
+    QHoverEvent onButton(QEvent::HoverMove, button.center(), QPoint(0, 15));
+    QApplication::sendEvent(f.header, &onButton);
+    QCOMPARE(f.header->headerPrivate()->hoveredSection, 2);
+    QHoverEvent away(QEvent::HoverMove, QPoint(button.left() - 20, 15), button.center());
+    QApplication::sendEvent(f.header, &away);
+    QCOMPARE(f.header->headerPrivate()->hoveredSection, -1);
+
+    // A press on the button starts no sort.
+    QSignalSpy clicked(f.header, &QHeaderView::sectionClicked);
+    QTest::mouseClick(f.header->viewport(), Qt::LeftButton, {}, button.center());
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(!f.header->isSortIndicatorShown());
+}
+
+void TestHeaderView::floatingImageOfAMove()
+{
+    HeaderFixture f(false, VxViewModel::SerialNumNone, {"", "g", "g"});
+    f.header->setSectionsMovable(true);
+    QWidget *vp = f.header->viewport();
+    const QPoint start = f.centreOf(1);
+    QTest::mousePress(vp, Qt::LeftButton, {}, start);
+    for (int dx = 5; dx <= 40; dx += 5) {
+        QMouseEvent move(QEvent::MouseMove, start + QPoint(dx, 0), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+    }
+    const auto labels = vp->findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    QVERIFY(labels.first()->isVisible());
+    const QPixmap pixmap = labels.first()->pixmap(Qt::ReturnByValue);
+    QCOMPARE(pixmap.size(), QSize(60, f.header->height()));
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, start + QPoint(40, 0));
 }
 
 VX_TEST_MAIN(TestHeaderView)
