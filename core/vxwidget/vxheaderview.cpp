@@ -500,7 +500,6 @@ void VxHeaderView::mouseReleaseEvent(QMouseEvent *event)
     const int column = dataColumn(logical);
     QWidget *indicator = sectionIndicator();
     const bool moving = m_standardPress && sectionsMovable() && m_pressedSection >= 0;
-    bool standardRan = false;
 
     if (column < 0) {
         if (m_standardPress)
@@ -508,20 +507,16 @@ void VxHeaderView::mouseReleaseEvent(QMouseEvent *event)
     } else if (moving) {
         if (!indicator || indicator->isHidden()) {
             QHeaderView::mouseReleaseEvent(event);
-            standardRan = true;
         } else {
             const int from = visualIndex(m_pressedSection);
             const int to = moveTargetVisual(orientation() == Qt::Horizontal ? pos.x() : pos.y());
-            if (to >= 0 && isMoveAllowed(from, to)) {
+            if (to >= 0 && isMoveAllowed(from, to))
                 QHeaderView::mouseReleaseEvent(event);
-                standardRan = true;
-            } else {
+            else
                 cancelMove();
-            }
         }
     } else {
         QHeaderView::mouseReleaseEvent(event);
-        standardRan = true;
     }
     m_standardPress = false;
     m_pressedSection = -1;
@@ -544,7 +539,9 @@ void VxHeaderView::mouseReleaseEvent(QMouseEvent *event)
         d->checkBoxPressed = false;
     }
 
-    if (standardRan && d->sortable && !isSortIndicatorShown())
+    // A release on a data section, a refused move included, shows the sort
+    // indicator of a sortable header.
+    if (column >= 0 && d->sortable && !isSortIndicatorShown())
         setSortIndicatorShown(true);
 }
 
