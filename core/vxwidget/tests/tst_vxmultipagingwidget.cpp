@@ -337,11 +337,16 @@ void TstVxMultiPagingWidget::headerFilters()
     QCOMPARE(ids(f.bar.getFilterRecordList()), g1);
     QCOMPARE(f.bar.getAllRecordList().size(), 45);
 
-    // The filter stays for new records.
+    // The filter stays for new records, and the table gets it back with the
+    // value lists of the whole new list for its filter pop-ups.
+    const VxTableModelPrivate *model = f.table.getVxTableModel()->getModelPrivate();
+    QVERIFY(model->viewFilterable);
     RecordList more = records(90);
     f.bar.setRecordList(more);
     QCOMPARE(f.pageCount(), QStringLiteral("2"));
     QCOMPARE(f.bar.getFilterRecordList().size(), 30);
+    QCOMPARE(f.table.getViewCurrentFilterList(), groupFilter(QStringLiteral("g1")));
+    QVERIFY(!model->filterDataRows.value(1).isEmpty());
 
     // Nothing passes: no page, the table keeps its rows.
     const QList<int> before = f.shown();
