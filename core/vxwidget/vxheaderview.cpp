@@ -4,6 +4,20 @@
 #include "vxitemmodeldeletage.h"
 #include "vxmodelindex.h"
 #include "vxtablemodel.h"
+#include "vxtablemodel_p.h"
+#ifdef VXWIDGET_HAVE_TABLEVIEW
+#include "vxdialog.h"
+#include "vxtableview.h"
+#include "vxtableview_p.h"
+#include "vxviewfilterwidget.h"
+
+#include <vxcore/hcore.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <climits>
+#endif
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -408,6 +422,8 @@ void VxHeaderView::mousePressEvent(QMouseEvent *event)
     const auto button = d->filterButtonRects.constFind(column);
     if (button != d->filterButtonRects.constEnd() && button.value().contains(pos)) {
         // The filter popup belongs to table owners; no sort, move or resize.
+        if (column >= 0)
+            showFilterPopup(column);
         return;
     }
     if (d->checkBoxShown && event->button() == Qt::LeftButton && logical == 0) {
@@ -545,8 +561,69 @@ void VxHeaderView::mouseReleaseEvent(QMouseEvent *event)
         setSortIndicatorShown(true);
 }
 
+void VxHeaderView::showFilterPopup(int column)
+{
+#ifdef VXWIDGET_HAVE_TABLEVIEW
+    auto *table = qobject_cast<VxTableView *>(owner());
+    if (!table || !table->getPrivate())
+        return;
+    VxTableModel *tableModel = table->getVxTableModel();
+    if (!tableModel)
+        return;
+    VxTableModelPrivate *modelPrivate = tableModel->getModelPrivate();
+    const int field = table->getPrivate()->columnFieldIdAt(column);
+    // Only a field the model has held a value for has a type to filter by.
+    if (field < 0 || !modelPrivate->columnTypes.contains(field))
+        return;
+
+    if (!m_filterPopup || !m_filterWidget) {
+        delete m_filterPopup;
+        m_filterPopup = new VxDialog(QString(), false, this, 0, false, false, 0);
+        m_filterWidget = new VxViewFilterWidget(table);
+        m_filterPopup->addWidget(m_filterWidget);
+        connect(m_filterWidget.data(), &VxViewFilterWidget::signalFilterStatusChanged, this,
+                &VxHeaderView::slotFilterStatusChanged);
+        connect(table, &VxTableView::clicked, m_filterPopup.data(), &QDialog::close);
+    }
+
+    // The table view keeps a column's configured filter rows under its
+    // position in the head list.
+    m_filterWidget->setFilterData(field, modelPrivate->columnTypes.value(field),
+                                  modelPrivate->distinctCellList(field), modelPrivate->filterLists.value(field),
+                                  modelPrivate->filterRowList(column));
+    m_filterPopup->setFixedSize(m_filterWidget->size());
+    m_filterPopup->show();
+
+    const QPoint headerCorner = mapToGlobal(QPoint(0, 0));
+    QScreen *screen = QGuiApplication::screenAt(headerCorner);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const int xLimit = screen ? screen->availableGeometry().x() + screen->availableGeometry().width() : INT_MAX;
+    QPoint place = mapToGlobal(d->filterButtonRects.value(column).bottomLeft());
+    if (place.x() + m_filterPopup->width() > xLimit)
+        place.rx() -= m_filterPopup->width();
+    m_filterPopup->move(place);
+    HCore::instance()->raiseWindow(m_filterPopup);
+#else
+    Q_UNUSED(column)
+#endif
+}
+
 void VxHeaderView::slotFilterStatusChanged()
 {
-    // Applying a popup's choice needs the owner's filter widget; headers of
-    // owners without one change nothing.
+#ifdef VXWIDGET_HAVE_TABLEVIEW
+    auto *table = qobject_cast<VxTableView *>(owner());
+    if (!table || !m_filterWidget)
+        return;
+    VxTableModel *tableModel = table->getVxTableModel();
+    if (!tableModel)
+        return;
+    VxTableModelPrivate *modelPrivate = tableModel->getModelPrivate();
+    const int field = m_filterWidget->filterField();
+    if (modelPrivate->matchFunctions.contains(field))
+        modelPrivate->setColumnFilterGroup(field, m_filterWidget->checkedValueCells());
+    else
+        modelPrivate->setColumnFilter(field, m_filterWidget->filterConditionGroups());
+    emit signalFilterListChanged(tableModel->getViewCurrentFilterList());
+#endif
 }

@@ -5,10 +5,13 @@
 #include <QHeaderView>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVariantMap>
 
+class VxDialog;
 class VxHeaderViewPrivate;
+class VxViewFilterWidget;
 
 // Horizontal header of the table and tree views: a check box in the first
 // section that checks all rows, two-level captions for grouped columns, a
@@ -67,10 +70,15 @@ private:
     int moveTargetVisual(int pos) const;
     QWidget *sectionIndicator() const;
     void cancelMove();
+    // Opens the filter pop-up of data column `column` of a table owner.
+    void showFilterPopup(int column);
 
     VxHeaderViewPrivate *d;
     QSharedPointer<VxHeaderViewPrivate> m_shared;
     int m_pressedSection = -1;
     int m_pressPos = 0;
     bool m_standardPress = false;
+    // The filter pop-up, made on the first press on a filter button.
+    QPointer<VxDialog> m_filterPopup;
+    QPointer<VxViewFilterWidget> m_filterWidget;
 };
