@@ -5,6 +5,7 @@
 #include <vxdefine/pluginid.h>
 #include <vxwidget/freezetableview.h>
 #include <vxwidget/vxheaderview.h>
+#include <vxwidget/vxmodelindex.h>
 #include <vxwidget/vxpluginbasewidget.h>
 #include <vxwidget/vxpluginbasewidget_p.h>
 #include <vxwidget/vxtablemodel.h>
@@ -92,6 +93,8 @@ private slots:
     void checkColumnClickTogglesEnabledRowsOnly();
     void headerCheckBoxChecksAllRows();
     void headerClickSortsRows();
+    void headerAndHelpersSeeTheRealView_data();
+    void headerAndHelpersSeeTheRealView();
     void innerViewSignalsAreForwarded();
     void setCurrentIndexWithScrollAlwaysEmits();
     void filterOperationsNeedKeyColumnsAndKnownFields();
@@ -324,6 +327,44 @@ void TestVxTableView::headerClickSortsRows()
     for (const Record &r : view.getViewCurrentDisplayData())
         after << r.value(10).value("0").toString();
     QCOMPARE(after, keys);
+}
+
+void TestVxTableView::headerAndHelpersSeeTheRealView_data()
+{
+    QTest::addColumn<int>("serial");
+    QTest::addColumn<int>("lead");
+    QTest::newRow("check box") << 1 << 1;
+    QTest::newRow("check box and serial number") << 2 << 2;
+}
+
+// The header and the index helpers find the owner through the inner view.
+void TestVxTableView::headerAndHelpersSeeTheRealView()
+{
+    QFETCH(int, serial);
+    QFETCH(int, lead);
+    VxTableView view;
+    view.resize(400, 300);
+    view.setCheckBoxShow(true);
+    view.setSerialNumberColumnPropety(static_cast<VxViewModel::SerialNumColumnOrder>(serial));
+    Heads heads = threeColumns();
+    view.setHeadList(heads);
+    view.setKeyColumn({10});
+    view.addRecordDataList({row("a"), row("b")});
+    QCOMPARE(VxModelIndex::getRealColumn(lead + 1, &view), 1);
+    QCOMPARE(VxModelIndex::getLogicColumn(1, &view), lead + 1);
+
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy headState(&view, &VxTableView::signalHeadCheckStateChanged);
+    QHeaderView *header = view.getVxTableHorizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(view.getRowsByCheckStatus(true), (QList<int>{0, 1}));
+    QVERIFY(headState.count() >= 1);
+    QCOMPARE(headState.last().at(0).toInt(), 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    QVERIFY(view.getRowsByCheckStatus(true).isEmpty());
 }
 
 void TestVxTableView::innerViewSignalsAreForwarded()
