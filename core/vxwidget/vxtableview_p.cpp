@@ -105,8 +105,19 @@ void VxTableViewPrivate::applyHeadIndexOrder(QHeaderView *header)
     if (!header)
         return;
     const int c = leadingColumns();
+    const int n = headList.size();
+    // Moves made here are no user drags: they are neither saved nor checked.
+    const bool wasApplying = applyingOrder;
+    applyingOrder = true;
+    // Back to the natural order first, so that applying twice lands in the
+    // same place.
+    for (int j = 0; j < n && c + j < header->count(); ++j) {
+        const int visual = header->visualIndex(c + j);
+        if (visual >= 0 && visual != c + j)
+            header->moveSection(visual, c + j);
+    }
     QList<int> simulated;
-    for (int i = 0; i < headList.size(); ++i)
+    for (int i = 0; i < n; ++i)
         simulated.append(i);
     for (int j = 0; j < headIndexOrder.size(); ++j) {
         const int a = headIndexOrder.at(j);
@@ -118,6 +129,7 @@ void VxTableViewPrivate::applyHeadIndexOrder(QHeaderView *header)
         if (k != j)
             header->moveSection(c + k, c + j);
     }
+    applyingOrder = wasApplying;
 }
 
 QList<int> VxTableViewPrivate::getHeadLogicIndexList() const
@@ -224,6 +236,8 @@ void VxTableViewPrivate::slotClickedIndexModel(const QModelIndex &index)
 void VxTableViewPrivate::slotHeadSectionMoved(int logicalIndex, int oldVisualIndex,
                                               int newVisualIndex)
 {
+    if (applyingOrder)
+        return;
     if (summaryView && summaryHeader)
         summaryHeader->moveSection(oldVisualIndex, newVisualIndex);
     if (caption.isEmpty())

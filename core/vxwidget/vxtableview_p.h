@@ -78,6 +78,8 @@ public:
     QMap<int, int> frozenColumnCounts;
     int groupTimerId = -1;
     bool groupHeightDone = false;
+    // Set while the view itself moves header sections into the saved order.
+    bool applyingOrder = false;
     VxTableView *owner = nullptr;
 
 signals:

@@ -562,11 +562,15 @@ void TestVxTableView::savedOrderIsApplied_data()
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QList<int>>("order");
     QTest::addColumn<QList<int>>("ids");
-    QTest::newRow("full order") << "30,10,20" << QList<int>{2, 0, 1} << QList<int>{30, 10, 20};
-    QTest::newRow("too few ids") << "30,10" << QList<int>{0, 1, 2} << QList<int>{10, 20, 30};
-    QTest::newRow("empty part dropped") << "30,,10,20" << QList<int>{2, 0, 1} << QList<int>{30, 10, 20};
-    QTest::newRow("unknown id") << "30,10,99" << QList<int>{0, 1, 2} << QList<int>{10, 20, 30};
-    QTest::newRow("nothing saved") << "" << QList<int>{0, 1, 2} << QList<int>{10, 20, 30};
+    QTest::addColumn<QList<int>>("idsAfterPageOrder");
+    const QList<int> natural{10, 20, 30};
+    const QList<int> saved{30, 10, 20};
+    QTest::newRow("full order") << "30,10,20" << QList<int>{2, 0, 1} << saved << saved;
+    QTest::newRow("too few ids") << "30,10" << QList<int>{0, 1, 2} << natural << natural;
+    QTest::newRow("empty part dropped") << "30,,10,20" << QList<int>{2, 0, 1} << saved << saved;
+    QTest::newRow("unknown id") << "30,10,99" << QList<int>{0, 1, 2} << natural << natural;
+    // Without a stored setting the page's order applies.
+    QTest::newRow("nothing saved") << "" << QList<int>{0, 1, 2} << natural << QList<int>{20, 30, 10};
 }
 
 void TestVxTableView::savedOrderIsApplied()
@@ -574,6 +578,7 @@ void TestVxTableView::savedOrderIsApplied()
     QFETCH(QString, saved);
     QFETCH(QList<int>, order);
     QFETCH(QList<int>, ids);
+    QFETCH(QList<int>, idsAfterPageOrder);
     HCore::instance()->saveSetting(kInstance + "orders", saved, Constants::VIEWFIELDORDERLIST);
     Page page;
     page.setPluginWidgetPropety(PluginPropety::PLUGININSTANCE_ID, kInstance);
@@ -586,10 +591,20 @@ void TestVxTableView::savedOrderIsApplied()
     QCOMPARE(view.getPrivate()->getHeadLogicIndexList(), ids);
     QCOMPARE(shownOrder(view), ids);
 
-    // A second head list with the same columns keeps the same order.
+    // A second head list with the same columns keeps the same order, and
+    // re-applying it neither moves the columns again nor rewrites the
+    // setting, also while columns may be dragged.
+    view.setHeadSectionMovable(true);
     Heads again = threeColumns();
     view.setHeadList(again);
     QCOMPARE(view.getPrivate()->headIndexOrder, order);
+    QCOMPARE(shownOrder(view), ids);
+    view.setTableViewCaption("orders");
+    view.getPrivate()->setHeadIndexOrder({20, 30, 10});
+    QCOMPARE(shownOrder(view), idsAfterPageOrder);
+    QCOMPARE(view.getPrivate()->getHeadLogicIndexList(), idsAfterPageOrder);
+    QCOMPARE(HCore::instance()->settings(kInstance + "orders", Constants::VIEWFIELDORDERLIST).toString(),
+             saved);
 }
 
 void TestVxTableView::draggedColumnIsSaved()
