@@ -89,6 +89,8 @@ private slots:
     void leadingColumnsShiftColumnOperations();
     void columnShowOutOfRangeIsIgnored_data();
     void columnShowOutOfRangeIsIgnored();
+    void widthsAndAlignmentsReachBothModels_data();
+    void widthsAndAlignmentsReachBothModels();
     void recordsThroughTheView();
     void checkColumnClickTogglesEnabledRowsOnly();
     void headerCheckBoxChecksAllRows();
@@ -216,6 +218,49 @@ void TestVxTableView::columnShowOutOfRangeIsIgnored()
     QVERIFY(view.shown.isEmpty());
     for (int c = 0; c < 3; ++c)
         QVERIFY(!view.getTableView()->isColumnHidden(c));
+}
+
+void TestVxTableView::widthsAndAlignmentsReachBothModels_data()
+{
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<int>("lead");
+    QTest::newRow("plain") << false << 0;
+    QTest::newRow("check box") << true << 1;
+}
+
+void TestVxTableView::widthsAndAlignmentsReachBothModels()
+{
+    QFETCH(bool, checkBox);
+    QFETCH(int, lead);
+    VxTableView view;
+    view.setCheckBoxShow(checkBox);
+    view.setColumnDefaultWidth(70);
+    view.setColumnMinimumWidth(15);
+    Heads heads = threeColumns();
+    view.setHeadList(heads);
+    view.setKeyColumn({10});
+    view.addRecordData(row("a", 1, 2));
+    view.setSummaryLineEnable(true);
+    QHeaderView *header = view.getVxTableHorizontalHeader();
+    QCOMPARE(header->sectionSize(lead), 70);
+    QCOMPARE(header->minimumSectionSize(), 15);
+
+    view.setColumnWidth(1, 90);
+    view.setColumnWidth(-1, 10);
+    QCOMPARE(header->sectionSize(lead + 1), 90);
+    QCOMPARE(view.getSummaryHeadView()->sectionSize(lead + 1), 90);
+
+    view.setColumnTextAlignment(20, Qt::AlignLeft | Qt::AlignVCenter);
+    const QModelIndex cell = view.index(0, 1);
+    QCOMPARE(cell.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    auto *summary = view.findChild<QTableView *>(QStringLiteral("TableSummaryView"));
+    QCOMPARE(summary->model()->index(0, lead + 1).data(Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignLeft | Qt::AlignVCenter));
+    view.setColumnDefaultTextAlignment(Qt::AlignCenter);
+    QCOMPARE(view.index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    view.setHeadTextAlignment(0, Qt::AlignRight);
+    QCOMPARE(view.getVxTableModel()->headerData(lead, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignRight));
 }
 
 void TestVxTableView::recordsThroughTheView()
