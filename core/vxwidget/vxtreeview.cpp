@@ -84,6 +84,10 @@ VxTreeView::~VxTreeView()
 {
     qDebug() << "VxTreeView::~VxTreeView" << objectName();
     emit d->signalRemovePluginView(this);
+    // The inner view takes the model, header and delegate with it; none of
+    // them may reach this half-destroyed widget any more.
+    delete d->innerView;
+    d->innerView = nullptr;
     delete d;
 }
 
