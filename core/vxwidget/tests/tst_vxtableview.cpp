@@ -741,6 +741,13 @@ void TestVxTableView::pageForgetsDestroyedView()
     QVERIFY(page.getPrivate()->m_pluginViews.contains(view.data()));
     delete view.data();
     QVERIFY(page.getPrivate()->m_pluginViews.isEmpty());
+
+    // A page closed with its views inside goes without a fault.
+    auto *closing = new Page;
+    QPointer<VxTableView> inside = new VxTableView(closing);
+    inside->setTableViewCaption("orders");
+    delete closing;
+    QVERIFY(inside.isNull());
 }
 
 VX_TEST_MAIN(TestVxTableView)
