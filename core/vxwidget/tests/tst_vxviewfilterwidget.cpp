@@ -13,7 +13,9 @@
 #include <vxwidget/vxtableview.h>
 #include <vxwidget/vxviewfilterwidget.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -234,6 +236,22 @@ void TestVxViewFilterWidget::headerOpensThePopupAndFiltersTheRows()
     // A click into the table closes the pop-up.
     QVERIFY(QMetaObject::invokeMethod(&table, "clicked", Q_ARG(QModelIndex, table.index(0, 0))));
     QVERIFY(!popup->isVisible());
+
+    // The pop-up opens below the button, or to its left where it would pass
+    // the screen's right edge.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    table.move(screen.left(), screen.top());
+    pressFilterOf(1);
+    QRect button = header->headerPrivate()->filterButtonRects.value(1);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->pos(), header->mapToGlobal(button.bottomLeft()));
+    popup->hide();
+    table.move(screen.right() - table.width() + 20, screen.top());
+    pressFilterOf(1);
+    button = header->headerPrivate()->filterButtonRects.value(1);
+    const QPoint corner = header->mapToGlobal(button.bottomLeft());
+    QVERIFY(corner.x() + popup->width() > screen.right());
+    QCOMPARE(popup->pos(), corner - QPoint(popup->width(), 0));
 }
 
 int main(int argc, char **argv)
