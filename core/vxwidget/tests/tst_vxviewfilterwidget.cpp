@@ -76,6 +76,7 @@ private slots:
     void reopeningPreChecksTheStoredChoice_data();
     void reopeningPreChecksTheStoredChoice();
     void checkingAndSearching();
+    void aClickOnTheValueTogglesIt();
     void aPressElsewhereInTheMainWindowClosesThePopup();
     void headerOpensThePopupAndFiltersTheRows();
 };
@@ -155,6 +156,30 @@ void TestVxViewFilterWidget::checkingAndSearching()
     QCOMPARE(shownChecks(list), (QList<bool>{false, false, false, false}));
     QCOMPARE(widget.filterConditionGroups(), Groups());
     QCOMPARE(changed.count(), 5);
+}
+
+void TestVxViewFilterWidget::aClickOnTheValueTogglesIt()
+{
+    VxViewFilterWidget widget;
+    widget.setFilterData(1, QMetaType::QString, {cell("a", "A"), cell("b", "B")}, {}, {});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy changed(&widget, &VxViewFilterWidget::signalFilterStatusChanged);
+    QTableView *inner = listOf(widget)->getTableView();
+    auto clickValueOf = [&](int row) {
+        // The last column is the value; the first the check box.
+        const QModelIndex index = inner->model()->index(row, inner->model()->columnCount() - 1);
+        QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, inner->visualRect(index).center());
+    };
+
+    clickValueOf(1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(shownChecks(listOf(widget)), (QList<bool>{false, true, false}));
+    clickValueOf(2);
+    QCOMPARE(shownChecks(listOf(widget)), (QList<bool>{true, true, true}));
+    clickValueOf(0);
+    QCOMPARE(shownChecks(listOf(widget)), (QList<bool>{false, false, false}));
+    QCOMPARE(changed.count(), 3);
 }
 
 void TestVxViewFilterWidget::aPressElsewhereInTheMainWindowClosesThePopup()
