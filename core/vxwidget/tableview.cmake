@@ -3,4 +3,5 @@ list(APPEND VXWIDGET_SOURCES
   freezetableview.h freezetableview.cpp
   vxtableview.h vxtableview.cpp
   vxtableview_p.h vxtableview_p.cpp
+  vxcolumnorder_p.h
 )

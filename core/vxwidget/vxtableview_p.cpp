@@ -1,5 +1,7 @@
 #include "vxtableview_p.h"
 
+#include "vxcolumnorder_p.h"
+
 #include "freezetableview.h"
 #include "vxheaderview.h"
 #include "vxitemmodeldeletage.h"
@@ -16,14 +18,7 @@
 #include <QTableView>
 #include <QTimerEvent>
 
-namespace {
-
-int fieldIdOf(const QVariantMap &head)
-{
-    return head.value(VxTableKeys::HeadColumnIndex).toInt();
-}
-
-} // namespace
+using VxColumnOrder::fieldIdOf;
 
 VxTableViewPrivate::VxTableViewPrivate(VxTableView *owner)
     : owner(owner)
@@ -57,42 +52,12 @@ void VxTableViewPrivate::setViewHeadIndexOrderByProperty()
 {
     if (headList.isEmpty())
         return;
-    const int n = headList.size();
     if (pluginWidget && !caption.isEmpty()) {
         const QString text = HCore::instance()
                 ->settings(orderSettingKey(), Constants::VIEWFIELDORDERLIST)
                 .toString();
-        const QStringList storedIds = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        QList<int> order;
         QList<int> wanted;
-        bool natural = true;
-        if (!storedIds.isEmpty() || !savedHeadOrder.isEmpty()) {
-            if (!storedIds.isEmpty()) {
-                for (const QString &id : storedIds)
-                    wanted.append(id.trimmed().toInt());
-            } else {
-                wanted = savedHeadOrder;
-            }
-            QList<int> currentIds;
-            for (const QVariantMap &head : qAsConst(headList))
-                currentIds.append(fieldIdOf(head));
-            if (wanted.size() == n) {
-                natural = false;
-                for (int id : qAsConst(wanted)) {
-                    const int pos = currentIds.indexOf(id);
-                    if (pos < 0) {
-                        natural = true;
-                        break;
-                    }
-                    order.append(pos);
-                }
-            }
-        }
-        if (natural) {
-            order.clear();
-            for (int i = 0; i < n; ++i)
-                order.append(i);
-        }
+        const QList<int> order = VxColumnOrder::shownPositions(headList, text, savedHeadOrder, &wanted);
         qDebug() << "setViewHeadData" << wanted << order << savedHeadOrder;
         headIndexOrder = order;
     }

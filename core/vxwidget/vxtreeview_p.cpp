@@ -1,5 +1,7 @@
 #include "vxtreeview_p.h"
 
+#include "vxcolumnorder_p.h"
+
 #include "vxheaderview.h"
 #include "vxpluginbasewidget.h"
 #include "vxpluginbasewidget_p.h"
@@ -69,38 +71,12 @@ void VxTreeViewPrivate::setViewHeadIndexOrderByProperty()
 {
     if (headList.isEmpty())
         return;
-    const int n = headList.size();
     if (pluginWidget && !caption.isEmpty()) {
         const QString text = HCore::instance()
                                  ->settings(settingKey(), Constants::VIEWFIELDORDERLIST)
                                  .toString();
-        const QStringList stored = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        QList<int> order;
         QList<int> wanted;
-        if (!stored.isEmpty() || !savedHeadOrder.isEmpty()) {
-            if (!stored.isEmpty()) {
-                for (const QString &id : stored)
-                    wanted << id.toInt();
-            } else {
-                wanted = savedHeadOrder;
-            }
-            QList<int> current;
-            for (const QVariantMap &head : qAsConst(headList))
-                current << head.value(QStringLiteral("Head_ColumnIndex")).toInt();
-            bool match = wanted.size() == n;
-            for (int id : qAsConst(wanted)) {
-                if (!current.contains(id))
-                    match = false;
-            }
-            if (match) {
-                for (int id : qAsConst(wanted))
-                    order << current.indexOf(id);
-            }
-        }
-        if (order.isEmpty()) {
-            for (int i = 0; i < n; ++i)
-                order << i;
-        }
+        const QList<int> order = VxColumnOrder::shownPositions(headList, text, savedHeadOrder, &wanted);
         qDebug() << "setViewHeadData" << caption << wanted << order << savedHeadOrder;
         headIndexOrder = order;
     }
