@@ -4,12 +4,22 @@
 #include "vxmessagebox.h"
 #include "vxpluginbasewidget.h"
 #include "vxpresenterclass.h"
+#include "vxtableview.h"
+#include "vxtableview_p.h"
+#include "vxtreeview.h"
+#include "vxtreeview_p.h"
 
 #include <vxbase/messagecenter.h>
 #include <vxcore/hcore.h>
 #include <vxdefine/constants.h>
 
+#include <vxutils/vxcommonutils.h>
+
+#include <QDebug>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 
 VxPluginBaseWidgetPrivate::VxPluginBaseWidgetPrivate(VxPluginBaseWidget *owner)
@@ -106,6 +116,186 @@ void VxPluginBaseWidgetPrivate::slotLinkConmboxCurrentChanged(int index)
 void VxPluginBaseWidgetPrivate::removePluginView(QWidget *view)
 {
     m_pluginViews.removeAll(view);
+    m_tableViews.removeAll(view);
+    m_treeViews.removeAll(view);
+}
+
+namespace {
+
+QString captionOf(QWidget *view)
+{
+    if (auto *table = qobject_cast<VxTableView *>(view))
+        return table->getTableViewCaption();
+    if (auto *tree = qobject_cast<VxTreeView *>(view))
+        return tree->getTreeViewCaption();
+    return QString();
+}
+
+void applyHiddenColumns(QWidget *view, const QList<int> &columns)
+{
+    if (auto *table = qobject_cast<VxTableView *>(view))
+        table->getPrivate()->setHiddenColumns(columns);
+    else if (auto *tree = qobject_cast<VxTreeView *>(view))
+        tree->getPrivate()->setHiddenColumns(columns);
+}
+
+void applyHeadOrder(QWidget *view, const QList<int> &order)
+{
+    if (auto *table = qobject_cast<VxTableView *>(view))
+        table->getPrivate()->setHeadIndexOrder(order);
+    else if (auto *tree = qobject_cast<VxTreeView *>(view))
+        tree->getPrivate()->setHeadIndexOrder(order);
+}
+
+QList<int> currentHeadOrder(QWidget *view)
+{
+    if (auto *table = qobject_cast<VxTableView *>(view))
+        return table->getPrivate()->getHeadLogicIndexList();
+    if (auto *tree = qobject_cast<VxTreeView *>(view))
+        return tree->getPrivate()->getHeadLogicIndexList();
+    return {};
+}
+
+void showColumn(QWidget *view, int column, bool shown)
+{
+    if (auto *table = qobject_cast<VxTableView *>(view))
+        table->setColumnShow(column, shown);
+    else if (auto *tree = qobject_cast<VxTreeView *>(view))
+        tree->setColumnShow(column, shown);
+}
+
+} // namespace
+
+void VxPluginBaseWidgetPrivate::addPluginView(QWidget *view)
+{
+    QList<QWidget *> *list = nullptr;
+    if (qobject_cast<VxTableView *>(view))
+        list = &m_tableViews;
+    else if (qobject_cast<VxTreeView *>(view))
+        list = &m_treeViews;
+    if (!list || list->contains(view))
+        return;
+    list->append(view);
+    if (!m_pluginViews.contains(view))
+        m_pluginViews.append(view);
+    const QString caption = captionOf(view);
+    if (m_hiddenColumns.contains(caption))
+        applyHiddenColumns(view, m_hiddenColumns.value(caption));
+}
+
+QMap<QString, QList<int>> VxPluginBaseWidgetPrivate::getPluginViewColumnVisiableProperity() const
+{
+    return m_hiddenColumns;
+}
+
+void VxPluginBaseWidgetPrivate::setPluginViewColumnVisiableProperity(const QMap<QString, QList<int>> &map)
+{
+    m_hiddenColumns = map;
+    for (QWidget *view : m_tableViews + m_treeViews) {
+        const QString caption = captionOf(view);
+        if (m_hiddenColumns.contains(caption))
+            applyHiddenColumns(view, m_hiddenColumns.value(caption));
+    }
+    qDebug() << "setPluginViewColumnVisiableProperity" << map;
+}
+
+QMap<QString, QList<int>> VxPluginBaseWidgetPrivate::getPluginViewHeadIndexOrderPropertity(bool stored)
+{
+    if (stored)
+        return m_headOrders;
+    QMap<QString, QList<int>> orders;
+    for (QWidget *view : m_tableViews + m_treeViews) {
+        const QString caption = captionOf(view);
+        if (!caption.isEmpty())
+            orders.insert(caption, currentHeadOrder(view));
+    }
+    return orders;
+}
+
+void VxPluginBaseWidgetPrivate::setPluginViewHeadIndexOrderPropertity(const QMap<QString, QList<int>> &map)
+{
+    m_headOrders = map;
+    for (QWidget *view : m_tableViews + m_treeViews) {
+        const QString caption = captionOf(view);
+        if (m_headOrders.contains(caption))
+            applyHeadOrder(view, m_headOrders.value(caption));
+    }
+    qDebug() << "setPluginViewHeadIndexOrderPropertity" << map;
+}
+
+void VxPluginBaseWidgetPrivate::setPluginViewCustomHideStyleListString(const QString &text)
+{
+    QJsonDocument doc;
+    if (VxCommonUtils::canCreateJsonDocu(doc, text)) {
+        const QVariantMap captions = doc.object().toVariantMap();
+        for (auto c = captions.cbegin(); c != captions.cend(); ++c) {
+            const QVariantMap styles = c.value().toMap();
+            for (auto s = styles.cbegin(); s != styles.cend(); ++s) {
+                QList<int> &columns = m_hideStyles[c.key()][s.key()];
+                for (const QVariant &v : s.value().toList())
+                    columns.append(v.toString().toInt());
+            }
+        }
+    }
+    const QString current = HCore::instance()
+                                ->settings(pluginInstanceID(), Constants::PLUGIN_VIEWCURRENTCUSTOMHIDESTYLE,
+                                           QString(), QSettings::UserScope)
+                                .toString();
+    QJsonDocument currentDoc;
+    if (!current.isEmpty() && VxCommonUtils::canCreateJsonDocu(currentDoc, current)) {
+        const QJsonObject object = currentDoc.object();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            m_currentStyles.insert(it.key(), it.value().toVariant().toString());
+    }
+}
+
+void VxPluginBaseWidgetPrivate::resetPluginViewCurrentHideStyle(QWidget *view)
+{
+    if (!m_tableViews.contains(view) && !m_treeViews.contains(view))
+        return;
+    const QString caption = captionOf(view);
+    if (!m_currentStyles.contains(caption))
+        return;
+    const QList<int> columns = m_hideStyles.value(caption).value(m_currentStyles.value(caption));
+    for (int column : columns)
+        showColumn(view, column, false);
+}
+
+void VxPluginBaseWidgetPrivate::setPluginCustomProperity(const QMap<QString, QVariant> &map)
+{
+    m_customProperties = map;
+    if (!m_owner)
+        return;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        m_owner->setPluginLayoutPropertiesByWidgetName(it.key(), it.value());
+}
+
+void VxPluginBaseWidgetPrivate::saveCurrentHideStyles()
+{
+    QJsonObject object;
+    for (auto it = m_currentStyles.cbegin(); it != m_currentStyles.cend(); ++it)
+        object.insert(it.key(), it.value());
+    const QString text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    HCore::instance()->saveSetting(pluginInstanceID(), text, Constants::PLUGIN_VIEWCURRENTCUSTOMHIDESTYLE,
+                                   QString(), QSettings::UserScope);
+}
+
+void VxPluginBaseWidgetPrivate::saveHideStyles()
+{
+    QJsonObject object;
+    for (auto c = m_hideStyles.cbegin(); c != m_hideStyles.cend(); ++c) {
+        QJsonObject styles;
+        for (auto s = c.value().cbegin(); s != c.value().cend(); ++s) {
+            QJsonArray columns;
+            for (int column : s.value())
+                columns.append(QString::number(column));
+            styles.insert(s.key(), columns);
+        }
+        object.insert(c.key(), styles);
+    }
+    const QString text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    HCore::instance()->saveSetting(pluginInstanceID(), text, Constants::PLUGIN_VIEWCUSTOMHIDESTYLE,
+                                   QString(), QSettings::UserScope);
 }
 
 void VxPluginBaseWidgetPrivate::slotPluginSettingBtnClicked()

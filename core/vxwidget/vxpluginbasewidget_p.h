@@ -56,6 +56,32 @@ public:
     // The page's table and tree views, in the order they registered.
     QList<QWidget *> m_pluginViews;
 
+    // Registers a table or tree view of the page and applies the hidden
+    // columns kept for its caption; anything else is ignored.
+    void addPluginView(QWidget *view);
+    QMap<QString, QList<int>> getPluginViewColumnVisiableProperity() const;
+    void setPluginViewColumnVisiableProperity(const QMap<QString, QList<int>> &map);
+    // stored: the order as last set; otherwise the views' current order.
+    QMap<QString, QList<int>> getPluginViewHeadIndexOrderPropertity(bool stored);
+    void setPluginViewHeadIndexOrderPropertity(const QMap<QString, QList<int>> &map);
+    // Adds the stored hide styles to the kept ones and loads the current
+    // style of each caption.
+    void setPluginViewCustomHideStyleListString(const QString &text);
+    // Hides the columns of the view's current style again.
+    void resetPluginViewCurrentHideStyle(QWidget *view);
+    QMap<QString, QVariant> getPluginCustomProperity() const { return m_customProperties; }
+    void setPluginCustomProperity(const QMap<QString, QVariant> &map);
+    void saveCurrentHideStyles();
+    void saveHideStyles();
+
+    QList<QWidget *> m_tableViews;
+    QList<QWidget *> m_treeViews;
+    QMap<QString, QList<int>> m_hiddenColumns;
+    QMap<QString, QMap<QString, QList<int>>> m_hideStyles;
+    QMap<QString, QList<int>> m_headOrders;
+    QMap<QString, QString> m_currentStyles;
+    QMap<QString, QVariant> m_customProperties;
+
 signals:
     void signalPluginPropetyChanged(const QString &propName);
     void signalAddPluginCustomWidget(const QString &pluginInstanceID, QWidget *widget, bool bRight);

@@ -55,8 +55,7 @@ VxTableView::VxTableView(QWidget *parent)
     }
     if (d->pluginWidget) {
         if (VxPluginBaseWidgetPrivate *page = d->pluginWidget->getPrivate()) {
-            if (!page->m_pluginViews.contains(this))
-                page->m_pluginViews.append(this);
+            page->addPluginView(this);
             connect(d, &VxTableViewPrivate::signalRemovePluginView, page,
                     &VxPluginBaseWidgetPrivate::removePluginView);
         }
@@ -223,6 +222,8 @@ void VxTableView::setHeadList(QList<QVariantMap> &heads)
     d->setHeadList(heads);
     for (int p : qAsConst(d->hiddenColumns))
         setColumnShow(p, false);
+    if (d->pluginWidget && d->pluginWidget->getPrivate())
+        d->pluginWidget->getPrivate()->resetPluginViewCurrentHideStyle(this);
 
     QHeaderView *header = d->innerView->horizontalHeader();
     if (d->columnDefaultWidth > 0)

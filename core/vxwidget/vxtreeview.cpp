@@ -50,8 +50,7 @@ VxTreeView::VxTreeView(QWidget *parent)
     }
     if (d->pluginWidget) {
         VxPluginBaseWidgetPrivate *pagePrivate = d->pluginWidget->getPrivate();
-        if (!pagePrivate->m_pluginViews.contains(this))
-            pagePrivate->m_pluginViews.append(this);
+        pagePrivate->addPluginView(this);
         connect(d, &VxTreeViewPrivate::signalRemovePluginView, pagePrivate,
                 &VxPluginBaseWidgetPrivate::removePluginView);
     }
@@ -205,6 +204,8 @@ void VxTreeView::setHeadList(QList<QVariantMap> &heads)
     if (d->columnDefaultWidth > 0)
         d->innerView->header()->setDefaultSectionSize(d->columnDefaultWidth);
     d->model->resetColumnSections();
+    if (d->pluginWidget && d->pluginWidget->getPrivate())
+        d->pluginWidget->getPrivate()->resetPluginViewCurrentHideStyle(this);
 }
 
 QList<QVariantMap> VxTreeView::getHeadList() const { return d->headList; }

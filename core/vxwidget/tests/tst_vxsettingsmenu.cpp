@@ -1,0 +1,230 @@
+#include <vxwidget/vxpluginbasewidget.h>
+#include <vxwidget/vxpluginbasewidget_p.h>
+#include <vxwidget/vxtableview.h>
+#include <vxwidget/vxtreeview.h>
+
+#include <vxcfg/configmanager.h>
+#include <vxcore/hcore.h>
+#include <vxdefine/constants.h>
+#include <vxdefine/pluginid.h>
+#include <vxtesting/testmain.h>
+#include <vxtesting/testworkspace.h>
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <memory>
+
+using Heads = QList<QVariantMap>;
+using ColumnMap = QMap<QString, QList<int>>;
+
+namespace {
+
+class Page : public VxPluginBaseWidget
+{
+    Q_OBJECT
+public:
+    Page() { setProperty(PluginPropety::PLUGININSTANCE_ID.toLatin1().constData(), QStringLiteral("page-1")); }
+    void initialize() override {}
+    void setPluginLayoutPropertiesByWidgetName(QString name, const QVariant &value) override
+    {
+        layout.append({name, value});
+    }
+    QList<QPair<QString, QVariant>> layout;
+};
+
+Heads fourColumns()
+{
+    Heads heads;
+    for (int i = 0; i < 4; ++i)
+        heads.append(QVariantMap{{"Head_DisplayRole", QString::number(i)}, {"Head_ColumnIndex", i}});
+    return heads;
+}
+
+QList<int> hiddenOf(const QList<QVariantMap> &heads)
+{
+    QList<int> hidden;
+    for (int p = 0; p < heads.size(); ++p) {
+        if (!heads.at(p).value("Head_ShowRole", true).toBool())
+            hidden.append(p);
+    }
+    return hidden;
+}
+
+} // namespace
+
+class TestVxSettingsMenu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_workspace.reset(new VxTesting::TestWorkspace);
+        ConfigManager::instance()->init(QStringLiteral("alice"));
+        ConfigManager::instance()->initSettingDatabase();
+    }
+    void init()
+    {
+        HCore::instance()->saveSetting("page-1", QString(), Constants::PLUGIN_VIEWCURRENTCUSTOMHIDESTYLE);
+        HCore::instance()->saveSetting("page-1", QString(), Constants::PLUGIN_VIEWCUSTOMHIDESTYLE);
+    }
+
+    void viewsRegisterOnceAndLeaveWhenDestroyed();
+    void hiddenColumnsReachViewsByCaption_data();
+    void hiddenColumnsReachViewsByCaption();
+    void headOrderStoredOrReadFromViews();
+    void storedHideStylesMergeAndCurrentStyleHidesColumns_data();
+    void storedHideStylesMergeAndCurrentStyleHidesColumns();
+    void savedTextsRoundTrip();
+    void layoutPropertiesReachThePageInKeyOrder();
+
+private:
+    std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
+};
+
+void TestVxSettingsMenu::viewsRegisterOnceAndLeaveWhenDestroyed()
+{
+    Page page;
+    VxPluginBaseWidgetPrivate *d = page.getPrivate();
+    auto *table = new VxTableView(&page);
+    auto *tree = new VxTreeView(&page);
+    QCOMPARE(d->m_tableViews, QList<QWidget *>{table});
+    QCOMPARE(d->m_treeViews, QList<QWidget *>{tree});
+    d->addPluginView(table);
+    QLabel other;
+    d->addPluginView(&other);
+    QCOMPARE(d->m_tableViews.size(), 1);
+    QCOMPARE(d->m_pluginViews.size(), 2);
+    delete table;
+    QVERIFY(d->m_tableViews.isEmpty());
+    QCOMPARE(d->m_pluginViews, QList<QWidget *>{tree});
+    delete tree;
+    QVERIFY(d->m_treeViews.isEmpty());
+}
+
+void TestVxSettingsMenu::hiddenColumnsReachViewsByCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<ColumnMap>("map");
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::newRow("own caption") << "orders" << ColumnMap{{"orders", {1, 3}}} << QList<int>{1, 3};
+    QTest::newRow("other caption") << "orders" << ColumnMap{{"trades", {1}}} << QList<int>{};
+    QTest::newRow("no caption takes part in nothing") << "" << ColumnMap{{"orders", {2}}} << QList<int>{};
+}
+
+void TestVxSettingsMenu::hiddenColumnsReachViewsByCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(ColumnMap, map);
+    QFETCH(QList<int>, hidden);
+    Page page;
+    VxTableView table(&page);
+    VxTreeView tree(&page);
+    table.setTableViewCaption(caption);
+    tree.setTreeViewCaption(caption);
+    Heads heads = fourColumns();
+    table.setHeadList(heads);
+    heads = fourColumns();
+    tree.setHeadList(heads);
+
+    page.getPrivate()->setPluginViewColumnVisiableProperity(map);
+    QCOMPARE(page.getPrivate()->getPluginViewColumnVisiableProperity(), map);
+    QCOMPARE(hiddenOf(table.getHeadList()), hidden);
+    QCOMPARE(hiddenOf(tree.getHeadList()), hidden);
+
+    // A new list shows the columns of the previous one again.
+    page.getPrivate()->setPluginViewColumnVisiableProperity(ColumnMap{{caption, {0}}});
+    QCOMPARE(hiddenOf(table.getHeadList()), QList<int>{0});
+}
+
+void TestVxSettingsMenu::headOrderStoredOrReadFromViews()
+{
+    Page page;
+    VxPluginBaseWidgetPrivate *d = page.getPrivate();
+    VxTableView uncaptioned(&page);
+    Heads heads = fourColumns();
+    uncaptioned.setHeadList(heads);
+    QVERIFY(d->getPluginViewHeadIndexOrderPropertity(false).isEmpty());
+
+    VxTableView table(&page);
+    table.setTableViewCaption("orders");
+    heads = fourColumns();
+    table.setHeadList(heads);
+    const ColumnMap order{{"orders", {2, 0, 1, 3}}};
+    d->setPluginViewHeadIndexOrderPropertity(order);
+    QCOMPARE(d->getPluginViewHeadIndexOrderPropertity(true), order);
+    QCOMPARE(d->getPluginViewHeadIndexOrderPropertity(false), order);
+}
+
+void TestVxSettingsMenu::storedHideStylesMergeAndCurrentStyleHidesColumns_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QList<int>>("styleColumns");
+    QTest::addColumn<QList<int>>("hidden");
+    const QString stored = R"({"orders":{"narrow":["1","3"],"wide":[2]}})";
+    QTest::newRow("texts") << stored << R"({"orders":"narrow"})" << QList<int>{1, 3} << QList<int>{1, 3};
+    QTest::newRow("numbers") << stored << R"({"orders":"wide"})" << QList<int>{1, 3} << QList<int>{2};
+    QTest::newRow("style gone hides nothing") << stored << R"({"orders":"gone"})" << QList<int>{1, 3} << QList<int>{};
+    QTest::newRow("no current style") << stored << "" << QList<int>{1, 3} << QList<int>{};
+    QTest::newRow("not json") << "{broken" << R"({"orders":"narrow"})" << QList<int>{} << QList<int>{};
+}
+
+void TestVxSettingsMenu::storedHideStylesMergeAndCurrentStyleHidesColumns()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, current);
+    QFETCH(QList<int>, styleColumns);
+    QFETCH(QList<int>, hidden);
+    if (!current.isEmpty())
+        HCore::instance()->saveSetting("page-1", current, Constants::PLUGIN_VIEWCURRENTCUSTOMHIDESTYLE);
+    Page page;
+    VxPluginBaseWidgetPrivate *d = page.getPrivate();
+    d->setPluginViewCustomHideStyleListString(stored);
+    QCOMPARE(d->m_hideStyles.value("orders").value("narrow"), styleColumns);
+
+    // A real table view applies the current style once its head list is set.
+    VxTableView table(&page);
+    table.setTableViewCaption("orders");
+    Heads heads = fourColumns();
+    table.setHeadList(heads);
+    QCOMPARE(hiddenOf(table.getHeadList()), hidden);
+
+    // Loading again adds to what is there.
+    d->setPluginViewCustomHideStyleListString(stored);
+    QCOMPARE(d->m_hideStyles.value("orders").value("narrow"), styleColumns + styleColumns);
+}
+
+void TestVxSettingsMenu::savedTextsRoundTrip()
+{
+    Page page;
+    VxPluginBaseWidgetPrivate *d = page.getPrivate();
+    d->m_hideStyles["orders"]["narrow"] = {3, 5};
+    d->m_currentStyles["orders"] = "narrow";
+    d->saveHideStyles();
+    d->saveCurrentHideStyles();
+    const QString styles =
+        HCore::instance()->settings("page-1", Constants::PLUGIN_VIEWCUSTOMHIDESTYLE).toString();
+    QCOMPARE(styles, QStringLiteral(R"({"orders":{"narrow":["3","5"]}})"));
+    QCOMPARE(HCore::instance()->settings("page-1", Constants::PLUGIN_VIEWCURRENTCUSTOMHIDESTYLE).toString(),
+             QStringLiteral(R"({"orders":"narrow"})"));
+
+    Page again;
+    again.getPrivate()->setPluginViewCustomHideStyleListString(styles);
+    QCOMPARE(again.getPrivate()->m_hideStyles, d->m_hideStyles);
+    QCOMPARE(again.getPrivate()->m_currentStyles, d->m_currentStyles);
+}
+
+void TestVxSettingsMenu::layoutPropertiesReachThePageInKeyOrder()
+{
+    Page page;
+    const QMap<QString, QVariant> map{{"b", 2}, {"a", 1}};
+    page.getPrivate()->setPluginCustomProperity(map);
+    QCOMPARE(page.getPrivate()->getPluginCustomProperity(), map);
+    QCOMPARE(page.layout, (QList<QPair<QString, QVariant>>{{"a", 1}, {"b", 2}}));
+}
+
+VX_TEST_MAIN(TestVxSettingsMenu)
+#include "tst_vxsettingsmenu.moc"
