@@ -8,10 +8,11 @@
 class QHeaderView;
 class VxTableViewPrivate;
 
-// The inner view of a VxTableView. It keeps a back-pointer to the owning
-// view's private part and offers the setters the table view calls on it and
-// on its frozen-column overlays. This version carries no overlays: the
-// frozen-column calls only keep the main view consistent.
+// The inner view of a VxTableView. It can keep leading (side 1) and trailing
+// (side 2) columns in place while the others scroll horizontally: each frozen
+// side is drawn by an overlay table laid over that edge of the view, showing
+// the same model with the same delegate, scrolling vertically in step and
+// mirroring the current row.
 class VXWIDGET_EXPORT FreezeTableView : public QTableView
 {
     Q_OBJECT
@@ -19,28 +20,64 @@ public:
     explicit FreezeTableView(QWidget *parent = nullptr);
     ~FreezeTableView() override;
 
-    void setTableViewPrivate(VxTableViewPrivate *viewPrivate);
-    VxTableViewPrivate *tableViewPrivate() const { return m_viewPrivate; }
+    void setViewPrivate(VxTableViewPrivate *viewPrivate);
+    void setTableViewPrivate(VxTableViewPrivate *viewPrivate) { setViewPrivate(viewPrivate); }
+    VxTableViewPrivate *tableViewPrivate() const { return viewPrivate; }
 
     void setModel(QAbstractItemModel *model) override;
-    void setHorizontalHeader(QHeaderView *header);
-    void setColumnHidden(int column, bool hidden);
-    void setCurrentIndex(const QModelIndex &index);
-    void setDefaultSectionSize(int size);
-    void setFrozenColumns(int type, bool frozen);
+    void setTableHorizontalHeader(QHeaderView *header);
+    void setHorizontalHeader(QHeaderView *header) { setTableHorizontalHeader(header); }
+    void setColumnHidden(int column, bool hide);
+    void setCurrentIndexSynced(const QModelIndex &index);
+    void setCurrentIndex(const QModelIndex &index) { setCurrentIndexSynced(index); }
+    void setColumnDefaultWidth(int width);
+    void setDefaultSectionSize(int size) { setColumnDefaultWidth(size); }
+    void setFrozenColumns(int side, bool enable);
     void setHeaderMinimumHeight(int height);
-    void refreshFrozenOverlays();
+    void updateFrozenColumnsShown();
+    void refreshFrozenOverlays() { updateFrozenColumnsShown(); }
+
+    void setSelectionBehavior(QAbstractItemView::SelectionBehavior behavior);
+    void setSelectionMode(QAbstractItemView::SelectionMode mode);
+    void setVerticalScrollMode(QAbstractItemView::ScrollMode mode);
+    void setHorizontalScrollMode(QAbstractItemView::ScrollMode mode);
+    void setItemDelegate(QAbstractItemDelegate *delegate);
+
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+    QTableView *frozenView(int side) const;
 
 signals:
-    void currentIndexChanged(const QModelIndex &index);
+    void currentIndexChanged(QModelIndex index);
+
+protected slots:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private slots:
+    void updateSectionWidth(int logicalIndex, int oldSize, int newSize);
+    void updateSectionHeight(int logicalIndex, int oldSize, int newSize);
+    void slotClicked(QModelIndex index);
+    void slotSortIndicatorChanged(int logicalIndex, Qt::SortOrder order);
 
 public slots:
     // Follows another scroll bar in proportion to the two ranges.
-    void syncHorizontalScrollValue(int value);
+    void setValue(int value);
+    void syncHorizontalScrollValue(int value) { setValue(value); }
 
 protected:
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    VxTableViewPrivate *m_viewPrivate = nullptr;
+    void initFrozenView(int side);
+    void updateFrozenColumnShown(int side);
+    void updateFrozenGeometry(int side);
+    QTableView *&overlay(int side);
+    int frozenCount(int side) const;
+    void setOverlayCurrent(QTableView *view, const QModelIndex &index);
+
+    QTableView *leftFrozenView = nullptr;
+    QTableView *rightFrozenView = nullptr;
+    VxTableViewPrivate *viewPrivate = nullptr;
 };

@@ -1,0 +1,4 @@
+# The frozen-column inner views of the table and tree views.
+list(APPEND VXWIDGET_SOURCES
+  freezetableview.h freezetableview.cpp
+)
