@@ -1,6 +1,7 @@
 #include "vxpluginbasewidget_p.h"
 
 #include "vxlinkagecombox.h"
+#include "vxmenu.h"
 #include "vxmessagebox.h"
 #include "vxpluginbasewidget.h"
 #include "vxpresenterclass.h"
@@ -13,7 +14,12 @@
 #include <vxcore/hcore.h>
 #include <vxdefine/constants.h>
 
+#include <vxbusinessdata/businessdatabase.h>
+#include <vxdefine/quorix_values.h>
 #include <vxutils/vxcommonutils.h>
+
+#include <QAction>
+#include <QCursor>
 
 #include <QDebug>
 #include <QFileInfo>
@@ -300,8 +306,162 @@ void VxPluginBaseWidgetPrivate::saveHideStyles()
 
 void VxPluginBaseWidgetPrivate::slotPluginSettingBtnClicked()
 {
-    // The menu offers the properties of the page's registered views; it is
-    // filled once views can register here.
+    VxMenu *menu = buildSettingsMenu();
+    if (!menu)
+        return;
+    menu->move(QCursor::pos());
+    QAction *chosen = menu->exec();
+    actOnSettingsAction(chosen);
+    menu->deleteLater();
+}
+
+namespace {
+
+const char kActionKind[] = "vxSettingsKind";
+const char kActionView[] = "vxSettingsView";
+const QString kEditStyles = QStringLiteral("添加或修改样式");
+
+QIcon checkedIcon()
+{
+    return QIcon(QStringLiteral("VXSkin:%1/images/dockwidget/checked.png").arg(HCore::instance()->getCurrentSkinId()));
+}
+
+} // namespace
+
+VxMenu *VxPluginBaseWidgetPrivate::buildSettingsMenu()
+{
+    auto *menu = new VxMenu(m_owner);
+    auto *hideMenu = new VxMenu(QStringLiteral("表格列显隐"), menu);
+    auto *linkMenu = new VxMenu(QStringLiteral("组件联动 "), menu);
+    VxMenu *customMenu = nullptr;
+    if (m_systemButtons.value(QStringLiteral("plugin_systembutton_custom"), true))
+        customMenu = new VxMenu(QStringLiteral("自定义 "), menu);
+
+    const auto fillStyles = [this](VxMenu *target, QWidget *view) {
+        const QString caption = captionOf(view);
+        const QStringList names = m_hideStyles.value(caption).keys();
+        for (const QString &name : names) {
+            QAction *action = target->addAction(name);
+            if (m_currentStyles.contains(caption) && m_currentStyles.value(caption) == name)
+                action->setIcon(checkedIcon());
+            action->setProperty(kActionKind, QStringLiteral("style"));
+            action->setProperty(kActionView, QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(view)));
+        }
+        QAction *edit = target->addAction(kEditStyles);
+        edit->setProperty(kActionKind, QStringLiteral("editStyles"));
+        edit->setProperty(kActionView, QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(view)));
+    };
+
+    bool offered = false;
+    const QList<QWidget *> views = m_tableViews + m_treeViews;
+    if (views.size() == 1) {
+        fillStyles(hideMenu, views.first());
+    } else {
+        for (QWidget *view : views) {
+            const QString caption = captionOf(view);
+            if (caption.isEmpty())
+                continue;
+            auto *viewMenu = new VxMenu(caption, hideMenu);
+            viewMenu->setData(Qt::UserRole, QVariant::fromValue<qint64>(static_cast<qint64>(reinterpret_cast<quintptr>(view))));
+            fillStyles(viewMenu, view);
+            hideMenu->addMenu(viewMenu);
+        }
+    }
+    if (!views.isEmpty()) {
+        menu->addMenu(hideMenu);
+        offered = true;
+    }
+
+    if (!m_linkageTypes.isEmpty()) {
+        QAction *action = nullptr;
+        if (m_groupIndex < 0) {
+            action = linkMenu->addAction(QStringLiteral("开启联动"));
+            action->setData(false);
+        } else {
+            action = linkMenu->addAction(QStringLiteral("关闭联动"));
+            action->setData(true);
+            action->setIcon(checkedIcon());
+        }
+        action->setProperty(kActionKind, QStringLiteral("linkage"));
+        menu->addMenu(linkMenu);
+        offered = true;
+    }
+
+    if (customMenu) {
+        QAction *action = customMenu->addAction(QStringLiteral("设置"));
+        action->setProperty(kActionKind, QStringLiteral("custom"));
+        menu->addMenu(customMenu);
+        offered = true;
+    }
+
+    if (!offered) {
+        menu->close();
+        delete menu;
+        return nullptr;
+    }
+    return menu;
+}
+
+void VxPluginBaseWidgetPrivate::actOnSettingsAction(QAction *action)
+{
+    if (!action)
+        return;
+    const QString kind = action->property(kActionKind).toString();
+    if (kind == QLatin1String("custom")) {
+        if (m_owner)
+            m_owner->pressConfigurationButton();
+        return;
+    }
+    if (kind == QLatin1String("linkage")) {
+        VxLinkageCombox *selector = m_linkageCombox;
+        if (m_groupIndex >= 0) {
+            if (selector)
+                selector->hide();
+            m_groupIndex = -1;
+            const int index = selector ? selector->currentIndex() : -1;
+            for (int type : qAsConst(m_linkageTypes))
+                setRelation(type, index, 2);
+        } else if (selector) {
+            selector->show();
+            m_groupIndex = selector->currentIndex();
+            if (m_groupIndex < 0) {
+                selector->setCurrentIndex(0);
+                m_groupIndex = 0;
+            } else {
+                for (int type : qAsConst(m_linkageTypes))
+                    setRelation(type, m_groupIndex, 1);
+            }
+        }
+        return;
+    }
+    if (kind != QLatin1String("style"))
+        return;
+    auto *view = reinterpret_cast<QWidget *>(static_cast<quintptr>(action->property(kActionView).toULongLong()));
+    if (!m_tableViews.contains(view) && !m_treeViews.contains(view))
+        return;
+    const QString caption = captionOf(view);
+    const QString style = action->text();
+    if (!m_hideStyles.value(caption).contains(style))
+        return;
+    const QList<int> columns = m_hideStyles.value(caption).value(style);
+    if (m_currentStyles.value(caption) == style && m_currentStyles.contains(caption)) {
+        m_currentStyles.remove(caption);
+        saveCurrentHideStyles();
+        for (int column : columns)
+            showColumn(view, column, true);
+        return;
+    }
+    QList<QVariantMap> heads;
+    if (auto *table = qobject_cast<VxTableView *>(view))
+        heads = table->getHeadList();
+    else if (auto *tree = qobject_cast<VxTreeView *>(view))
+        heads = tree->getHeadList();
+    for (int p = 0; p < heads.size(); ++p)
+        showColumn(view, p, true);
+    m_currentStyles.insert(caption, style);
+    saveCurrentHideStyles();
+    for (int column : columns)
+        showColumn(view, column, false);
 }
 
 void VxPluginBaseWidgetPrivate::slotExportFileFinished(bool result, const QString &fileName, const QString &info)

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QVariant>
 
+class QAction;
 class QWidget;
+class VxMenu;
 class VxLinkageCombox;
 class VxLoadingFrame;
 class VxPluginBaseWidget;
@@ -72,6 +74,11 @@ public:
     QMap<QString, QVariant> getPluginCustomProperity() const { return m_customProperties; }
     void setPluginCustomProperity(const QMap<QString, QVariant> &map);
     void saveCurrentHideStyles();
+    // The settings menu of the title bar, or null when it would offer no
+    // submenu; the caller runs it and hands the chosen action to
+    // actOnSettingsAction.
+    VxMenu *buildSettingsMenu();
+    void actOnSettingsAction(QAction *action);
     void saveHideStyles();
 
     QList<QWidget *> m_tableViews;

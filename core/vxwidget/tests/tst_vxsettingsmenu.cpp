@@ -1,3 +1,4 @@
+#include <vxwidget/vxmenu.h>
 #include <vxwidget/vxpluginbasewidget.h>
 #include <vxwidget/vxpluginbasewidget_p.h>
 #include <vxwidget/vxtableview.h>
@@ -28,6 +29,8 @@ class Page : public VxPluginBaseWidget
 public:
     Page() { setProperty(PluginPropety::PLUGININSTANCE_ID.toLatin1().constData(), QStringLiteral("page-1")); }
     void initialize() override {}
+    void pressConfigurationButton() override { ++configured; }
+    int configured = 0;
     void setPluginLayoutPropertiesByWidgetName(QString name, const QVariant &value) override
     {
         layout.append({name, value});
@@ -79,6 +82,9 @@ private slots:
     void storedHideStylesMergeAndCurrentStyleHidesColumns();
     void savedTextsRoundTrip();
     void layoutPropertiesReachThePageInKeyOrder();
+    void menuEntries_data();
+    void menuEntries();
+    void choosingAStyleTogglesItsColumns();
 
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
@@ -224,6 +230,87 @@ void TestVxSettingsMenu::layoutPropertiesReachThePageInKeyOrder()
     page.getPrivate()->setPluginCustomProperity(map);
     QCOMPARE(page.getPrivate()->getPluginCustomProperity(), map);
     QCOMPARE(page.layout, (QList<QPair<QString, QVariant>>{{"a", 1}, {"b", 2}}));
+}
+
+// Titles of a menu's actions, submenus as "title[entries]".
+static QString describe(const QMenu *menu)
+{
+    QStringList parts;
+    for (QAction *action : menu->actions())
+        parts << (action->menu() ? action->text() + "[" + describe(action->menu()) + "]" : action->text());
+    return parts.join("|");
+}
+
+void TestVxSettingsMenu::menuEntries_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("entries");
+    QTest::newRow("nothing to offer") << QStringList{} << false << QString();
+    QTest::newRow("custom only") << QStringList{} << true << QStringLiteral("自定义 [设置]");
+    QTest::newRow("one view without styles")
+        << QStringList{"trades"} << false << QStringLiteral("表格列显隐[添加或修改样式]");
+    QTest::newRow("one view with styles")
+        << QStringList{"orders"} << false << QStringLiteral("表格列显隐[narrow|wide|添加或修改样式]");
+    QTest::newRow("two views, one without caption")
+        << QStringList{"orders", ""} << true
+        << QStringLiteral("表格列显隐[orders[narrow|wide|添加或修改样式]]|自定义 [设置]");
+}
+
+void TestVxSettingsMenu::menuEntries()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(bool, custom);
+    QFETCH(QString, entries);
+    Page page;
+    VxPluginBaseWidgetPrivate *d = page.getPrivate();
+    d->setPluginSystemButtonVisiable("plugin_systembutton_custom", custom);
+    d->m_hideStyles["orders"]["wide"] = {2};
+    d->m_hideStyles["orders"]["narrow"] = {1};
+    for (const QString &caption : captions)
+        (new VxTableView(&page))->setTableViewCaption(caption);
+    std::unique_ptr<VxMenu> menu(d->buildSettingsMenu());
+    QCOMPARE(menu ? describe(menu.get()) : QString(), entries);
+
+    if (custom) {
+        QAction *settings = menu->actions().last()->menu()->actions().first();
+        d->actOnSettingsAction(settings);
+        QCOMPARE(page.configured, 1);
+    }
+}
+
+void TestVxSettingsMenu::choosingAStyleTogglesItsColumns()
+{
+    Page page;
+    VxPluginBaseWidgetPrivate *d = page.getPrivate();
+    d->m_hideStyles["orders"]["narrow"] = {1, 3};
+    d->m_hideStyles["orders"]["wide"] = {2};
+    VxTableView table(&page);
+    table.setTableViewCaption("orders");
+    Heads heads = fourColumns();
+    table.setHeadList(heads);
+    table.setColumnShow(0, false);
+
+    const auto choose = [&](const QString &name) {
+        std::unique_ptr<VxMenu> menu(d->buildSettingsMenu());
+        QMenu *styles = menu->actions().first()->menu();
+        for (QAction *action : styles->actions()) {
+            if (action->text() == name)
+                d->actOnSettingsAction(action);
+        }
+    };
+    choose("narrow"); // shows everything, then hides the style
+    QCOMPARE(hiddenOf(table.getHeadList()), (QList<int>{1, 3}));
+    QCOMPARE(d->m_currentStyles.value("orders"), QStringLiteral("narrow"));
+    QCOMPARE(HCore::instance()->settings("page-1", Constants::PLUGIN_VIEWCURRENTCUSTOMHIDESTYLE).toString(),
+             QStringLiteral(R"({"orders":"narrow"})"));
+    choose("wide");
+    QCOMPARE(hiddenOf(table.getHeadList()), QList<int>{2});
+    choose("wide"); // the current style again switches it off
+    QVERIFY(hiddenOf(table.getHeadList()).isEmpty());
+    QVERIFY(!d->m_currentStyles.contains("orders"));
+    choose("gone");
+    QVERIFY(hiddenOf(table.getHeadList()).isEmpty());
 }
 
 VX_TEST_MAIN(TestVxSettingsMenu)
