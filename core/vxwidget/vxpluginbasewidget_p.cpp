@@ -1,6 +1,7 @@
 #include "vxpluginbasewidget_p.h"
 
 #include "vxlinkagecombox.h"
+#include "vxdialog.h"
 #include "vxmenu.h"
 #include "vxmessagebox.h"
 #include "vxpluginbasewidget.h"
@@ -20,6 +21,8 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QHBoxLayout>
+#include <QTabWidget>
 
 #include <QDebug>
 #include <QFileInfo>
@@ -352,6 +355,11 @@ VxMenu *VxPluginBaseWidgetPrivate::buildSettingsMenu()
         edit->setProperty(kActionView, QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(view)));
     };
 
+    if (CBusinessDataBase::GetInstance()->GetLoginAccountType() == Quorix_Values::UserType::sysAdmin) {
+        QAction *action = menu->addAction(QStringLiteral("组件布局属性"));
+        action->setProperty(kActionKind, QStringLiteral("layout"));
+    }
+
     bool offered = false;
     const QList<QWidget *> views = m_tableViews + m_treeViews;
     if (views.size() == 1) {
@@ -407,6 +415,10 @@ void VxPluginBaseWidgetPrivate::actOnSettingsAction(QAction *action)
     if (!action)
         return;
     const QString kind = action->property(kActionKind).toString();
+    if (kind == QLatin1String("layout")) {
+        openPluginLayoutPropertiesSetDialog();
+        return;
+    }
     if (kind == QLatin1String("custom")) {
         if (m_owner)
             m_owner->pressConfigurationButton();
@@ -470,4 +482,97 @@ void VxPluginBaseWidgetPrivate::slotExportFileFinished(bool result, const QStrin
                                 : fileName + QStringLiteral("文件导出失败！") + QStringLiteral("\r\n") + info;
     VxMessageBox box(QStringLiteral("提醒"), text, 1, HCore::instance()->mainWindow(), 2);
     box.exec();
+}
+
+namespace {
+
+// A list of a view's columns with a check box each, all ticked except the
+// given hidden ones.
+VxTableView *columnCheckTable(VxTableView *source, const QList<int> &hidden, QWidget *parent)
+{
+    auto *table = new VxTableView(parent);
+    table->setCheckBoxShow(true);
+    table->setHorizontalHeaderHide(true);
+    QList<QVariantMap> heads{QVariantMap()};
+    table->setHeadList(heads);
+    table->setColumnDefaultTextAlignment(129);
+    table->setColumnDefaultXMargin(10);
+    table->setKeyColumn({0});
+    const QList<QVariantMap> sourceHeads = source->getHeadList();
+    for (const QVariantMap &head : sourceHeads) {
+        QMap<int, QVariantMap> record;
+        record[0] = QVariantMap{{QStringLiteral("0"), head.value(QStringLiteral("Head_DisplayRole"))},
+                                {QStringLiteral("256"), head.value(QStringLiteral("Head_ColumnIndex"))}};
+        table->addRecordData(record);
+    }
+    for (int row = 0; row < sourceHeads.size(); ++row)
+        table->setCheckStatusByRow(row, true);
+    for (int column : hidden)
+        table->setCheckStatusByKey(QString::number(column), false);
+    return table;
+}
+
+} // namespace
+
+void VxPluginBaseWidgetPrivate::openPluginLayoutPropertiesSetDialog()
+{
+    VxDialog dialog(QStringLiteral("组件布局属性设置"), true, m_owner, 3, true, true, 0);
+    auto *content = new QWidget;
+    auto *layout = new QHBoxLayout(content);
+    auto *tabs = new QTabWidget(content);
+    layout->addWidget(tabs);
+    dialog.addWidget(content);
+
+    QList<VxTableView *> captioned;
+    for (QWidget *view : qAsConst(m_tableViews)) {
+        auto *table = qobject_cast<VxTableView *>(view);
+        if (table && !table->getTableViewCaption().isEmpty())
+            captioned.append(table);
+    }
+    QMap<QString, VxTableView *> checkTables;
+    if (m_tableViews.size() == 1 && captioned.size() == 1) {
+        const QString caption = captioned.first()->getTableViewCaption();
+        VxTableView *check = columnCheckTable(captioned.first(), m_hiddenColumns.value(caption), tabs);
+        qDebug() << "setCheckStatusByKey" << m_hiddenColumns.value(caption);
+        tabs->addTab(check, QStringLiteral("表头设置"));
+        checkTables.insert(caption, check);
+    } else if (m_tableViews.size() >= 2 && !captioned.isEmpty()) {
+        auto *inner = new QTabWidget(tabs);
+        for (VxTableView *view : qAsConst(captioned)) {
+            const QString caption = view->getTableViewCaption();
+            VxTableView *check = columnCheckTable(view, m_hiddenColumns.value(caption), inner);
+            inner->addTab(check, caption);
+            checkTables.insert(caption, check);
+        }
+        tabs->addTab(inner, QStringLiteral("表头设置"));
+    }
+
+    QMap<QString, QWidget *> pageWidgets;
+    if (m_owner)
+        pageWidgets = m_owner->getPluginLayoutPropertiesSetWidgets();
+    for (auto it = pageWidgets.cbegin(); it != pageWidgets.cend(); ++it) {
+        if (it.value())
+            tabs->addTab(it.value(), it.key());
+    }
+
+    dialog.resize(500, 400);
+    if (dialog.exec() == 1) {
+        for (auto it = checkTables.cbegin(); it != checkTables.cend(); ++it)
+            m_hiddenColumns.insert(it.key(), it.value()->getRowsByCheckStatus(false));
+        m_customProperties.clear();
+        for (auto it = pageWidgets.cbegin(); it != pageWidgets.cend(); ++it) {
+            if (it.value() && m_owner)
+                m_customProperties.insert(it.key(), m_owner->getPluginLayoutPropertiesByWidgetName(it.key()));
+        }
+        emit signalPluginViewColumnVisiableProperityChanged();
+    }
+    for (QWidget *view : qAsConst(m_tableViews)) {
+        const QString caption = captionOf(view);
+        if (m_hiddenColumns.contains(caption))
+            applyHiddenColumns(view, m_hiddenColumns.value(caption));
+    }
+    for (QWidget *widget : qAsConst(pageWidgets)) {
+        if (widget)
+            widget->setParent(nullptr);
+    }
 }

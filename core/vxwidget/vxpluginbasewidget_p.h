@@ -79,6 +79,9 @@ public:
     // actOnSettingsAction.
     VxMenu *buildSettingsMenu();
     void actOnSettingsAction(QAction *action);
+    // Which columns of the page's table views are shown, plus the page's own
+    // layout-property widgets as further tabs; modal.
+    void openPluginLayoutPropertiesSetDialog();
     void saveHideStyles();
 
     QList<QWidget *> m_tableViews;

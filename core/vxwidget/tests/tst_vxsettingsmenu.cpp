@@ -8,6 +8,7 @@
 #include <vxcore/hcore.h>
 #include <vxdefine/constants.h>
 #include <vxdefine/pluginid.h>
+#include <vxtesting/modalresponder.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 
@@ -85,6 +86,8 @@ private slots:
     void menuEntries_data();
     void menuEntries();
     void choosingAStyleTogglesItsColumns();
+    void layoutDialogStoresUntickedColumns_data();
+    void layoutDialogStoresUntickedColumns();
 
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
@@ -311,6 +314,57 @@ void TestVxSettingsMenu::choosingAStyleTogglesItsColumns()
     QVERIFY(!d->m_currentStyles.contains("orders"));
     choose("gone");
     QVERIFY(hiddenOf(table.getHeadList()).isEmpty());
+}
+
+void TestVxSettingsMenu::layoutDialogStoresUntickedColumns_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QList<int>>("untick");
+    QTest::addColumn<QList<int>>("stored");
+    QTest::newRow("accepted unchanged") << true << QList<int>{} << QList<int>{2};
+    QTest::newRow("accepted with a row unticked") << true << QList<int>{0} << QList<int>{0, 2};
+    QTest::newRow("cancelled") << false << QList<int>{0} << QList<int>{2};
+}
+
+void TestVxSettingsMenu::layoutDialogStoresUntickedColumns()
+{
+    QFETCH(bool, accept);
+    QFETCH(QList<int>, untick);
+    QFETCH(QList<int>, stored);
+    Page page;
+    VxPluginBaseWidgetPrivate *d = page.getPrivate();
+    VxTableView table(&page);
+    table.setTableViewCaption("orders");
+    VxTreeView tree(&page);
+    tree.setTreeViewCaption("tree");
+    Heads heads = fourColumns();
+    table.setHeadList(heads);
+    d->setPluginViewColumnVisiableProperity(ColumnMap{{"orders", {2}}});
+    table.setColumnShow(2, true); // the dialog applies the stored list again either way
+    QSignalSpy changed(d, &VxPluginBaseWidgetPrivate::signalPluginViewColumnVisiableProperityChanged);
+
+    QStringList tabTitles;
+    QList<int> untickedAtOpen;
+    VxTesting::ModalResponder responder;
+    responder.answerNext([&](QWidget *dialog) {
+        auto *tabs = dialog->findChild<QTabWidget *>();
+        for (int i = 0; i < tabs->count(); ++i)
+            tabTitles << tabs->tabText(i);
+        auto *check = qobject_cast<VxTableView *>(tabs->widget(0));
+        untickedAtOpen = check->getRowsByCheckStatus(false);
+        for (int row : untick)
+            check->setCheckStatusByRow(row, false);
+        if (accept)
+            static_cast<QDialog *>(dialog)->done(1);
+        else
+            static_cast<QDialog *>(dialog)->reject();
+    });
+    d->openPluginLayoutPropertiesSetDialog();
+    QCOMPARE(tabTitles, QStringList{QStringLiteral("表头设置")});
+    QCOMPARE(untickedAtOpen, QList<int>{2});
+    QCOMPARE(d->getPluginViewColumnVisiableProperity().value("orders"), stored);
+    QCOMPARE(hiddenOf(table.getHeadList()), stored);
+    QCOMPARE(changed.count(), accept ? 1 : 0);
 }
 
 VX_TEST_MAIN(TestVxSettingsMenu)
