@@ -2,3 +2,6 @@
 list(APPEND VXWIDGET_SOURCES
   freezetableview.h freezetableview.cpp
 )
+list(APPEND VXWIDGET_SOURCES
+  freezetreeview.h freezetreeview.cpp
+)

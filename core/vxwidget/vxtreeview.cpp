@@ -1,4 +1,5 @@
 #include "vxtreeview.h"
+#include "freezetreeview.h"
 
 #include "vxheaderview.h"
 #include "vxitemmodeldeletage.h"
@@ -29,7 +30,9 @@ VxTreeView::VxTreeView(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    d->innerView = new QTreeView(parent);
+    auto *freezeView = new FreezeTreeView(parent);
+    freezeView->setViewPrivate(d);
+    d->innerView = freezeView;
     QTreeView *view = d->innerView;
     connect(view, &QTreeView::pressed, this, &VxTreeView::pressed);
     connect(view, &QTreeView::clicked, this, &VxTreeView::clicked);
@@ -64,7 +67,7 @@ VxTreeView::VxTreeView(QWidget *parent)
     // toggling would undo it on the same click.
     view->setExpandsOnDoubleClick(false);
     view->setModel(d->model);
-    view->setHeader(d->headerView);
+    freezeView->setTreeHeader(d->headerView);
     view->setItemDelegate(d->itemDelegate);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -155,7 +158,7 @@ void VxTreeView::setVxTableHorizontalHeader(VxHeaderView *header)
     header->setParent(d->innerView);
     d->headerView = header;
     header->setCheckBoxShow(d->checkBoxShow);
-    d->innerView->setHeader(header);
+    static_cast<FreezeTreeView *>(d->innerView)->setTreeHeader(header);
     connectModelAndHeader();
     connect(header, &VxHeaderView::stateChanged, this, &VxTreeView::signalHeadCheckStateChanged,
             Qt::UniqueConnection);
@@ -201,6 +204,7 @@ void VxTreeView::setHeadList(QList<QVariantMap> &heads)
     d->groupedHead = grouped;
     d->model->setHeaderData(columns);
     d->setHeadList(heads);
+    static_cast<FreezeTreeView *>(d->innerView)->updateFrozenColumnsShown();
     if (d->columnDefaultWidth > 0)
         d->innerView->header()->setDefaultSectionSize(d->columnDefaultWidth);
     d->model->resetColumnSections();
@@ -376,6 +380,7 @@ void VxTreeView::setFrozenColumns(int type, bool frozen, int count)
     }
     d->innerView->collapseAll();
     d->setFrozenColumns(type, frozen, count);
+    static_cast<FreezeTreeView *>(d->innerView)->setFrozenColumns(type, frozen);
     if (header->height() > 0)
         header->setMinimumHeight(header->height());
 }
