@@ -30,11 +30,19 @@ public:
     QMap<QString, QList<int>> styles() const { return m_styles; }
     VXTabWidget *tabWidget() const { return m_tabWidget; }
 
+    // One tab per style, each listing the view's columns with the style's
+    // columns unticked.
+    void setViewHideStyles(QWidget *view, const QMap<QString, QList<int>> &styles);
+    // Tab text -> column indexes of the unticked rows, for tabs with any.
+    QMap<QString, QList<int>> getViewHideStyles() const;
+
 private slots:
     void slotAddTabButtonClicked();
     void slotRemoveTabButtonClicked(int index);
 
 private:
+    QWidget *createColumnList(const QList<int> &hidden);
+
     VxTableView *m_tableView = nullptr;
     VxTreeView *m_treeView = nullptr;
     QMap<QString, QList<int>> m_styles;

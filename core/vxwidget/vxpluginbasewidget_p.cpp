@@ -1,6 +1,7 @@
 #include "vxpluginbasewidget_p.h"
 
 #include "vxlinkagecombox.h"
+#include "usercustomviewhidesetdialog.h"
 #include "vxdialog.h"
 #include "vxmenu.h"
 #include "vxmessagebox.h"
@@ -446,12 +447,16 @@ void VxPluginBaseWidgetPrivate::actOnSettingsAction(QAction *action)
         }
         return;
     }
-    if (kind != QLatin1String("style"))
+    if (kind != QLatin1String("style") && kind != QLatin1String("editStyles"))
         return;
     auto *view = reinterpret_cast<QWidget *>(static_cast<quintptr>(action->property(kActionView).toULongLong()));
     if (!m_tableViews.contains(view) && !m_treeViews.contains(view))
         return;
     const QString caption = captionOf(view);
+    if (kind == QLatin1String("editStyles")) {
+        openUserCustomViewHideSetDialog(view, m_hideStyles.value(caption));
+        return;
+    }
     const QString style = action->text();
     if (!m_hideStyles.value(caption).contains(style))
         return;
@@ -575,4 +580,34 @@ void VxPluginBaseWidgetPrivate::openPluginLayoutPropertiesSetDialog()
         if (widget)
             widget->setParent(nullptr);
     }
+}
+
+void VxPluginBaseWidgetPrivate::openUserCustomViewHideSetDialog(QWidget *view, const QMap<QString, QList<int>> &styles)
+{
+    if (!view)
+        return;
+    const QString caption = captionOf(view);
+    UserCustomViewHideSetDialog dialog(caption + QStringLiteral("表格列显隐样式设置"), true, m_owner, 3, true, true, 0);
+    dialog.setViewHideStyles(view, styles);
+    dialog.resize(500, 400);
+    if (dialog.exec() != 1)
+        return;
+    const QMap<QString, QList<int>> result = dialog.getViewHideStyles();
+    auto *table = qobject_cast<VxTableView *>(view);
+    const bool hasCurrent = m_currentStyles.contains(caption);
+    if (hasCurrent && table) {
+        const int columns = table->getHeadList().size();
+        for (int p = 0; p < columns; ++p)
+            table->setColumnShow(p, true);
+    }
+    if (!result.isEmpty()) {
+        m_hideStyles.insert(caption, result);
+        if (hasCurrent && table && result.contains(m_currentStyles.value(caption))) {
+            for (int column : result.value(m_currentStyles.value(caption)))
+                table->setColumnShow(column, false);
+        }
+    } else {
+        m_hideStyles.remove(caption);
+    }
+    saveHideStyles();
 }

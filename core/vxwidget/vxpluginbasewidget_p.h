@@ -82,6 +82,8 @@ public:
     // Which columns of the page's table views are shown, plus the page's own
     // layout-property widgets as further tabs; modal.
     void openPluginLayoutPropertiesSetDialog();
+    // Edits and saves the named hide styles of one view; modal.
+    void openUserCustomViewHideSetDialog(QWidget *view, const QMap<QString, QList<int>> &styles);
     void saveHideStyles();
 
     QList<QWidget *> m_tableViews;

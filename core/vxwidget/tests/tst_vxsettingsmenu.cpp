@@ -1,4 +1,6 @@
+#include <vxwidget/usercustomviewhidesetdialog.h>
 #include <vxwidget/vxmenu.h>
+#include <vxwidget/vxtabwidget.h>
 #include <vxwidget/vxpluginbasewidget.h>
 #include <vxwidget/vxpluginbasewidget_p.h>
 #include <vxwidget/vxtableview.h>
@@ -88,6 +90,8 @@ private slots:
     void choosingAStyleTogglesItsColumns();
     void layoutDialogStoresUntickedColumns_data();
     void layoutDialogStoresUntickedColumns();
+    void hideStyleDialogReplacesAndSavesStyles_data();
+    void hideStyleDialogReplacesAndSavesStyles();
 
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
@@ -365,6 +369,54 @@ void TestVxSettingsMenu::layoutDialogStoresUntickedColumns()
     QCOMPARE(d->getPluginViewColumnVisiableProperity().value("orders"), stored);
     QCOMPARE(hiddenOf(table.getHeadList()), stored);
     QCOMPARE(changed.count(), accept ? 1 : 0);
+}
+
+void TestVxSettingsMenu::hideStyleDialogReplacesAndSavesStyles_data()
+{
+    QTest::addColumn<bool>("removeAll");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QList<int>>("hidden");
+    // The tab of "narrow" gets row 0 unticked too; "narrow" is current.
+    QTest::newRow("edited") << false << QStringLiteral(R"({"orders":{"narrow":["0","1"]}})") << QList<int>{0, 1};
+    QTest::newRow("every style removed") << true << QStringLiteral("{}") << QList<int>{};
+}
+
+void TestVxSettingsMenu::hideStyleDialogReplacesAndSavesStyles()
+{
+    QFETCH(bool, removeAll);
+    QFETCH(QString, saved);
+    QFETCH(QList<int>, hidden);
+    Page page;
+    VxPluginBaseWidgetPrivate *d = page.getPrivate();
+    VxTableView table(&page);
+    table.setTableViewCaption("orders");
+    Heads heads = fourColumns();
+    table.setHeadList(heads);
+    d->m_hideStyles["orders"]["narrow"] = {1};
+    d->m_currentStyles["orders"] = "narrow";
+    table.setColumnShow(1, false);
+
+    QStringList tabs;
+    VxTesting::ModalResponder responder;
+    responder.answerNext([&](QWidget *widget) {
+        auto *dialog = qobject_cast<UserCustomViewHideSetDialog *>(widget);
+        QVERIFY(dialog);
+        VXTabWidget *styles = dialog->tabWidget();
+        for (int i = 0; i < styles->count(); ++i)
+            tabs << styles->tabText(i);
+        if (removeAll) {
+            emit styles->signalRemoveTabButtonClicked(0);
+        } else {
+            qobject_cast<VxTableView *>(styles->widget(0))->setCheckStatusByRow(0, false);
+            emit styles->signalAddTabButtonClicked(); // an untouched new style is left out
+        }
+        dialog->done(1);
+    });
+    d->openUserCustomViewHideSetDialog(&table, d->m_hideStyles.value("orders"));
+    QCOMPARE(tabs, QStringList{"narrow"});
+    QCOMPARE(HCore::instance()->settings("page-1", Constants::PLUGIN_VIEWCUSTOMHIDESTYLE).toString(), saved);
+    QCOMPARE(hiddenOf(table.getHeadList()), hidden);
+    QCOMPARE(d->m_currentStyles.value("orders"), QStringLiteral("narrow"));
 }
 
 VX_TEST_MAIN(TestVxSettingsMenu)
