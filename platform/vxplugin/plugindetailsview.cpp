@@ -1,6 +1,6 @@
 #include "plugindetailsview.h"
 
-#include "pluginspec.h"
+#include "plugininfo.h"
 
 #include <QDir>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 #include "iplugin.h"
 #include "plugincollection.h"
 #include "pluginmanager_p.h"
-#include "pluginspec.h"
+#include "plugininfo.h"
 
 #include <vxappfolder/appfolder.h>
 

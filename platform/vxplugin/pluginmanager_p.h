@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "pluginspec.h"
+#include "plugininfo.h"
 
 class IPlugin;
 class PluginCollection;

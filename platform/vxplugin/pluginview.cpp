@@ -1,7 +1,7 @@
 #include "pluginview.h"
 
 #include "pluginmanager.h"
-#include "pluginspec.h"
+#include "plugininfo.h"
 
 #include <QDir>
 #include <QHeaderView>

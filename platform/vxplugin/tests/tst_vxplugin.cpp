@@ -4,7 +4,7 @@
 #include <vxplugin/plugincollection.h>
 #include <vxplugin/plugindetailsview.h>
 #include <vxplugin/pluginmanager.h>
-#include <vxplugin/pluginspec.h>
+#include <vxplugin/plugininfo.h>
 #include <vxplugin/pluginview.h>
 #include <vxtesting/testmain.h>
 

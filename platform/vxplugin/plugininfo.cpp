@@ -1,4 +1,4 @@
-#include "pluginspec.h"
+#include "plugininfo.h"
 
 #include "pluginmanager_p.h"
 
