@@ -22,6 +22,15 @@
 
 namespace {
 
+// Whether closing has begun, read under the presenter's lock.
+bool isClosing(VxPresenterClassPrivate *d)
+{
+    VX_LOCK(d->mutex);
+    const bool closing = d->closing;
+    VxMutex::unlock(&d->mutex);
+    return closing;
+}
+
 qint64 loopAddress(VxEventLoop *loop)
 {
     return static_cast<qint64>(reinterpret_cast<quintptr>(loop));
@@ -120,10 +129,7 @@ void VxPresenterClass::Put(QString sender, CMessageCommon *msg)
 {
     if (!msg)
         return;
-    VX_LOCK(d->mutex);
-    const bool closing = d->closing;
-    VxMutex::unlock(&d->mutex);
-    if (closing) {
+    if (isClosing(d)) {
         delete msg;
         return;
     }
@@ -143,10 +149,7 @@ void VxPresenterClass::PutEvent(QString sender, CEventMessageCommon *event)
 {
     if (!event)
         return;
-    VX_LOCK(d->mutex);
-    const bool closing = d->closing;
-    VxMutex::unlock(&d->mutex);
-    if (closing) {
+    if (isClosing(d)) {
         delete event;
         return;
     }
@@ -193,10 +196,7 @@ void VxPresenterClass::SubResponse(QString name, QVariant type, int mode)
 
 int VxPresenterClass::sendRequest_Async(CMessageCommon *msg)
 {
-    VX_LOCK(d->mutex);
-    const bool closing = d->closing;
-    VxMutex::unlock(&d->mutex);
-    if (closing) {
+    if (isClosing(d)) {
         delete msg;
         return -3;
     }
@@ -226,10 +226,7 @@ int VxPresenterClass::sendRequest_Async(CMessageCommon *msg)
 
 int VxPresenterClass::sendRequestNotCare_Async(const QString requestId, const QString msgType, CMessageCommon *msg)
 {
-    VX_LOCK(d->mutex);
-    const bool closing = d->closing;
-    VxMutex::unlock(&d->mutex);
-    if (closing) {
+    if (isClosing(d)) {
         delete msg;
         return -3;
     }
@@ -257,10 +254,7 @@ int VxPresenterClass::sendRequestNotCare_Async(const QString requestId, const QS
 
 int VxPresenterClass::sendRequest_Sync(CMessageCommon *msg, QVariant &reply)
 {
-    VX_LOCK(d->mutex);
-    const bool closing = d->closing;
-    VxMutex::unlock(&d->mutex);
-    if (closing) {
+    if (isClosing(d)) {
         delete msg;
         return -3;
     }
@@ -398,10 +392,7 @@ int VxPresenterClass::getRequestTimeOut()
 
 void VxPresenterClass::deleteLater()
 {
-    VX_LOCK(d->mutex);
-    const bool closing = d->closing;
-    VxMutex::unlock(&d->mutex);
-    if (closing)
+    if (isClosing(d))
         return;
 
     CPackMessageCommon pack;
