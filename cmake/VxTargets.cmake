@@ -134,3 +134,40 @@ function(vx_copy_resources)
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/res" "${VX_APP_DIR}/res"
     COMMENT "Copying resources into the application folder")
 endfunction()
+
+# A large library keeps its sources in sub-folders by group (kernel/,
+# itemviews/, dialogs/ ...) while its users still write
+# <deliverable/name.h>: every header of the listed sub-folders gets a
+# forwarding header under <build>/include/<deliverable>/. Two headers of one
+# name in different sub-folders are a configure error.
+#
+#   vx_forward_headers(target DIRS kernel controls ...)
+function(vx_forward_headers target)
+  cmake_parse_arguments(A "" "" "DIRS" ${ARGN})
+  _vx_check_args(vx_forward_headers ${A_UNPARSED_ARGUMENTS})
+  get_filename_component(_name "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  set(_out "${CMAKE_BINARY_DIR}/include/${_name}")
+  file(MAKE_DIRECTORY "${_out}")
+  set(_seen)
+  foreach(_dir ${A_DIRS})
+    file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/*.h")
+    foreach(_h ${_headers})
+      get_filename_component(_base "${_h}" NAME)
+      if(_base IN_LIST _seen)
+        message(FATAL_ERROR "${target}: two headers named ${_base} (second in ${_dir}/)")
+      endif()
+      list(APPEND _seen "${_base}")
+      set(_text "#include \"${_h}\"\n")
+      set(_fwd "${_out}/${_base}")
+      if(EXISTS "${_fwd}")
+        file(READ "${_fwd}" _old)
+      else()
+        set(_old "")
+      endif()
+      if(NOT _old STREQUAL _text)
+        file(WRITE "${_fwd}" "${_text}")
+      endif()
+    endforeach()
+  endforeach()
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${CMAKE_BINARY_DIR}/include>")
+endfunction()
