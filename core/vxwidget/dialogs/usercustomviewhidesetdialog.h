@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vxwidget/vxwidget_global.h>
+
+#include <vxwidget/vxdialog.h>
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class VXTabWidget;
+class VxTableView;
+class VxTreeView;
+
+// The dialog in which a user keeps named column visibility styles of one
+// table or tree view of a plug-in page: one tab per style, each listing the
+// columns that the style hides.
+class VXWIDGET_EXPORT UserCustomViewHideSetDialog : public VxDialog
+{
+    Q_OBJECT
+
+public:
+    explicit UserCustomViewHideSetDialog(const QString &title = QString(), bool closeOnCloseButton = true,
+                                         QWidget *parent = nullptr, int buttonsShown = 3,
+                                         bool titleShown = true, bool shadow = true, int placement = 0);
+    ~UserCustomViewHideSetDialog() override;
+
+    VxTableView *tableView() const { return m_tableView; }
+    VxTreeView *treeView() const { return m_treeView; }
+    QMap<QString, QList<int>> styles() const { return m_styles; }
+    VXTabWidget *tabWidget() const { return m_tabWidget; }
+
+    // One tab per style, each listing the view's columns with the style's
+    // columns unticked.
+    void setViewHideStyles(QWidget *view, const QMap<QString, QList<int>> &styles);
+    // Tab text -> column indexes of the unticked rows, for tabs with any.
+    QMap<QString, QList<int>> getViewHideStyles() const;
+
+private slots:
+    void slotAddTabButtonClicked();
+    void slotRemoveTabButtonClicked(int index);
+
+private:
+    QWidget *createColumnList(const QList<int> &hidden);
+
+    VxTableView *m_tableView = nullptr;
+    VxTreeView *m_treeView = nullptr;
+    QMap<QString, QList<int>> m_styles;
+    VXTabWidget *m_tabWidget = nullptr;
+};
