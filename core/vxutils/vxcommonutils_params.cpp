@@ -1,6 +1,8 @@
 // Readers of the algorithm and indicator parameter files below res/plugindata.
 #include "vxcommonutils.h"
 
+#include <vxappfolder/appfolder.h>
+
 #include <QDir>
 #include <QJsonDocument>
 
@@ -9,9 +11,9 @@ namespace {
 using Record = QMap<QString, QVariant>;
 using RecordList = QList<Record>;
 
-// The file's path below its folder, relative to the working directory. A name
-// may hold subfolders but must stay inside the folder: an absolute name or
-// one that climbs out with ".." names no parameter file.
+// The file's path below its folder of the application folder. A name may hold
+// subfolders but must stay inside the folder: an absolute name or one that
+// climbs out with ".." names no parameter file.
 QString parameterFilePath(const QString &folder, const QString &fileName)
 {
     if (QDir::isAbsolutePath(fileName))
@@ -19,7 +21,7 @@ QString parameterFilePath(const QString &folder, const QString &fileName)
     const QString cleaned = QDir::cleanPath(fileName);
     if (cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../")))
         return QString();
-    return folder + fileName;
+    return AppFolder::filePath(folder + fileName);
 }
 
 int readParameterObject(const QString &folder, const QString &fileName, QVariantMap &object)

@@ -38,7 +38,7 @@ private slots:
 void tst_ParamFiles::readers_data()
 {
     QTest::addColumn<bool>("indicator");
-    QTest::addColumn<QString>("storedAs");    // path of the file below the working folder
+    QTest::addColumn<QString>("storedAs");    // path of the file below the application folder
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("name");        // name passed to the reader
     QTest::addColumn<int>("result");
@@ -90,7 +90,7 @@ void tst_ParamFiles::readers()
     QFETCH(QString, layout);
 
     TestWorkspace ws;
-    QVERIFY(!ws.writeFile(storedAs, content).isEmpty());
+    QVERIFY(!ws.writeFile(QStringLiteral("app/") + storedAs, content).isEmpty());
 
     QVector<RecordList> lists(indicator ? 3 : 5, RecordList{sentinel});
     Record monitor = sentinel;
@@ -131,8 +131,8 @@ void tst_ParamFiles::readers()
 void tst_ParamFiles::repeatedReadAppendsLists()
 {
     TestWorkspace ws;
-    ws.writeFile(QStringLiteral("res/plugindata/algo/a.json"), fullAlgoFile);
-    ws.writeFile(QStringLiteral("res/plugindata/algo/b.json"),
+    ws.writeFile(QStringLiteral("app/res/plugindata/algo/a.json"), fullAlgoFile);
+    ws.writeFile(QStringLiteral("app/res/plugindata/algo/b.json"),
                  R"({"ReportParam": [{"key": "x"}], "CreateUIParam": {"other": 1}})");
 
     RecordList basic, params, perform, report, log;
