@@ -14,6 +14,7 @@
 #include <vxwidget/vxtableview.h>
 
 #include <vxbusinessdata/businessdatabase.h>
+#include <vxcore/hcore.h>
 #include <vxdatabase/database.h>
 #include <vxdefine/constants.h>
 #include <vxdefine/quorix_fields.h>
@@ -30,6 +31,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -230,6 +232,7 @@ private slots:
     void commitSecurityFillsRow();
     void basicSecurityChange();
     void cellWidgetGeometry();
+    void deleteIcon();
 
     void formFromResourceFile();
 };
@@ -928,7 +931,7 @@ void TestVxAlgoParamPanel::basicSecurityChange()
     QCOMPARE(table->getRowDataByKey(UA::SymbolPost).value(1), (QVariantMap{{"0", "Shanghai"}, {"256", "SH"}}));
     QCOMPARE(table->getRowDataByKey(Sec::symbol).value(1).value("256").toString(), QStringLiteral("600000.SH"));
     QCOMPARE(price->count(), 2); // the Shanghai price types
-    QCOMPARE(qty->text(), QString()); // emptied: no security was recorded before
+    QCOMPARE(qty->text(), QString()); // emptied: the table held no security yet
 
     // The same security again empties nothing.
     qty->setText(QStringLiteral("300"));
@@ -954,6 +957,36 @@ void TestVxAlgoParamPanel::cellWidgetGeometry()
     option.rect = QRect(10, 20, 200, 40);
     delegate.updateEditorGeometry(&editor, option, QModelIndex());
     QCOMPARE(editor.geometry(), QRect(15, 25, 190, 30));
+}
+
+void TestVxAlgoParamPanel::deleteIcon()
+{
+    QTemporaryDir skins;
+    const QString folder = skins.path() + QLatin1Char('/') + HCore::instance()->getCurrentSkinId()
+        + QStringLiteral("/images/portfoliocreate");
+    QVERIFY(QDir().mkpath(folder));
+    QImage icon(12, 12, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    QVERIFY(icon.save(folder + QStringLiteral("/delete.png")));
+    QDir::setSearchPaths(QStringLiteral("VXSkin"), {skins.path()});
+
+    TestWorkspace ws;
+    const QVariantList columns{param("k", C::WIDGETTYPE_LINEEDIT, C::VALUETYPE_STRING, {{C::STRATEGYPARAM_KEY, true}}),
+                               param("v", C::WIDGETTYPE_LINEEDIT, C::VALUETYPE_STRING)};
+    auto form = buildForm(ws, algoFile({}, {group("g", columns)},
+                                       createUI(C::STRATEGYPARAM_VBOXLAYOUT, false, {}, true)));
+    form->setInitialParamData({{"g", {{{"k", "a"}, {"v", "1"}}}}});
+    form->resize(400, 200);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTableView *view = form->getInitialParamViewWidget().value("g")->getTableView();
+    const QImage image = view->viewport()->grab().toImage();
+    for (int row = 0; row < 2; ++row) {
+        const QPoint centre = view->visualRect(view->model()->index(row, 2)).center();
+        QCOMPARE(image.pixelColor(centre), QColor(Qt::red));
+        QVERIFY(image.pixelColor(view->visualRect(view->model()->index(row, 1)).center()) != QColor(Qt::red));
+    }
+    QDir::setSearchPaths(QStringLiteral("VXSkin"), {});
 }
 
 // ---------------------------------------------------------------------------
