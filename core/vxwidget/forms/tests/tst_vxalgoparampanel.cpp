@@ -890,8 +890,8 @@ void TestVxAlgoParamPanel::commitSecurityFillsRow()
     QCOMPARE(changed.value(2), (QVariantMap{{"0", ""}, {"256", "SZ"}}));
     QCOMPARE(changed.value(3), (QVariantMap{{"0", ""}, {"256", ""}}));
     QCOMPARE(changed.value(1).value("0").toString(), QStringLiteral("Ping Bank"));
-    // A security already in the table is refused as a key: the row keeps
-    // its security, the linked check still runs.
+    // The row's key follows its new security; the second "addrow" finds the
+    // blank row under its key and adds no other.
     QCOMPARE(rowKeys(table), (QStringList{"000001.SZ", " "}));
 
     // A plain column commits its text and value only.
