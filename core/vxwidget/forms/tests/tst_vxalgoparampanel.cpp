@@ -857,7 +857,6 @@ void TestVxAlgoParamPanel::commitSecurityFillsRow()
     VxAlgoParamPanelWidgetPrivate *d = form->getPrivate();
     VxTableView *table = d->m_initialParamViews.value("g");
     auto *delegate = static_cast<VxAlgoParamPanelHorizontalViewDeletage *>(table->getVxTableItemDelegate());
-    QAbstractItemModel *model = table->getVxTableModel();
 
     // The blank row: a price was chosen before the security.
     table->updataRecordData({{0, {{"256", " "}}}, {3, {{"0", "Best"}, {"256", "U"}}}});
@@ -866,7 +865,7 @@ void TestVxAlgoParamPanel::commitSecurityFillsRow()
     auto *box = qobject_cast<VxSearchBox *>(table->indexWidget(0, 0));
     QVERIFY(box);
     box->setSymbol(QStringLiteral("600000.SH"));
-    delegate->setModelData(box, model, security);
+    emit delegate->commitData(box); // as the editor does on Return
 
     // The row takes the security, its name and its market; "Best" is a
     // Shanghai price type and stays. A new blank row follows.
@@ -885,7 +884,7 @@ void TestVxAlgoParamPanel::commitSecurityFillsRow()
     emit table->doubleClicked(security);
     box = qobject_cast<VxSearchBox *>(table->indexWidget(0, 0));
     box->setSymbol(QStringLiteral("000001.SZ"));
-    delegate->setModelData(box, model, security);
+    emit delegate->commitData(box);
     const Record changed = table->getRowData(0);
     QCOMPARE(changed.value(2), (QVariantMap{{"0", ""}, {"256", "SZ"}}));
     QCOMPARE(changed.value(3), (QVariantMap{{"0", ""}, {"256", ""}}));
@@ -899,8 +898,8 @@ void TestVxAlgoParamPanel::commitSecurityFillsRow()
     emit table->doubleClicked(qty);
     auto *edit = qobject_cast<QLineEdit *>(table->indexWidget(0, 4));
     edit->setText(QStringLiteral("500"));
-    delegate->setModelData(edit, model, qty);
-    QCOMPARE(table->getRowData(0).value(4), (QVariantMap{{"0", "500"}, {"256", qlonglong(500)}}));
+    QTest::keyClick(edit, Qt::Key_Return); // commits after the editor saw the key
+    QTRY_COMPARE(table->getRowData(0).value(4), (QVariantMap{{"0", "500"}, {"256", qlonglong(500)}}));
     QCOMPARE(table->getRowCount(), 2);
 }
 
@@ -1022,16 +1021,20 @@ void TestVxAlgoParamPanel::formFromResourceFile()
 
     VxTableView *basket = d->m_initialParamViews.value("basket");
     auto *delegate = static_cast<VxAlgoParamPanelHorizontalViewDeletage *>(basket->getVxTableItemDelegate());
-    emit basket->doubleClicked(basket->index(0, 0));
+    // A real double-click on the security cell opens its editor.
+    QTableView *inner = basket->getTableView();
+    const QPoint securityCell = inner->visualRect(basket->index(0, 0)).center();
+    QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, securityCell);
+    QTest::mouseDClick(inner->viewport(), Qt::LeftButton, {}, securityCell);
     auto *box = qobject_cast<VxSearchBox *>(basket->indexWidget(0, 0));
     QVERIFY(box);
     box->setSymbol(QStringLiteral("600000.SH"));
-    delegate->setModelData(box, basket->getVxTableModel(), basket->index(0, 0));
+    emit delegate->commitData(box);
     emit basket->doubleClicked(basket->index(0, 5));
     auto *rowQty = qobject_cast<QLineEdit *>(basket->indexWidget(0, 5));
     QVERIFY(rowQty);
     rowQty->setText(QStringLiteral("50"));
-    delegate->setModelData(rowQty, basket->getVxTableModel(), basket->index(0, 5));
+    emit delegate->commitData(rowQty);
 
     const QImage image = form.grab().toImage();
     QVERIFY(!image.isNull());
@@ -1055,7 +1058,7 @@ void TestVxAlgoParamPanel::formFromResourceFile()
         QWidget *editor = basket->indexWidget(0, column);
         QVERIFY(editor);
         edit(editor);
-        delegate->setModelData(editor, basket->getVxTableModel(), basket->index(0, column));
+        emit delegate->commitData(editor);
     };
     commit(3, [](QWidget *w) { qobject_cast<QComboBox *>(w)->setCurrentIndex(1); });
     commit(6, [](QWidget *w) { qobject_cast<QLineEdit *>(w)->setText(QStringLiteral("12.5")); });
@@ -1070,7 +1073,7 @@ void TestVxAlgoParamPanel::formFromResourceFile()
     emit basket->doubleClicked(basket->index(0, 5));
     rowQty = qobject_cast<QLineEdit *>(basket->indexWidget(0, 5));
     rowQty->setText(QStringLiteral("1000"));
-    delegate->setModelData(rowQty, basket->getVxTableModel(), basket->index(0, 5));
+    emit delegate->commitData(rowQty);
     QCOMPARE(form.getInitialParamData(groups, true), 0);
     QCOMPARE(groups.value("basket"),
              (QList<QVariantMap>{{{Sec::symbol, "600000.SH"}, {Sec::chineseName, "Pudong Bank"},
