@@ -924,7 +924,8 @@ void TestVxAlgoParamPanel::basicSecurityChange()
 
     box->setSymbol(QStringLiteral("600000.SH"));
     qty->setText(QStringLiteral("300"));
-    d->slotBasicParamChanged(Sec::symbol);
+    // What the input factory announces when a security is picked.
+    emit d->m_basicParamWidgetObject->signalParamValueChanged(Sec::symbol);
     VxTableView *table = d->m_basicParamView;
     QCOMPARE(qobject_cast<QLineEdit *>(widgets.value(Sec::chineseName))->text(), QStringLiteral("Pudong Bank"));
     QCOMPARE(table->getRowDataByKey(UA::SymbolPost).value(1), (QVariantMap{{"0", "Shanghai"}, {"256", "SH"}}));
