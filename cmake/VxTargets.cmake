@@ -22,7 +22,16 @@ endfunction()
 
 # The include root of a deliverable is the parent of its folder, so sources
 # include <deliverable/header.h>.
+# With Ninja (CMake 3.25), moc runs again only when a file it saw last time
+# changes, so a header added to a target would never be moc'ed in an existing
+# build tree. Every configure, which any change of a source list causes,
+# drops the target's autogen stamp, so moc looks at the sources again.
+function(_vx_autogen_follows_sources target)
+  file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+endfunction()
+
 function(_vx_common target)
+  _vx_autogen_follows_sources(${target})
   get_filename_component(_root "${CMAKE_CURRENT_SOURCE_DIR}" DIRECTORY)
   target_include_directories(${target} PUBLIC
     "$<BUILD_INTERFACE:${_root}>"
@@ -68,6 +77,7 @@ function(vx_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   _vx_check_args(vx_program ${A_UNPARSED_ARGUMENTS})
   add_executable(${name} ${A_SOURCES})
+  _vx_autogen_follows_sources(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${VX_APP_DIR}"
@@ -84,6 +94,7 @@ function(vx_test name)
     set(A_TIMEOUT 120)
   endif()
   add_executable(${name} ${A_SOURCES})
+  _vx_autogen_follows_sources(${name})
   target_link_libraries(${name} PRIVATE vxtesting Qt5::Test ${A_LIBS})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${VX_TEST_DIR}"
@@ -112,6 +123,7 @@ function(vx_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   _vx_check_args(vx_benchmark ${A_UNPARSED_ARGUMENTS})
   add_executable(${name} ${A_SOURCES})
+  _vx_autogen_follows_sources(${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench"
