@@ -7,7 +7,9 @@
 #include <rkcore/irkzoom.h>
 #include <rkcore/rkapplication.h>
 #include <rkcore/rkcfg.h>
+#include <rkcore/rkconnector.h>
 #include <rkcore/rkcore.h>
+#include <rkcore/rkpic.h>
 #include <rkcore/rkeventbus.h>
 #include <rkcore/rkfactory.h>
 #include <rkcore/rkhttp.h>
@@ -18,7 +20,9 @@
 #include <vxhttpserver/httptestserver.h>
 #include <vxtesting/testworkspace.h>
 
+#include <QAction>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QHttpMultiPart>
 #include <QSignalSpy>
 #include <QThread>
@@ -134,6 +138,7 @@ private slots:
     void invokerRefusals();
     void factory();
     void eventBus();
+    void connectorAndPictures();
 
     void pluginLoading();
     void disabledPluginIsNotLoaded();
@@ -583,6 +588,38 @@ void TestRkCore::eventBus()
     RkEventBus::send(&again);
     QCOMPARE(first.seen.size(), 2);
     QCOMPARE(second.seen.size(), 1);
+}
+
+void TestRkCore::connectorAndPictures()
+{
+    auto *window = new Window;
+    RkConnector::registerSlot(window, SLOT(addGlobalMsg(QString)), QStringLiteral("message"));
+    QByteArray slot;
+    QCOMPARE(RkConnector::slotObject(QStringLiteral("message"), &slot), window);
+    QCOMPARE(slot, QByteArray(SLOT(addGlobalMsg(QString))));
+    QLineEdit edit;
+    QVERIFY(RkConnector::connectTo(&edit, SIGNAL(textChanged(QString)), QStringLiteral("message")));
+    edit.setText(QStringLiteral("typed"));
+    QCOMPARE(window->message, QStringLiteral("typed"));
+    delete window;
+    QCOMPARE(RkConnector::slotObject(QStringLiteral("message")), nullptr);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("RkConnector: nothing published.*"));
+    QVERIFY(!RkConnector::connectTo(&edit, SIGNAL(textChanged(QString)), QStringLiteral("message")));
+
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QDir().mkpath(m_ws->appFilePath(QStringLiteral("res/rkskin/white/images")));
+    QVERIFY(image.save(m_ws->appFilePath(QStringLiteral("res/rkskin/white/images/back.png"))));
+    QVERIFY(RkCore::instance()->changeSkin(QStringLiteral("white")));
+    QVERIFY(!RkPic::icon(QStringLiteral("back"), QStringLiteral("png")).isNull());
+    QVERIFY(RkPic::icon(QStringLiteral("nothing"), QStringLiteral("png")).isNull());
+
+    const QIcon site(QPixmap::fromImage(image));
+    RkPic::addFavicon(QUrl(QStringLiteral("https://www.example.com/a")), site);
+    QAction action(nullptr);
+    QVERIFY(!RkPic::favicon(QUrl(QStringLiteral("https://WWW.example.com/b")), &action).isNull());
+    QVERIFY(!action.icon().isNull());
+    QVERIFY(RkPic::favicon(QUrl(QStringLiteral("https://other.example/")), nullptr).isNull());
 }
 
 // ---- plug-ins
