@@ -17,6 +17,9 @@
 #include <rkcore/rkpluginmanager.h>
 #include <rkcore/rkpluginspec.h>
 #include <vxappfolder/appfolder.h>
+#include <vxplugin/iplugin.h>
+#include <vxplugin/plugindetailsview.h>
+#include <rkcore/rkpluginview.h>
 #include <vxhttpserver/httptestserver.h>
 #include <vxtesting/testworkspace.h>
 
@@ -30,6 +33,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <type_traits>
 
 using VxTesting::HttpResponse;
 using VxTesting::HttpTestServer;
@@ -140,6 +144,7 @@ private slots:
     void eventBus();
     void connectorAndPictures();
 
+    void pluginInterfacesStayApart();
     void pluginLoading();
     void disabledPluginIsNotLoaded();
 
@@ -623,6 +628,16 @@ void TestRkCore::connectorAndPictures()
 }
 
 // ---- plug-ins
+
+void TestRkCore::pluginInterfacesStayApart()
+{
+    // Both halves' plug-in bases and detail views live in one program.
+    static_assert(!std::is_same<IPlugin, RkPlugin::IPlugin>::value, "one IPlugin for both halves");
+    static_assert(!std::is_same<PluginDetailsView, RkPlugin::PluginDetailsView>::value,
+                  "one details view for both halves");
+    QCOMPARE(qobject_interface_iid<IPlugin *>(), "com.morvelane.com.IPlugin");
+    QCOMPARE(qobject_interface_iid<RkPlugin::IPlugin *>(), "net.olvadata.www.IRkPlugin");
+}
 
 void TestRkCore::pluginLoading()
 {
