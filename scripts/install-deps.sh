@@ -22,6 +22,8 @@ PACKAGES=(
   python3-dev python3-openpyxl
   # tests and benchmarks
   libgtest-dev libbenchmark-dev xvfb xauth xvfb fonts-noto-cjk
+  # certificates made at test time (HTTPS test server)
+  openssl
 )
 
 missing=()

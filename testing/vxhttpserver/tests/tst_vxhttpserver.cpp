@@ -1,0 +1,190 @@
+#include <vxhttpserver/httptestserver.h>
+#include <vxtesting/testmain.h>
+
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace VxTesting;
+
+namespace {
+
+struct Reply
+{
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    int status = 0;
+    QByteArray body;
+    QByteArray contentRange;
+};
+
+Reply fetch(QNetworkAccessManager &manager, QNetworkRequest request,
+            const QByteArray &method = "GET", const QByteArray &body = QByteArray())
+{
+    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    if (!reply->isFinished())
+        finished.wait(10000);
+    Reply r;
+    r.error = reply->error();
+    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->isOpen())
+        r.body = reply->readAll();
+    r.contentRange = reply->rawHeader("Content-Range");
+    reply->deleteLater();
+    return r;
+}
+
+} // namespace
+
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void routesAndRecording();
+    void range_data();
+    void range();
+    void redirectIsFollowed();
+    void silentRouteMeetsClientTimeout();
+    void httpsNeedsTheTestAuthority();
+};
+
+void TestHttpServer::routesAndRecording()
+{
+    HttpTestServer server;
+    QVERIFY(server.start());
+    HttpResponse created = HttpResponse::text("{\"ok\":1}", 201, "application/json");
+    created.headers.append(qMakePair(QByteArray("Set-Cookie"), QByteArray("sid=42")));
+    server.route("POST", "/api/login", created);
+    server.route("GET", "/api/login", HttpResponse::text("get", 200));
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(server.url(QStringLiteral("/api/login?x=1")));
+    request.setRawHeader("userId", "u-7");
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    const Reply post = fetch(manager, request, "POST", "{\"name\":\"a\"}");
+    QCOMPARE(post.status, 201);
+    QCOMPARE(post.body, QByteArray("{\"ok\":1}"));
+
+    const Reply get = fetch(manager, QNetworkRequest(server.url(QStringLiteral("/api/login"))));
+    QCOMPARE(get.body, QByteArray("get"));
+    const Reply missing = fetch(manager, QNetworkRequest(server.url(QStringLiteral("/nothing"))));
+    QCOMPARE(missing.status, 404);
+
+    const QList<HttpRequest> seen = server.requests();
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(seen.at(0).method, QByteArray("POST"));
+    QCOMPARE(seen.at(0).path, QByteArray("/api/login"));
+    QCOMPARE(seen.at(0).target, QByteArray("/api/login?x=1"));
+    QCOMPARE(seen.at(0).header("userid"), QByteArray("u-7"));
+    QCOMPARE(seen.at(0).body, QByteArray("{\"name\":\"a\"}"));
+    QCOMPARE(seen.at(1).method, QByteArray("GET"));
+    QVERIFY(seen.at(1).body.isEmpty());
+}
+
+void TestHttpServer::range_data()
+{
+    QTest::addColumn<QByteArray>("range");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentRange");
+    QTest::newRow("first four") << QByteArray("bytes=0-3") << 206 << QByteArray("0123")
+                                << QByteArray("bytes 0-3/10");
+    QTest::newRow("open end") << QByteArray("bytes=7-") << 206 << QByteArray("789")
+                              << QByteArray("bytes 7-9/10");
+    QTest::newRow("suffix") << QByteArray("bytes=-2") << 206 << QByteArray("89")
+                            << QByteArray("bytes 8-9/10");
+    QTest::newRow("end past body") << QByteArray("bytes=8-100") << 206 << QByteArray("89")
+                                   << QByteArray("bytes 8-9/10");
+    QTest::newRow("beyond body") << QByteArray("bytes=10-12") << 416 << QByteArray()
+                                 << QByteArray("bytes */10");
+}
+
+void TestHttpServer::range()
+{
+    QFETCH(QByteArray, range);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentRange);
+    HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("GET", "/file.bin", HttpResponse::text("0123456789", 200, "application/octet-stream"));
+    QNetworkAccessManager manager;
+    QNetworkRequest request(server.url(QStringLiteral("/file.bin")));
+    request.setRawHeader("Range", range);
+    const Reply r = fetch(manager, request);
+    QCOMPARE(r.status, status);
+    QCOMPARE(r.body, body);
+    QCOMPARE(r.contentRange, contentRange);
+}
+
+void TestHttpServer::redirectIsFollowed()
+{
+    HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("GET", "/old", HttpResponse::redirect("/new"));
+    server.route("GET", "/new", HttpResponse::text("moved here"));
+    QNetworkAccessManager manager;
+    manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    const Reply r = fetch(manager, QNetworkRequest(server.url(QStringLiteral("/old"))));
+    QCOMPARE(r.body, QByteArray("moved here"));
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(server.requests().at(1).path, QByteArray("/new"));
+}
+
+void TestHttpServer::silentRouteMeetsClientTimeout()
+{
+    HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("GET", "/silent", HttpResponse::never());
+    QNetworkAccessManager manager;
+    QNetworkRequest request(server.url(QStringLiteral("/silent")));
+    request.setTransferTimeout(300);
+    QElapsedTimer timer;
+    timer.start();
+    const Reply r = fetch(manager, request);
+    QVERIFY(r.error != QNetworkReply::NoError);
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(server.requests().size(), 1);
+}
+
+void TestHttpServer::httpsNeedsTheTestAuthority()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TestCertificate certificate;
+    QString error;
+    QVERIFY2(certificate.generate(dir.path(), &error), qPrintable(error));
+
+    HttpTestServer server;
+    server.setTls(certificate.certificate(), certificate.privateKey());
+    QVERIFY(server.start());
+    server.route("GET", "/secure", HttpResponse::text("secret"));
+    QCOMPARE(server.url().scheme(), QStringLiteral("https"));
+
+    QNetworkAccessManager manager;
+    QNetworkRequest plain(server.url(QStringLiteral("/secure")));
+    const Reply refused = fetch(manager, plain);
+    QCOMPARE(refused.error, QNetworkReply::SslHandshakeFailedError);
+    QVERIFY(refused.body.isEmpty());
+    QVERIFY(server.requests().isEmpty());
+
+    QNetworkRequest trusted(server.url(QStringLiteral("/secure")));
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.addCaCertificate(certificate.caCertificate());
+    trusted.setSslConfiguration(config);
+    // A manager of its own: a manager keeps the outcome of its first
+    // handshake with a peer.
+    QNetworkAccessManager trustingManager;
+    const Reply accepted = fetch(trustingManager, trusted);
+    QCOMPARE(accepted.error, QNetworkReply::NoError);
+    QCOMPARE(accepted.body, QByteArray("secret"));
+    QCOMPARE(server.requests().size(), 1);
+}
+
+VX_TEST_GUILESS_MAIN(TestHttpServer)
+#include "tst_vxhttpserver.moc"
