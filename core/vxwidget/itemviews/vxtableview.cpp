@@ -901,6 +901,8 @@ void VxTableView::setSummaryLineEnable(bool on)
         // holds the overlays of its frozen columns, as the inner view does in
         // this widget.
         auto *box = new QWidget(this);
+        box->setObjectName(QStringLiteral("TableSummaryBox"));
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto *boxLayout = new QVBoxLayout(box);
         boxLayout->setSpacing(0);
         boxLayout->setContentsMargins(0, 0, 0, 0);
