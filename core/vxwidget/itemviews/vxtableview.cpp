@@ -120,6 +120,8 @@ VxTableView::~VxTableView()
     emit d->signalRemovePluginView(this);
     if (d->innerView)
         d->innerView->setTableViewPrivate(nullptr);
+    if (d->summaryView)
+        d->summaryView->setViewPrivate(nullptr);
     delete d;
     d = nullptr;
 }
@@ -886,6 +888,7 @@ void VxTableView::setSummaryLineEnable(bool on)
     if (!on) {
         if (d->summaryView) {
             QWidget *box = d->summaryView->parentWidget();
+            d->summaryView->setViewPrivate(nullptr);
             layout->removeWidget(box);
             box->deleteLater();
             d->summaryView = nullptr;

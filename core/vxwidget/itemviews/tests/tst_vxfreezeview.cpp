@@ -203,8 +203,10 @@ void TestFreezeTableView::hiddenHeadStaysHiddenInOverlay()
 void TestFreezeTableView::rowsLineUp_data()
 {
     QTest::addColumn<bool>("freezeFirst");
-    QTest::newRow("freeze, then a new item height") << true;
-    QTest::newRow("item height, then freeze") << false;
+    QTest::addColumn<bool>("bySkin");
+    QTest::newRow("freeze, then a new item height") << true << false;
+    QTest::newRow("item height, then freeze") << false << false;
+    QTest::newRow("freeze, then a skin with its item height") << true << true;
 }
 
 // The overlays draw their rows beside the view's: same heights, same places,
@@ -212,12 +214,17 @@ void TestFreezeTableView::rowsLineUp_data()
 void TestFreezeTableView::rowsLineUp()
 {
     QFETCH(bool, freezeFirst);
+    QFETCH(bool, bySkin);
     Table t;
     if (freezeFirst) {
         t.view.setFrozenColumns(1, true, 2);
         t.view.setFrozenColumns(2, true, 1);
     }
-    t.view.setItemHeight(24);
+    if (bySkin)
+        t.view.loadSkin(QStringLiteral("VxTableView { qproperty-itemHeight: 24; }"));
+    else
+        t.view.setItemHeight(24);
+    QCOMPARE(t.view.itemHeight(), 24);
     if (!freezeFirst) {
         t.view.setFrozenColumns(1, true, 2);
         t.view.setFrozenColumns(2, true, 1);
