@@ -19,6 +19,7 @@
 #include <vxwidget/vxdateedit.h>
 #include <vxwidget/vxdialog.h>
 #include <vxwidget/vxheaderview.h>
+#include <vxwidget/vxheaderview_p.h>
 #include <vxwidget/vxloadingframe.h>
 #include <vxwidget/vxlogwidget.h>
 #include <vxwidget/vxmessagebox.h>
@@ -41,6 +42,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextStream>
@@ -329,6 +331,30 @@ QWidget *buildControls()
     return widget;
 }
 
+// The column filter pop-up as the user opens it: a press on the filter
+// button of the side column of the order table.
+struct FilterPage
+{
+    std::unique_ptr<QWidget> owner;
+};
+
+QWidget *buildFilterPopup(FilterPage &holder)
+{
+    holder.owner.reset(buildOrders());
+    holder.owner->show();
+    settle();
+    auto *table = holder.owner->findChild<VxTableView *>();
+    VxHeaderView *header = table->getVxTableHorizontalHeader();
+    const int sideColumn = 3;
+    const QPoint button = header->headerPrivate()->filterButtonRects.value(sideColumn).center();
+    QMouseEvent press(QEvent::MouseButtonPress, button, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, button, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header->viewport(), &release);
+    settle();
+    return header->findChild<VxDialog *>();
+}
+
 struct CompleterPage
 {
     std::unique_ptr<QDialog> owner;
@@ -429,8 +455,11 @@ int main(int argc, char **argv)
         std::unique_ptr<QWidget> widget(entry.second());
         ok = save(widget.get(), folder.filePath(entry.first + QStringLiteral(".png")), err) && ok;
     }
+    FilterPage filter;
+    QWidget *popup = buildFilterPopup(filter);
+    ok = popup && save(popup, folder.filePath(QStringLiteral("filterpopup.png")), err) && ok;
     CompleterPage completer;
     ok = save(buildCompleter(completer), folder.filePath(QStringLiteral("completer.png")), err) && ok;
-    QTextStream(stdout) << "widgetgallery: " << widgets.size() + 1 << " images in " << out << '\n';
+    QTextStream(stdout) << "widgetgallery: " << widgets.size() + 2 << " images in " << out << '\n';
     return ok ? 0 : 1;
 }
