@@ -109,6 +109,11 @@ QWidget *buildOrders()
         table->setSumGenerateFunction(field, [](const int &, const RecordList &) { return cell(QString()); });
     table->setFrozenColumns(1, true, 3);
     table->setCurrentIndex(table->index(2, 3));
+    // Scrolled a little: the frozen columns and the totals' caption stay.
+    widget->show();
+    settle();
+    if (auto *summary = table->findChild<QTableView *>(QStringLiteral("TableSummaryView")))
+        summary->horizontalScrollBar()->setValue(60);
     return widget;
 }
 
