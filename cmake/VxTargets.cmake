@@ -147,6 +147,27 @@ function(vx_copy_resources)
     COMMENT "Copying resources into the application folder")
 endfunction()
 
+# The skins' images are drawn as SVG sources (res/skins/<skin>/images/**.svg);
+# the build renders each to the PNG of the same name in the application
+# folder's res/skins/, where the style sheets and widgets find them.
+function(vx_render_skin_images)
+  set(_src "${CMAKE_SOURCE_DIR}/res/skins")
+  set(_dst "${VX_APP_DIR}/res/skins")
+  file(GLOB_RECURSE _svgs CONFIGURE_DEPENDS RELATIVE "${_src}" "${_src}/*/images/*.svg")
+  set(_pngs)
+  set(_deps)
+  foreach(_svg ${_svgs})
+    string(REGEX REPLACE "\\.svg$" ".png" _png "${_svg}")
+    list(APPEND _pngs "${_dst}/${_png}")
+    list(APPEND _deps "${_src}/${_svg}")
+  endforeach()
+  add_custom_command(OUTPUT ${_pngs}
+    COMMAND vxskinrender "${_src}" "${_dst}"
+    DEPENDS vxskinrender ${_deps}
+    COMMENT "Rendering the skin images")
+  add_custom_target(vx_skin_images ALL DEPENDS ${_pngs})
+endfunction()
+
 # A large library keeps its sources in sub-folders by group (kernel/,
 # itemviews/, dialogs/ ...) while its users still write
 # <deliverable/name.h>: every header of the listed sub-folders gets a

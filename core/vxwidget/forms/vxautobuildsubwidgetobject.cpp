@@ -111,6 +111,24 @@ QVariant optionValue(const QVariant &option)
     return option.toMap().value(Constants::STRATEGYPARAM_USERROLE);
 }
 
+// The text of a "double" line edit or label whose description gives
+// "precision" keeps that many decimals (1688 with precision 2 shows 1688.00);
+// any other value is returned unchanged.
+QVariant decimalText(const QVariantMap &desc, const QVariant &value)
+{
+    const QString type = text(desc, Constants::STRATEGYPARAM_WIDGETTYPE);
+    if ((type != Constants::WIDGETTYPE_LINEEDIT && type != Constants::WIDGETTYPE_LABEL)
+        || text(desc, Constants::STRATEGYPARAM_VALUETYPE) != Constants::VALUETYPE_DOUBLE
+        || !desc.contains(Constants::STRATEGYPARAM_PRECISION) || isEmptyValue(value))
+        return value;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    const int decimals = desc.value(Constants::STRATEGYPARAM_PRECISION).toInt();
+    if (!ok || decimals < 0 || decimals > 15)
+        return value;
+    return QString::number(number, 'f', decimals);
+}
+
 QString decimalPattern(int digits, const QVariant &precision)
 {
     return QStringLiteral("10000000000000|([0-9]{1,%1}[.]{0,1}[0-9]{0,%2})")
@@ -425,7 +443,7 @@ QVariant valueForShowing(const QVariantMap &desc, const QVariant &value)
 {
     if (isEmptyValue(value))
         return value;
-    return convertByValueType(text(desc, Constants::STRATEGYPARAM_VALUETYPE), value);
+    return decimalText(desc, convertByValueType(text(desc, Constants::STRATEGYPARAM_VALUETYPE), value));
 }
 
 void showValue(const QVariantMap &desc, QWidget *widget, const QVariant &value, int valueMode)
@@ -467,7 +485,7 @@ QWidget *VxAutoBuildSubWidgetObject::createWidget(const QVariantMap &paramDesc, 
 
     if (type == Constants::WIDGETTYPE_LINEEDIT) {
         auto *edit = new QLineEdit(parent);
-        edit->setText(init.toString());
+        edit->setText(decimalText(paramDesc, init).toString());
         setPattern(edit, lineEditPattern(paramDesc, linkEntry));
         if (paramDesc.contains(Constants::STRATEGYPARAM_VALUELENGTH))
             edit->setMaxLength(paramDesc.value(Constants::STRATEGYPARAM_VALUELENGTH).toInt());
@@ -475,7 +493,7 @@ QWidget *VxAutoBuildSubWidgetObject::createWidget(const QVariantMap &paramDesc, 
     }
     if (type == Constants::WIDGETTYPE_LABEL) {
         auto *label = new QLabel(parent);
-        label->setText(init.toString());
+        label->setText(decimalText(paramDesc, init).toString());
         return label;
     }
     if (type == Constants::WIDGETTYPE_RADIOBUTTON) {

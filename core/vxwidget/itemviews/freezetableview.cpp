@@ -195,6 +195,9 @@ void FreezeTableView::initFrozenView(int side)
         if (side == RightSide)
             header->setSectionResizeMode(QHeaderView::Fixed);
         view->setHorizontalHeader(header);
+        // An overlay shows a header only where the view does.
+        if (vxHeader->isHidden())
+            header->hide();
         if (viewPrivate)
             viewPrivate->applyHeadIndexOrder(header);
         connect(header, &QHeaderView::sortIndicatorChanged, mainHeader,
@@ -212,6 +215,17 @@ void FreezeTableView::initFrozenView(int side)
             view->setColumnWidth(i, columnWidth(i));
     }
     view->horizontalHeader()->setDefaultSectionSize(mainHeader->defaultSectionSize());
+    // Rows as tall as the view's, now and whenever the view's rows change
+    // (a new item height resizes every row of the view).
+    QHeaderView *rows = verticalHeader();
+    view->verticalHeader()->setMinimumSectionSize(rows->minimumSectionSize());
+    view->verticalHeader()->setDefaultSectionSize(rows->defaultSectionSize());
+    for (int row = 0; row < rows->count(); ++row) {
+        if (rows->sectionSize(row) != rows->defaultSectionSize())
+            view->setRowHeight(row, rows->sectionSize(row));
+    }
+    connect(rows, &QHeaderView::sectionResized, this, &FreezeTableView::updateSectionHeight,
+            Qt::UniqueConnection);
 
     QHeaderView *header = view->horizontalHeader();
     connect(header, &QHeaderView::sectionResized, this, &FreezeTableView::updateSectionWidth);
@@ -345,7 +359,7 @@ void FreezeTableView::updateFrozenGeometry(int side)
     QHeaderView *header = view->horizontalHeader();
     disconnect(header, &QHeaderView::sectionResized, this, &FreezeTableView::updateSectionWidth);
     header->setFixedWidth(width);
-    const int height = viewport()->height() + mainHeader->height();
+    const int height = viewport()->height() + (mainHeader->isHidden() ? 0 : mainHeader->height());
     if (side == LeftSide) {
         const int x = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
         view->setGeometry(x + frameWidth(), frameWidth(), width, height);
@@ -402,9 +416,14 @@ void FreezeTableView::updateSectionWidth(int logicalIndex, int oldSize, int newS
 void FreezeTableView::updateSectionHeight(int logicalIndex, int oldSize, int newSize)
 {
     Q_UNUSED(oldSize)
+    const int defaultHeight = verticalHeader()->defaultSectionSize();
     for (QTableView *view : {leftFrozenView, rightFrozenView}) {
-        if (view)
-            view->setRowHeight(logicalIndex, newSize);
+        if (!view)
+            continue;
+        // Rows added later take the default height: keep it the view's.
+        if (view->verticalHeader()->defaultSectionSize() != defaultHeight)
+            view->verticalHeader()->setDefaultSectionSize(defaultHeight);
+        view->setRowHeight(logicalIndex, newSize);
     }
 }
 

@@ -366,9 +366,10 @@ void VxHeaderView::paintHeaderSection(QPainter *painter, const QRect &rect, int 
                 image = view->property("filteredPath");
             }
         }
-        QRect target = button;
-        target.setTop(rect.top() + (rect.height() - size) / 2);
-        target.setHeight(size);
+        // Centred in the button, so that on a grouped column the image stays
+        // in the section's own lower band, where no group band covers it.
+        const int side = qMin(size, button.height());
+        const QRect target(button.left() + size - side, button.top() + (button.height() - side) / 2, side, side);
         drawSkinImage(painter, target, image);
     } else if (filterable && column >= 0 && treeOwner) {
         QRect target(rect.right() - d->filterButtonSize, rect.top() + (rect.height() - CheckImageSize) / 2,

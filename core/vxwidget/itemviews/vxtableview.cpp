@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMetaType>
 #include <QScrollBar>
 #include <QTableView>
@@ -22,6 +23,31 @@
 
 using FilterListType = QMap<int, QList<QList<QVariantMap>>>;
 Q_DECLARE_METATYPE(FilterListType)
+
+namespace {
+
+// The summary line is as tall as its row plus its scroll bar when that is
+// needed, and as wide inside as the table's viewport (the table's vertical
+// bar is left free), so that both scroll over the same range.
+void fitSummaryLine(FreezeTableView *summary, FreezeTableView *table)
+{
+    QScrollBar *own = summary->horizontalScrollBar();
+    const bool ownBar = own->maximum() > own->minimum()
+            && summary->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int rowHeight = summary->model() && summary->model()->rowCount() > 0
+            ? summary->rowHeight(0) : summary->verticalHeader()->defaultSectionSize();
+    summary->setFixedHeight(rowHeight + (ownBar ? own->sizeHint().height() : 0)
+                            + 2 * summary->frameWidth());
+
+    QScrollBar *tableBar = table->verticalScrollBar();
+    const bool tableBarShown = tableBar->maximum() > tableBar->minimum()
+            && table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int right = tableBarShown ? tableBar->sizeHint().width() : 0;
+    if (QLayout *box = summary->parentWidget()->layout())
+        box->setContentsMargins(0, 0, right, 0);
+}
+
+} // namespace
 
 VxTableView::VxTableView(QWidget *parent)
     : QWidget(parent)
@@ -94,6 +120,8 @@ VxTableView::~VxTableView()
     emit d->signalRemovePluginView(this);
     if (d->innerView)
         d->innerView->setTableViewPrivate(nullptr);
+    if (d->summaryView)
+        d->summaryView->setViewPrivate(nullptr);
     delete d;
     d = nullptr;
 }
@@ -358,7 +386,7 @@ void VxTableView::setItemHeight(const int &height)
         vertical->resizeSection(it.key(), it.value());
     if (d->summaryView) {
         d->summaryView->verticalHeader()->setDefaultSectionSize(height);
-        d->summaryView->setFixedHeight(height + 10);
+        fitSummaryLine(d->summaryView, d->innerView);
     }
 }
 
@@ -840,6 +868,8 @@ void VxTableView::setFrozenColumns(int type, bool frozen, int count)
     }
     d->setFrozenColumns(type, frozen, count);
     d->innerView->setFrozenColumns(type, frozen);
+    if (d->summaryView)
+        d->summaryView->setFrozenColumns(type, frozen);
     const int height = d->innerView->horizontalHeader()->height();
     if (height > 0)
         d->innerView->setHeaderMinimumHeight(height);
@@ -857,11 +887,10 @@ void VxTableView::setSummaryLineEnable(bool on)
     auto *layout = qobject_cast<QVBoxLayout *>(this->layout());
     if (!on) {
         if (d->summaryView) {
-            layout->removeWidget(d->summaryView);
-            d->summaryView->deleteLater();
-            d->summaryHeader->deleteLater();
-            d->summaryModel->deleteLater();
-            d->summaryDelegate->deleteLater();
+            QWidget *box = d->summaryView->parentWidget();
+            d->summaryView->setViewPrivate(nullptr);
+            layout->removeWidget(box);
+            box->deleteLater();
             d->summaryView = nullptr;
             d->summaryHeader = nullptr;
             d->summaryModel = nullptr;
@@ -871,9 +900,22 @@ void VxTableView::setSummaryLineEnable(bool on)
         return;
     }
     if (!d->summaryView) {
-        auto *view = new QTableView(this);
+        // The summary view sits at the origin of a box of its own, which also
+        // holds the overlays of its frozen columns, as the inner view does in
+        // this widget.
+        auto *box = new QWidget(this);
+        box->setObjectName(QStringLiteral("TableSummaryBox"));
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto *boxLayout = new QVBoxLayout(box);
+        boxLayout->setSpacing(0);
+        boxLayout->setContentsMargins(0, 0, 0, 0);
+        auto *view = new FreezeTableView(box);
         view->setObjectName(QStringLiteral("TableSummaryView"));
+        view->setAlternatingRowColors(false);
+        view->setViewPrivate(d);
         view->verticalHeader()->hide();
+        view->verticalHeader()->setMinimumSectionSize(1);
+        view->verticalHeader()->setDefaultSectionSize(d->itemHeight);
         auto *header = new VxHeaderView(Qt::Horizontal, view);
         header->setSortbale(true);
         view->setHorizontalHeader(header);
@@ -888,10 +930,18 @@ void VxTableView::setSummaryLineEnable(bool on)
         view->setShowGrid(false);
         view->setFrameShape(QFrame::NoFrame);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Scrolled by pixels as the table is, so that the table, which
+        // follows this bar, keeps its columns over the totals.
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         d->innerView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, d->innerView,
                 &FreezeTableView::syncHorizontalScrollValue);
-        layout->addWidget(view);
+        FreezeTableView *inner = d->innerView;
+        auto fit = [view, inner] { fitSummaryLine(view, inner); };
+        connect(view->horizontalScrollBar(), &QScrollBar::rangeChanged, view, fit);
+        connect(inner->verticalScrollBar(), &QScrollBar::rangeChanged, view, fit);
+        boxLayout->addWidget(view);
+        layout->addWidget(box);
         d->summaryView = view;
         d->summaryHeader = header;
         d->summaryModel = model;
@@ -913,10 +963,21 @@ void VxTableView::setSummaryLineEnable(bool on)
         model->getModelPrivate()->sectionsApplied = false;
         model->resetColumnSections();
         d->applyHeadIndexOrder(header);
+        QHeaderView *mainHeader = d->innerView->horizontalHeader();
+        for (int c = 0; c < mainHeader->count() && c < header->count(); ++c) {
+            if (mainHeader->isSectionHidden(c))
+                view->setColumnHidden(c, true);
+            else
+                header->resizeSection(c, mainHeader->sectionSize(c));
+        }
         d->updateSummaryLine();
+        for (int side : {1, 2}) {
+            if (d->innerView->frozenView(side))
+                view->setFrozenColumns(side, true);
+        }
     }
-    d->summaryView->show();
-    d->summaryView->setFixedHeight(d->itemHeight + 10);
+    d->summaryView->parentWidget()->show();
+    fitSummaryLine(d->summaryView, d->innerView);
 }
 
 void VxTableView::setSumGenerateFunction(const int &fieldId, SumGenerateFunction function)

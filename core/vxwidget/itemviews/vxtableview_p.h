@@ -48,7 +48,7 @@ public:
     VxTableModel *model = nullptr;
     VxHeaderView *headerView = nullptr;
     VxItemModelDeletage *itemDelegate = nullptr;
-    QTableView *summaryView = nullptr;
+    FreezeTableView *summaryView = nullptr; // with overlays of the frozen columns
     VxTableModel *summaryModel = nullptr;
     VxHeaderView *summaryHeader = nullptr;
     VxItemModelDeletage *summaryDelegate = nullptr;

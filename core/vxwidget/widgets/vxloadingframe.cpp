@@ -114,13 +114,14 @@ void VxLoadingFrame::slotTimerOut()
 
 void VxLoadingFrame::paintEvent(QPaintEvent *event)
 {
-    // No colour set (no style loaded yet): nothing to paint over the page.
-    if (m_backgroundcolor.isValid()) {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        QPainterPath path;
-        path.addRect(QRectF(rect()));
-        painter.fillPath(path, m_backgroundcolor);
-    }
+    // A colour that no skin has set yet is the palette's window colour, so
+    // the overlay still covers the page.
+    const QColor color = m_backgroundcolor.isValid() ? m_backgroundcolor : palette().color(QPalette::Window);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath path;
+    path.addRect(QRectF(rect()));
+    painter.fillPath(path, color);
+    painter.end();
     QFrame::paintEvent(event);
 }

@@ -132,7 +132,9 @@ void VxShadowFrame::paintBasis(QPainter *painter)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->fillPath(framePath(bodyRect(size(), m_margin), m_radius), QBrush(m_bgColor));
+    // A body colour that no skin has set yet is the palette's window colour.
+    const QColor body = m_bgColor.isValid() ? m_bgColor : palette().color(QPalette::Window);
+    painter->fillPath(framePath(bodyRect(size(), m_margin), m_radius), QBrush(body));
 
     QColor color = outlineColor();
     painter->setBrush(Qt::NoBrush);

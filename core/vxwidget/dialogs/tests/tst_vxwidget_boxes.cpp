@@ -2,6 +2,7 @@
 #include <vxtesting/testmain.h>
 
 #include <vxwidget/vxcomfirmdialog.h>
+#include <vxwidget/vxloadingframe.h>
 #include <vxwidget/vxmessagebox.h>
 #include <vxwidget/vxshadowframe.h>
 
@@ -17,6 +18,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <memory>
+
 using VxTesting::ModalResponder;
 
 class TestVxWidgetBoxes : public QObject
@@ -31,6 +34,8 @@ private slots:
     void messageBoxEscapeOnly();
     void messageBoxTree();
     void messageBoxStyleProperties();
+    void unskinnedBodyIsWindowColour_data();
+    void unskinnedBodyIsWindowColour();
     void messageBoxDefaultFocus_data();
     void messageBoxDefaultFocus();
     void messageBoxPlacement();
@@ -160,6 +165,51 @@ void TestVxWidgetBoxes::messageBoxStyleProperties()
     QCOMPARE(box.findChild<QFrame *>(QStringLiteral("frame_title"))->height(), 40);
     QCOMPARE(box.property("margin").toInt(), 0);
     QCOMPARE(box.property("titleheight").toInt(), 0);
+}
+
+void TestVxWidgetBoxes::unskinnedBodyIsWindowColour_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message box") << "message";
+    QTest::newRow("confirmation dialog") << "confirm";
+    QTest::newRow("loading overlay") << "loading";
+}
+
+// With no skin loaded, bodies and overlays take the palette's window colour
+// rather than black (or nothing at all).
+void TestVxWidgetBoxes::unskinnedBodyIsWindowColour()
+{
+    QFETCH(QString, kind);
+    QWidget page;
+    page.resize(420, 260);
+    std::unique_ptr<QWidget> widget;
+    QPoint probe;
+    if (kind == QLatin1String("message")) {
+        widget.reset(new VxMessageBox(QStringLiteral("提醒"), QStringLiteral("text"), 1, nullptr, 0));
+        probe = QPoint(widget->width() / 2, 25); // in the title strip, over the body
+    } else if (kind == QLatin1String("confirm")) {
+        widget.reset(new VxComfirmDialog(QStringLiteral("确认"), 3, nullptr, 0));
+        probe = QPoint(widget->width() / 2, 25);
+    } else {
+        // Page content in green under the overlay: the overlay covers it.
+        auto *content = new QFrame(&page);
+        content->setAutoFillBackground(true);
+        QPalette green = content->palette();
+        green.setColor(QPalette::Window, Qt::green);
+        content->setPalette(green);
+        content->resize(page.size());
+        auto *frame = new VxLoadingFrame(&page);
+        frame->resize(page.size());
+        frame->setState(1);
+        frame->raise();
+        const QColor pixel = page.grab().toImage().pixelColor(10, 10);
+        QCOMPARE(pixel, frame->palette().color(QPalette::Window));
+        return;
+    }
+    const QImage image = widget->grab().toImage();
+    const QColor pixel = image.pixelColor(probe);
+    QCOMPARE(pixel, widget->palette().color(QPalette::Window));
+    QVERIFY(pixel != QColor(Qt::black));
 }
 
 void TestVxWidgetBoxes::messageBoxDefaultFocus_data()

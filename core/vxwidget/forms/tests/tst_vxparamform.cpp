@@ -154,6 +154,8 @@ private slots:
     void readBack();
     void showValue_data();
     void showValue();
+    void priceKeepsItsDecimals_data();
+    void priceKeepsItsDecimals();
     void lockedInputStaysLocked_data();
     void lockedInputStaysLocked();
     void linkedParameterChanges();
@@ -489,6 +491,35 @@ void TestVxParamForm::showValue()
     const QVariant actual = Factory::getWidgetData(description, widget, Stored);
     QCOMPARE(actual.userType(), expected.userType());
     QCOMPARE(actual, expected);
+}
+
+void TestVxParamForm::priceKeepsItsDecimals_data()
+{
+    QTest::addColumn<QString>("ui");
+    QTest::addColumn<QVariant>("shown"); // invalid: only the initial value
+    QTest::addColumn<QString>("text");
+    QTest::newRow("line edit, initial") << QString(C::WIDGETTYPE_LINEEDIT) << QVariant() << "1688.00";
+    QTest::newRow("line edit, shown number") << QString(C::WIDGETTYPE_LINEEDIT) << QVariant(1702.5) << "1702.50";
+    QTest::newRow("line edit, shown text") << QString(C::WIDGETTYPE_LINEEDIT) << QVariant("1688") << "1688.00";
+    QTest::newRow("label, initial") << QString(C::WIDGETTYPE_LABEL) << QVariant() << "1688.00";
+}
+
+// A price described with two decimals shows two decimals, as a JSON
+// number (1688.00 reads as 1688) would otherwise lose them.
+void TestVxParamForm::priceKeepsItsDecimals()
+{
+    QFETCH(QString, ui);
+    QFETCH(QVariant, shown);
+    QFETCH(QString, text);
+    const QVariantMap description =
+        desc(ui, C::VALUETYPE_DOUBLE, {{C::STRATEGYPARAM_PRECISION, 2}, {C::STRATEGYPARAM_INIT, 1688.00}});
+    QWidget parent;
+    QWidget *widget = Factory::createWidget(description, &parent, {});
+    QVERIFY(widget);
+    if (shown.isValid())
+        Factory::setSingleSubWidgetParamValue(description, widget, shown, 1);
+    QCOMPARE(Factory::getWidgetData(description, widget, 0).toString(), text);
+    QCOMPARE(Factory::getWidgetData(description, widget, Stored), QVariant(text.toDouble()));
 }
 
 void TestVxParamForm::lockedInputStaysLocked_data()

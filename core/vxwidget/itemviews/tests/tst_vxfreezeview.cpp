@@ -85,6 +85,8 @@ private slots:
     void frozenColumnsStayWhileScrolling();
     void sectionWidthsFollowBothWays();
     void hiddenHeadStaysHiddenInOverlay();
+    void rowsLineUp_data();
+    void rowsLineUp();
     void unfreezeKeepsOtherSide();
     void pressInOverlayMovesCurrentRow();
     void arrowKeys_data();
@@ -196,6 +198,56 @@ void TestFreezeTableView::hiddenHeadStaysHiddenInOverlay()
     QCOMPARE(t.shownColumns(1), (QList<int>{0, 2}));
     QCOMPARE(t.overlay(1)->width(),
              t.inner()->columnWidth(0) + t.inner()->columnWidth(2));
+}
+
+void TestFreezeTableView::rowsLineUp_data()
+{
+    QTest::addColumn<bool>("freezeFirst");
+    QTest::addColumn<bool>("bySkin");
+    QTest::newRow("freeze, then a new item height") << true << false;
+    QTest::newRow("item height, then freeze") << false << false;
+    QTest::newRow("freeze, then a skin with its item height") << true << true;
+}
+
+// The overlays draw their rows beside the view's: same heights, same places,
+// also after the item height changes and after scrolling.
+void TestFreezeTableView::rowsLineUp()
+{
+    QFETCH(bool, freezeFirst);
+    QFETCH(bool, bySkin);
+    Table t;
+    if (freezeFirst) {
+        t.view.setFrozenColumns(1, true, 2);
+        t.view.setFrozenColumns(2, true, 1);
+    }
+    if (bySkin)
+        t.view.loadSkin(QStringLiteral("VxTableView { qproperty-itemHeight: 24; }"));
+    else
+        t.view.setItemHeight(24);
+    QCOMPARE(t.view.itemHeight(), 24);
+    if (!freezeFirst) {
+        t.view.setFrozenColumns(1, true, 2);
+        t.view.setFrozenColumns(2, true, 1);
+    }
+    t.inner()->setRowHeight(3, 40); // a row the page made taller
+    t.inner()->verticalScrollBar()->setValue(6);
+    QCoreApplication::processEvents();
+    for (int side : {1, 2}) {
+        QTableView *overlay = t.overlay(side);
+        QCOMPARE(overlay->verticalScrollBar()->value(), 6);
+        for (int row = 0; row < kRows; ++row) {
+            QCOMPARE(overlay->rowHeight(row), t.inner()->rowHeight(row));
+            QCOMPARE(overlay->rowViewportPosition(row), t.inner()->rowViewportPosition(row));
+        }
+    }
+    // Rows added later take the same default height.
+    VxTableView::Record rec;
+    for (int c = 0; c < kColumns; ++c)
+        rec[10 + c] = QVariantMap{{"256", 1000 + c}, {"0", 1000 + c}};
+    t.view.addRecordDataList({rec});
+    const int last = t.inner()->model()->rowCount() - 1;
+    QCOMPARE(t.overlay(1)->rowHeight(last), 24);
+    QCOMPARE(t.inner()->rowHeight(last), 24);
 }
 
 void TestFreezeTableView::unfreezeKeepsOtherSide()

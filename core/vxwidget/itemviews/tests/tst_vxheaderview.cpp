@@ -709,12 +709,15 @@ void TestHeaderView::filterButton_data()
     QTest::addColumn<bool>("alwaysVisible");
     QTest::addColumn<bool>("filtered");
     QTest::addColumn<bool>("columnOff");
+    QTest::addColumn<bool>("grouped");
     QTest::addColumn<QColor>("button");
 
-    QTest::newRow("always visible") << true << false << false << QColor(Qt::yellow);
-    QTest::newRow("filtered") << false << true << false << QColor(Qt::cyan);
-    QTest::newRow("hidden until hovered") << false << false << false << QColor();
-    QTest::newRow("column switched off") << true << true << true << QColor();
+    QTest::newRow("always visible") << true << false << false << false << QColor(Qt::yellow);
+    QTest::newRow("filtered") << false << true << false << false << QColor(Qt::cyan);
+    QTest::newRow("hidden until hovered") << false << false << false << false << QColor();
+    QTest::newRow("column switched off") << true << true << true << false << QColor();
+    // The next section of the group paints the band over the top half.
+    QTest::newRow("grouped: in the lower band") << true << false << false << true << QColor(Qt::yellow);
 }
 
 void TestHeaderView::filterButton()
@@ -722,9 +725,11 @@ void TestHeaderView::filterButton()
     QFETCH(bool, alwaysVisible);
     QFETCH(bool, filtered);
     QFETCH(bool, columnOff);
+    QFETCH(bool, grouped);
     QFETCH(QColor, button);
 
-    HeaderFixture f(false);
+    HeaderFixture f(false, VxViewModel::SerialNumNone,
+                    grouped ? QStringList{"", "", "g", "g"} : QStringList());
     f.header->setFixedHeight(30);
     f.header->setViewFilterable(true);
     f.header->setViewFilterbuttonAlwayVisiable(alwaysVisible);
@@ -734,6 +739,14 @@ void TestHeaderView::filterButton()
         f.model->resetViewCurrentFilterList({{2, {{QVariantMap{{"13200", "2"}, {"10073", 1}}}}}});
     const QImage image = f.header->grab().toImage();
     const int right = f.header->sectionViewportPosition(2) + 59;
+    if (grouped) {
+        QCOMPARE(f.header->headerPrivate()->filterButtonRects.value(2), QRect(right - 16, 15, 16, 15));
+        // The whole image lies in the lower band, down to its last rows.
+        QCOMPARE(image.pixelColor(right - 8, 17), button);
+        QCOMPARE(image.pixelColor(right - 8, 28), button);
+        QVERIFY(image.pixelColor(right - 8, 8) != button);
+        return;
+    }
     const QColor pixel = image.pixelColor(right - 8, 15);
     if (button.isValid()) {
         QCOMPARE(pixel, button);

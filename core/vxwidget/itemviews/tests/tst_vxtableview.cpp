@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QTableView>
 
 using Record = QMap<int, QVariantMap>;
@@ -105,6 +106,7 @@ private slots:
     void itemHeightKeepsResizedRows();
     void frozenColumns();
     void summaryLine();
+    void summaryLineFollowsTheTable();
     void savedOrderIsApplied_data();
     void savedOrderIsApplied();
     void draggedColumnIsSaved();
@@ -571,7 +573,7 @@ void TestVxTableView::summaryLine()
     QVERIFY(view.getSummaryHeadView());
     auto *summary = view.findChild<QTableView *>(QStringLiteral("TableSummaryView"));
     QVERIFY(summary);
-    QCOMPARE(summary->height(), 30);
+    QVERIFY(summary->height() >= summary->rowHeight(0));
     auto *sumModel = qobject_cast<VxTableModel *>(summary->model());
     QVERIFY(sumModel);
     QCOMPARE(sumModel->getRowData(0).value(20).value("0").toString(), QStringLiteral("3"));
@@ -600,6 +602,66 @@ void TestVxTableView::summaryLine()
 
     view.setSummaryLineEnable(false);
     QVERIFY(!view.getSummaryHeadView());
+}
+
+// The summary line under a wide table: its row is never cut by its scroll
+// bar, its totals stay under their columns when the bar moves by a few
+// pixels, and its frozen caption stays where the table's frozen column is.
+void TestVxTableView::summaryLineFollowsTheTable()
+{
+    VxTableView view;
+    Heads heads;
+    for (int c = 0; c < 10; ++c)
+        heads << QVariantMap{{"Head_DisplayRole", QString("C%1").arg(c)}, {"Head_ColumnIndex", 10 + c}};
+    view.setSerialNumberColumnPropety(VxViewModel::SerialNumAscending);
+    view.setHeadList(heads);
+    view.setKeyColumn({10});
+    QList<Record> rows;
+    for (int r = 0; r < 30; ++r) {
+        Record rec;
+        for (int c = 0; c < 10; ++c)
+            rec[10 + c] = QVariantMap{{"256", r + c}, {"0", r + c}};
+        rows << rec;
+    }
+    view.addRecordDataList(rows);
+    view.setSummaryLineEnable(true);
+    view.setFrozenColumns(1, true, 2);
+    view.setItemHeight(24);
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    auto *summary = view.findChild<QTableView *>(QStringLiteral("TableSummaryView"));
+    QTableView *table = view.getTableView();
+    QScrollBar *bar = summary->horizontalScrollBar();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(summary->rowHeight(0), 24);
+    QCOMPARE(summary->height(), 24 + bar->height());
+    QCOMPARE(summary->viewport()->height(), 24);
+
+    auto columnX = [&view](QTableView *v, int column) {
+        return v->viewport()->mapTo(&view, QPoint(v->columnViewportPosition(column), 0)).x();
+    };
+    for (int step : {3, 7, 40}) {
+        bar->setValue(step);
+        QCOMPARE(table->horizontalScrollBar()->value(), step);
+        for (int c = 2; c < 11; ++c)
+            QCOMPARE(columnX(summary, c), columnX(table, c));
+    }
+    bar->setValue(bar->maximum());
+    QCOMPARE(table->horizontalScrollBar()->value(), table->horizontalScrollBar()->maximum());
+
+    // The caption: a summary overlay over the frozen columns, in place and
+    // as wide as the table's.
+    QTableView *caption = static_cast<FreezeTableView *>(summary)->frozenView(1);
+    QVERIFY(caption);
+    QVERIFY(caption->isVisible());
+    QVERIFY(caption->horizontalHeader()->isHidden());
+    QCOMPARE(caption->mapTo(&view, QPoint(0, 0)).x(), 0);
+    QCOMPARE(caption->width(), static_cast<FreezeTableView *>(table)->frozenView(1)->width());
+    QCOMPARE(caption->rowHeight(0), 24);
+    QCOMPARE(caption->model()->index(0, 0).data().toString(), QStringLiteral("汇总"));
 }
 
 void TestVxTableView::savedOrderIsApplied_data()
