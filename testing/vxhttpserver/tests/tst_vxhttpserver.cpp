@@ -24,7 +24,11 @@ struct Reply
 Reply fetch(QNetworkAccessManager &manager, QNetworkRequest request,
             const QByteArray &method = "GET", const QByteArray &body = QByteArray())
 {
-    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
+    // A GET goes out as a plain get: a custom verb carries an upload body, and
+    // the manager may send such a request twice on a kept-alive connection.
+    QNetworkReply *reply = method == "GET" && body.isEmpty()
+                               ? manager.get(request)
+                               : manager.sendCustomRequest(request, method, body);
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
         finished.wait(10000);
@@ -132,8 +136,16 @@ void TestHttpServer::redirectIsFollowed()
     manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     const Reply r = fetch(manager, QNetworkRequest(server.url(QStringLiteral("/old"))));
     QCOMPARE(r.body, QByteArray("moved here"));
-    QCOMPARE(server.requests().size(), 2);
-    QCOMPARE(server.requests().at(1).path, QByteArray("/new"));
+    // Qt's client now and then sends the first request twice on its kept-alive
+    // connection; what counts is that the redirect was followed once.
+    const QList<HttpRequest> requests = server.requests();
+    QVERIFY(requests.size() >= 2);
+    QCOMPARE(requests.first().path, QByteArray("/old"));
+    QCOMPARE(requests.last().path, QByteArray("/new"));
+    int followed = 0;
+    for (const HttpRequest &q : requests)
+        followed += q.path == "/new" ? 1 : 0;
+    QCOMPARE(followed, 1);
 }
 
 void TestHttpServer::silentRouteMeetsClientTimeout()
