@@ -648,11 +648,15 @@ void VxPluginBaseWidgetPrivate::openUserCustomViewHideSetDialog(QWidget *view, c
         return;
     const QString caption = captionOf(view);
     UserCustomViewHideSetDialog dialog(caption + QStringLiteral("表格列显隐样式设置"), true, m_owner, 3, true, true, 0);
-    dialog.setViewHideStyles(view, styles);
+    if (auto *table = qobject_cast<VxTableView *>(view))
+        dialog.setTableView(table, styles);
+    else if (auto *tree = qobject_cast<VxTreeView *>(view))
+        dialog.setTreeView(tree, styles);
     dialog.resize(500, 400);
-    if (dialog.exec() != 1)
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    const QMap<QString, QList<int>> result = dialog.getViewHideStyles();
+    QMap<QString, QList<int>> result;
+    dialog.getHideColumns(result);
     auto *table = qobject_cast<VxTableView *>(view);
     const bool hasCurrent = m_currentStyles.contains(caption);
     if (hasCurrent && table) {

@@ -217,8 +217,8 @@ void TestVxWidgetInterface::metaObjects_data()
     QTest::newRow("VxLineEdit") << "VxLineEdit" << QStringList{"signal void signalComplete(QString)"}
         << QStringList{};
     QTest::newRow("UserCustomViewHideSetDialog") << "UserCustomViewHideSetDialog"
-        << QStringList{"private slot void slotAddTabButtonClicked()",
-                       "private slot void slotRemoveTabButtonClicked(int)"}
+        << QStringList{"public slot void slotAddTabButtonClicked()",
+                       "public slot void slotRemoveTabButtonClicked(int)"}
         << QStringList{};
 }
 
