@@ -95,6 +95,8 @@ private slots:
     void exportViewDataRunsOnItsThreadAndEnds();
     void recordButton_data();
     void recordButton();
+    void metaObjects_data();
+    void metaObjects();
 
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
@@ -314,6 +316,37 @@ void TestVxViewExport::recordButton()
     QCOMPARE(button.cursor().shape(), Qt::ArrowCursor);
     if (answer.endsWith(".txt"))
         QVERIFY(readAll(path).startsWith(QString::fromUtf8("代码").toUtf8()));
+}
+
+void TestVxViewExport::metaObjects_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QStringList>("methods");
+    const QString rowsSignature =
+        QStringLiteral("signalSetViewHeadAndData(QString,QList<QVariantMap>,QList<QMap<int,QVariantMap> >)");
+    const QStringList worker{rowsSignature, "exportFileFinished(bool,QString,QString)", "slotInited()",
+                             QString(rowsSignature).replace("signal", "slot")};
+    QTest::newRow("ExportViewData") << "ExportViewData" << worker;
+    QTest::newRow("FileExportThread") << "FileExportThread" << worker;
+    QTest::newRow("VxExportRecordButton")
+        << "VxExportRecordButton" << QStringList{"slotExportFileFinished(bool,QString,QString)"};
+}
+
+// Signals and slots in their declaration order; callers connect by name.
+void TestVxViewExport::metaObjects()
+{
+    QFETCH(QString, className);
+    QFETCH(QStringList, methods);
+    static const QHash<QString, const QMetaObject *> metas{
+        {"ExportViewData", &ExportViewData::staticMetaObject},
+        {"FileExportThread", &FileExportThread::staticMetaObject},
+        {"VxExportRecordButton", &VxExportRecordButton::staticMetaObject}};
+    const QMetaObject *meta = metas.value(className);
+    QCOMPARE(QString::fromLatin1(meta->className()), className);
+    QStringList own;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        own << QString::fromLatin1(meta->method(i).methodSignature());
+    QCOMPARE(own, methods);
 }
 
 VX_TEST_MAIN(TestVxViewExport)
