@@ -336,9 +336,23 @@ QString CBusinessDataBase::getSymbolBySecurityIDAndExchange(const QString &secur
     return dazaza()->getSymbolBySecurityIDAndExchange(securityId, exchange, idSource);
 }
 
+// The number of decimals of the symbol's tick size (0.01 gives 2, 0.5 gives 1,
+// 1 gives 0); 2 for an unknown symbol or one without a tick size.
 int CBusinessDataBase::getSecurityPrecisionBySymbol(QString symbol)
 {
-    return static_cast<int>(std::trunc(dazaza()->getSecurityPrecisionBySymbol(symbol)));
+    if (dazaza()->CheckSymbolValidation(symbol) != 0)
+        return 2;
+    const double tick = dazaza()->getSecurityPrecisionBySymbol(symbol);
+    if (!(tick > 0))
+        return 2;
+    constexpr int kMostDecimals = 10;
+    double scaled = tick;
+    for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, scaled))
+            return decimals;
+        scaled *= 10;
+    }
+    return kMostDecimals;
 }
 
 QStringList CBusinessDataBase::GetAllSymbolByType(const QString &type, const QString &subType,

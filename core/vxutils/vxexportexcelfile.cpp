@@ -13,25 +13,10 @@ VxExportExcelFile::VxExportExcelFile(QObject *parent)
     : QObject(nullptr)
 {
     vxutils::registerSheetMap();
-    auto *thread = new VxThread(parent);
-    thread->setObjectName(QStringLiteral("VxExportExcelFile"));
+    VxThread *thread = moveToWorkerThread(this, parent, QStringLiteral("VxExportExcelFile"));
     m_thread = thread;
-    moveToThread(thread);
     connect(thread, &QThread::started, this, &VxExportExcelFile::slotInited, Qt::DirectConnection);
     connect(this, &VxExportExcelFile::signalSetSheetDetailList, this, &VxExportExcelFile::slotSetViewHeadAndData);
-    // When the thread ends, the exporter goes with it (deferred deletions of a
-    // finishing thread are run before it ends); the thread itself is freed
-    // only once it has finished, never while it runs.
-    connect(thread, &QThread::finished, this, &QObject::deleteLater, Qt::DirectConnection);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    if (parent) {
-        // A parent going away must not destroy the running thread: it is let
-        // go and ends.
-        connect(parent, &QObject::destroyed, thread, [thread]() {
-            thread->setParent(nullptr);
-            thread->quit();
-        }, Qt::DirectConnection);
-    }
     thread->start(QThread::InheritPriority);
 }
 

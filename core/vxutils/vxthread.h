@@ -17,3 +17,10 @@ public:
 private:
     void slotInitThreadData();
 };
+
+// Moves `worker`, an object without parent, into a new VxThread named `name`
+// whose parent is `parent`; the thread is not started yet. When the thread
+// finishes, the worker is deleted in it and the thread object once it has
+// finished, never while it runs; a parent going away lets the thread go and
+// ends it. A worker ends its job with thread()->quit().
+VXUTILS_EXPORT VxThread *moveToWorkerThread(QObject *worker, QObject *parent, const QString &name);

@@ -232,17 +232,22 @@ bool Document::saveAs(const QString &xlsxName) const
 {
     if (xlsxName.isEmpty())
         return false;
-    const QByteArray bytes = Package::write(d->workbook);
-    if (bytes.isEmpty())
-        return false;
     QSaveFile file(xlsxName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    if (!saveAs(&file)) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool Document::saveAs(QIODevice *device) const
+{
+    if (!device || !device->isWritable())
+        return false;
+    const QByteArray bytes = Package::write(d->workbook);
+    return !bytes.isEmpty() && device->write(bytes) == bytes.size();
 }
 
 } // namespace QXlsx

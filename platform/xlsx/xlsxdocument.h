@@ -6,6 +6,7 @@
 #include "xlsxformat.h"
 #include "xlsxworksheet.h"
 
+#include <QIODevice>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -54,6 +55,8 @@ public:
     // the old one, so a failed save leaves the old file intact.
     bool save() const;
     bool saveAs(const QString &xlsxName) const;
+    // Writes the whole file to an open device (the caller commits or closes it).
+    bool saveAs(QIODevice *device) const;
 
 private:
     Worksheet *worksheetForWrite();

@@ -68,6 +68,8 @@ private slots:
     void buyableQuantity();
     void securityInfoSplitByExchange();
     void securityQueries();
+    void precisionFromTickSize_data();
+    void precisionFromTickSize();
     void systemNode_data();
     void systemNode();
     void accountsAndRights();
@@ -219,15 +221,37 @@ void TestBusinessDataBase::securityInfoSplitByExchange()
     QVERIFY(facade()->GetSecurityExchangeBySymbol(QStringLiteral("601002.SH")).isEmpty());
 }
 
+void TestBusinessDataBase::precisionFromTickSize_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("tickSize");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("0.01") << QStringLiteral("610001.SH") << QStringLiteral("0.01") << 2;
+    QTest::newRow("0.5") << QStringLiteral("610002.SH") << QStringLiteral("0.5") << 1;
+    QTest::newRow("1") << QStringLiteral("610003.SH") << QStringLiteral("1") << 0;
+    QTest::newRow("0.005") << QStringLiteral("610004.SH") << QStringLiteral("0.005") << 3;
+    QTest::newRow("0.0001") << QStringLiteral("610005.SH") << QStringLiteral("0.0001") << 4;
+    QTest::newRow("5") << QStringLiteral("610006.SH") << QStringLiteral("5") << 0;
+}
+
+void TestBusinessDataBase::precisionFromTickSize()
+{
+    QFETCH(QString, symbol);
+    QFETCH(QString, tickSize);
+    QFETCH(int, decimals);
+    QCOMPARE(facade()->AddSecurityInfo(security(symbol, QStringLiteral("1"), QStringLiteral("2"), tickSize)), 0);
+    QCOMPARE(facade()->getSecurityPrecisionBySymbol(symbol), decimals);
+}
+
 void TestBusinessDataBase::securityQueries()
 {
     QCOMPARE(facade()->CheckSymbolValidation(QStringLiteral("600000.SH")), 0);
     QCOMPARE(facade()->CheckSymbolValidation(QStringLiteral("999999.SH")), 1);
     QCOMPARE(facade()->GetSecurityTypeBySymbol(QStringLiteral("510300.SH")), QStringLiteral("3"));
     QCOMPARE(facade()->GetSecurityChineseName(QStringLiteral("999999.SH")), QString());
-    // The tick size truncated toward zero; 2 for an unknown symbol.
-    QCOMPARE(facade()->getSecurityPrecisionBySymbol(QStringLiteral("600000.SH")), 0);
-    QCOMPARE(facade()->getSecurityPrecisionBySymbol(QStringLiteral("000001.SZ")), 1);
+    // Price decimals from the tick size (0.01 and 1 here); 2 for an unknown symbol.
+    QCOMPARE(facade()->getSecurityPrecisionBySymbol(QStringLiteral("600000.SH")), 2);
+    QCOMPARE(facade()->getSecurityPrecisionBySymbol(QStringLiteral("000001.SZ")), 0);
     QCOMPARE(facade()->getSecurityPrecisionBySymbol(QStringLiteral("999999.SH")), 2);
     QVERIFY(facade()->GetSymbolListByType(QStringLiteral("3"), QString(), QString(), false, {})
                 .contains(QStringLiteral("510300.SH")));

@@ -1,9 +1,11 @@
 #include "usercustomviewhidesetdialog.h"
 
+#include <vxwidget/vxmessagebox.h>
 #include <vxwidget/vxtableview.h>
 #include <vxwidget/vxtabwidget.h>
 #include <vxwidget/vxtreeview.h>
 
+#include <QDebug>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -27,39 +29,51 @@ UserCustomViewHideSetDialog::UserCustomViewHideSetDialog(const QString &title, b
             &UserCustomViewHideSetDialog::slotRemoveTabButtonClicked);
 }
 
-UserCustomViewHideSetDialog::~UserCustomViewHideSetDialog() = default;
-
-void UserCustomViewHideSetDialog::setViewHideStyles(QWidget *view, const QMap<QString, QList<int>> &styles)
+UserCustomViewHideSetDialog::~UserCustomViewHideSetDialog()
 {
-    m_tableView = qobject_cast<VxTableView *>(view);
-    m_treeView = qobject_cast<VxTreeView *>(view);
+    qDebug() << "~UserCustomViewHideSetDialog()";
+}
+
+void UserCustomViewHideSetDialog::setTableView(VxTableView *view, const QMap<QString, QList<int>> &styles)
+{
+    m_tableView = view;
+    addStyles(styles);
+}
+
+void UserCustomViewHideSetDialog::setTreeView(VxTreeView *view, const QMap<QString, QList<int>> &styles)
+{
+    m_treeView = view;
+    addStyles(styles);
+}
+
+void UserCustomViewHideSetDialog::addStyles(const QMap<QString, QList<int>> &styles)
+{
     m_styles = styles;
     for (auto it = styles.cbegin(); it != styles.cend(); ++it)
         m_tabWidget->addNewTabWidget(it.key(), createColumnList(it.value()), true);
 }
 
-QMap<QString, QList<int>> UserCustomViewHideSetDialog::getViewHideStyles() const
+void UserCustomViewHideSetDialog::getHideColumns(QMap<QString, QList<int>> &out) const
 {
-    QMap<QString, QList<int>> result;
+    out.clear();
     for (int i = 0; i < m_tabWidget->count(); ++i) {
         auto *list = qobject_cast<VxTableView *>(m_tabWidget->widget(i));
         if (!list)
             continue;
-        QList<int> columns;
         for (int row : list->getRowsByCheckStatus(false))
-            columns.append(list->getRowData(row).value(0).value(QStringLiteral("256")).toInt());
-        if (!columns.isEmpty())
-            result.insert(m_tabWidget->tabText(i), columns);
+            out[m_tabWidget->tabText(i)].append(list->getRowData(row).value(0).value(QStringLiteral("256")).toInt());
     }
-    return result;
 }
 
 QWidget *UserCustomViewHideSetDialog::createColumnList(const QList<int> &hidden)
 {
     auto *list = new VxTableView(m_tabWidget);
-    list->setObjectName(QStringLiteral("UserCustomViewHideSetView"));
+    list->setTableViewCaption(QStringLiteral("UserCustomViewHideSetView"));
     list->setCheckBoxShow(true);
-    QList<QVariantMap> heads{QVariantMap{{QStringLiteral("Head_DisplayRole"), QStringLiteral("标题名称")}}};
+    list->setSerialNumberColumnPropety(VxViewModel::SerialNumAscending);
+    list->setHorizontalHeaderHide(false);
+    QList<QVariantMap> heads{QVariantMap{{QStringLiteral("Head_DisplayRole"), QStringLiteral("标题名称")},
+                                         {QStringLiteral("Head_UserRole"), QStringLiteral("0")}}};
     list->setHeadList(heads);
     list->setColumnDefaultTextAlignment(129);
     list->setColumnDefaultXMargin(10);
@@ -69,14 +83,15 @@ QWidget *UserCustomViewHideSetDialog::createColumnList(const QList<int> &hidden)
         columns = m_tableView->getHeadList();
     else if (m_treeView)
         columns = m_treeView->getHeadList();
+    QList<QMap<int, QVariantMap>> rows;
     for (const QVariantMap &head : qAsConst(columns)) {
         QMap<int, QVariantMap> record;
         record[0] = QVariantMap{{QStringLiteral("0"), head.value(QStringLiteral("Head_DisplayRole"))},
                                 {QStringLiteral("256"), head.value(QStringLiteral("Head_ColumnIndex"))}};
-        list->addRecordData(record);
+        rows.append(record);
     }
-    for (int row = 0; row < columns.size(); ++row)
-        list->setCheckStatusByRow(row, true);
+    list->addRecordDataList(rows);
+    list->setAllCheckBoxChecked(true);
     for (int column : hidden)
         list->setCheckStatusByKey(QString::number(column), false);
     return list;
@@ -89,5 +104,35 @@ void UserCustomViewHideSetDialog::slotAddTabButtonClicked()
 
 void UserCustomViewHideSetDialog::slotRemoveTabButtonClicked(int index)
 {
+    QWidget *page = m_tabWidget->widget(index);
     m_tabWidget->removeTabWidget(index);
+    if (qobject_cast<VxTableView *>(page))
+        page->deleteLater();
+}
+
+void UserCustomViewHideSetDialog::doAccepted()
+{
+    QStringList seen;
+    for (int i = 0; i < m_tabWidget->count(); ++i) {
+        const QString name = m_tabWidget->tabText(i);
+        QString problem;
+        if (name.isEmpty())
+            problem = QStringLiteral("请双击tab页，并在文本框内输入有效的样式名称\r\n");
+        else if (seen.contains(name))
+            problem = name + QStringLiteral("样式名称存在重复命名\r\n");
+        if (!problem.isEmpty()) {
+            VxMessageBox box(QStringLiteral("提醒"), problem, 1, parentWidget(), 1);
+            box.exec();
+            return;
+        }
+        seen.append(name);
+    }
+    VxDialog::doAccepted();
+}
+
+void UserCustomViewHideSetDialog::doRejected()
+{
+    VxMessageBox box(QStringLiteral("提醒"), QStringLiteral("是否确认放弃修改\r\n"), 3, parentWidget(), 1);
+    if (box.exec() == 1)
+        VxDialog::doRejected();
 }

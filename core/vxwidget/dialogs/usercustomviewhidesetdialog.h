@@ -14,7 +14,9 @@ class VxTreeView;
 
 // The dialog in which a user keeps named column visibility styles of one
 // table or tree view of a plug-in page: one tab per style, each listing the
-// columns that the style hides.
+// view's columns with a check box, unticked for the columns the style hides.
+// Tabs are added, removed and renamed (double-click on the title); OK checks
+// that every style has a name and no name repeats.
 class VXWIDGET_EXPORT UserCustomViewHideSetDialog : public VxDialog
 {
     Q_OBJECT
@@ -30,17 +32,23 @@ public:
     QMap<QString, QList<int>> styles() const { return m_styles; }
     VXTabWidget *tabWidget() const { return m_tabWidget; }
 
-    // One tab per style, each listing the view's columns with the style's
-    // columns unticked.
-    void setViewHideStyles(QWidget *view, const QMap<QString, QList<int>> &styles);
-    // Tab text -> column indexes of the unticked rows, for tabs with any.
-    QMap<QString, QList<int>> getViewHideStyles() const;
+    // One tab per style (name order), each listing the view's columns with
+    // the style's columns unticked.
+    void setTableView(VxTableView *view, const QMap<QString, QList<int>> &styles);
+    void setTreeView(VxTreeView *view, const QMap<QString, QList<int>> &styles);
+    // Tab title -> column indexes of the unticked rows, for tabs with any.
+    void getHideColumns(QMap<QString, QList<int>> &out) const;
 
-private slots:
+public slots:
     void slotAddTabButtonClicked();
     void slotRemoveTabButtonClicked(int index);
 
+protected:
+    void doAccepted() override;
+    void doRejected() override;
+
 private:
+    void addStyles(const QMap<QString, QList<int>> &styles);
     QWidget *createColumnList(const QList<int> &hidden);
 
     VxTableView *m_tableView = nullptr;

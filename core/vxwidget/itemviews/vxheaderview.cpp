@@ -588,8 +588,8 @@ void VxHeaderView::showFilterPopup(int column)
     // The table view keeps a column's configured filter rows under its
     // position in the head list.
     m_filterWidget->setFilterData(field, modelPrivate->columnTypes.value(field),
-                                  modelPrivate->distinctCellList(field), modelPrivate->filterLists.value(field),
-                                  modelPrivate->filterRowList(column));
+                                  modelPrivate->distinctColumnCells(field), modelPrivate->filterLists.value(field),
+                                  modelPrivate->columnFilterDataRows(column));
     m_filterPopup->setFixedSize(m_filterWidget->size());
     m_filterPopup->show();
 
@@ -616,8 +616,8 @@ void VxHeaderView::slotFilterStatusChanged()
     VxTableModelPrivate *modelPrivate = tableModel->getModelPrivate();
     const int field = m_filterWidget->filterField();
     if (modelPrivate->matchFunctions.contains(field))
-        modelPrivate->setColumnFilterGroup(field, m_filterWidget->checkedValueCells());
+        modelPrivate->setColumnFilterValues(field, m_filterWidget->checkedValueCells());
     else
-        modelPrivate->setColumnFilter(field, m_filterWidget->filterConditionGroups());
+        modelPrivate->setColumnFilterGroups(field, m_filterWidget->filterConditionGroups());
     emit signalFilterListChanged(tableModel->getViewCurrentFilterList());
 }

@@ -29,6 +29,13 @@ inline const QString ExportViewRole = QStringLiteral("259"); // the value export
 inline const QString EnabledRole = QStringLiteral("262");   // check-box cell: enabled flag
 inline const QString SortRole = QStringLiteral("263");      // the sort value
 
+// Names of the cell roles in column files, each standing for the role key
+// above of the same name.
+inline const QString ITEM_DISPLAYROLE = QStringLiteral("ITEM_DISPLAYROLE");
+inline const QString ITEM_USERROLE = QStringLiteral("ITEM_USERROLE");
+inline const QString ITEM_CUSTOMROLE = QStringLiteral("ITEM_CUSTOMROLE");
+inline const QString ITEM_EXPORTVIEWROLE = QStringLiteral("ITEM_EXPORTVIEWROLE");
+
 // Field ids of the leading columns and of the check-box cell of a record.
 constexpr int CheckBoxColumnId = -2;
 constexpr int SerialNumberColumnId = -1;

@@ -5,6 +5,7 @@
 #include <vxutils/vxcommonutils.h>
 
 #include <QDebug>
+#include <QHash>
 #include <QHeaderView>
 #include <QSet>
 #include <QTableView>
@@ -255,7 +256,7 @@ void VxTableModel::addRecordData(const Record &record)
         removeFirstRows(1);
     }
 
-    const bool shown = !d->viewFilterable || d->isRecordMatchFilter(record);
+    const bool shown = !d->viewFilterable || d->isRowMatchFilter(record);
     const bool announce = shown && !d->delayDisplay;
     const int shownPos = d->shownRowCount();
     if (announce)
@@ -265,7 +266,7 @@ void VxTableModel::addRecordData(const Record &record)
         d->keyIndex.insert(key, d->rows.size() - 1);
     if (d->viewFilterable && shown)
         d->displayKeys.append(key);
-    d->learnFieldTypes(record);
+    d->updateColumnTypes(record);
     if (announce)
         endInsertRows();
 
@@ -274,189 +275,7 @@ void VxTableModel::addRecordData(const Record &record)
     if (d->delayDisplay)
         startDelayTimer();
     else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
-        d->updateHeadCheckState();
-}
-
-void VxTableModel::addRecordDataList(const QList<Record> &records)
-{
-    const bool keyed = !d->keyColumns.isEmpty();
-    QList<Record> appended;
-    QStringList appendedKeys;
-    QList<Record> pending;
-    QSet<QString> newKeys;
-    for (const Record &record : records) {
-        const QString key = d->rowKey(record);
-        if (keyed) {
-            if (d->keyIndex.contains(key) || newKeys.contains(key)) {
-                pending.append(record);
-                continue;
-            }
-            if (key.isEmpty())
-                continue;
-            newKeys.insert(key);
-        }
-        appended.append(record);
-        appendedKeys.append(key);
-    }
-
-    // Room for the new rows; beyond the maximum the list's tail is dropped.
-    const int excess = d->rows.size() + appended.size() - d->maxRowCount;
-    if (excess > 0 && !appended.isEmpty()) {
-        qDebug() << "111111111111111111111111111111" << d->rows.size() << d->maxRowCount;
-        removeFirstRows(excess);
-        const int room = qMax(0, d->maxRowCount - d->rows.size());
-        while (appended.size() > room) {
-            appended.removeLast();
-            appendedKeys.removeLast();
-        }
-    }
-
-    QList<bool> shown;
-    int shownCount = 0;
-    for (const Record &record : qAsConst(appended)) {
-        const bool match = !d->viewFilterable || d->isRecordMatchFilter(record);
-        shown.append(match);
-        if (match)
-            ++shownCount;
-    }
-
-    const bool announce = shownCount > 0 && !d->delayDisplay;
-    const int firstShown = d->shownRowCount();
-    if (announce)
-        beginInsertRows(QModelIndex(), firstShown, firstShown + shownCount - 1);
-    for (int i = 0; i < appended.size(); ++i) {
-        d->rows.append(appended.at(i));
-        if (keyed)
-            d->keyIndex.insert(appendedKeys.at(i), d->rows.size() - 1);
-        if (d->viewFilterable && shown.at(i))
-            d->displayKeys.append(appendedKeys.at(i));
-        d->learnFieldTypes(appended.at(i));
-    }
-    if (announce)
-        endInsertRows();
-
-    for (const Record &record : qAsConst(pending))
-        updataRecordData(record);
-
-    if (shownCount > 0) {
-        if (d->delayDisplay)
-            startDelayTimer();
-        else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
-            d->updateHeadCheckState();
-    }
-}
-
-// An insert position outside the rows is taken as the nearest end.
-int VxTableModel::insertRecordData(int position, const Record &record)
-{
-    const QString key = d->rowKey(record);
-    if (!d->keyColumns.isEmpty()) {
-        if (d->keyIndex.contains(key)) {
-            updataRecordData(record);
-            return 0;
-        }
-        if (key.isEmpty())
-            return 0;
-    }
-
-    if (d->rows.size() >= d->maxRowCount)
-        removeLastRows(1);
-    position = qBound(0, position, d->rows.size());
-
-    const bool shown = !d->viewFilterable || d->isRecordMatchFilter(record);
-    int shownPos = position;
-    if (d->viewFilterable) {
-        shownPos = 0;
-        for (const QString &shownKey : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(shownKey, 0) < position)
-                ++shownPos;
-        }
-    }
-    const bool announce = shown && !d->delayDisplay;
-    if (announce)
-        beginInsertRows(QModelIndex(), shownPos, shownPos);
-    d->rows.insert(position, record);
-    d->learnFieldTypes(record);
-    d->rebuildKeyIndex();
-    if (announce)
-        endInsertRows();
-
-    if (shown) {
-        if (d->delayDisplay)
-            startDelayTimer();
-        else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
-            d->updateHeadCheckState();
-    }
-    return 1;
-}
-
-// Records of the list that share a key new to the model are all inserted; the
-// key then names the later of them.
-int VxTableModel::insertRecordDataList(int position, const QList<Record> &records)
-{
-    const bool keyed = !d->keyColumns.isEmpty();
-    auto isNew = [&](const QString &key) {
-        return !keyed || (!key.isEmpty() && !d->keyIndex.contains(key));
-    };
-
-    int newCount = 0;
-    for (const Record &record : records) {
-        if (isNew(d->rowKey(record)))
-            ++newCount;
-    }
-    const int excess = d->rows.size() + newCount - d->maxRowCount;
-    if (excess > 0 && newCount > 0 && !d->rows.isEmpty())
-        removeLastRows(excess);
-
-    QList<Record> inserted;
-    QList<Record> pending;
-    for (const Record &record : records) {
-        const QString key = d->rowKey(record);
-        if (isNew(key))
-            inserted.append(record);
-        else if (!key.isEmpty())
-            pending.append(record);
-    }
-    const int room = qMax(0, d->maxRowCount - d->rows.size());
-    while (inserted.size() > room)
-        inserted.removeLast();
-    position = qBound(0, position, d->rows.size());
-
-    int shownCount = 0;
-    for (const Record &record : qAsConst(inserted)) {
-        if (!d->viewFilterable || d->isRecordMatchFilter(record))
-            ++shownCount;
-    }
-    int shownPos = position;
-    if (d->viewFilterable) {
-        shownPos = 0;
-        for (const QString &shownKey : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(shownKey, 0) < position)
-                ++shownPos;
-        }
-    }
-
-    const bool announce = shownCount > 0 && !d->delayDisplay;
-    if (announce)
-        beginInsertRows(QModelIndex(), shownPos, shownPos + shownCount - 1);
-    for (int i = 0; i < inserted.size(); ++i) {
-        d->rows.insert(position + i, inserted.at(i));
-        d->learnFieldTypes(inserted.at(i));
-    }
-    d->rebuildKeyIndex();
-    if (announce)
-        endInsertRows();
-
-    for (const Record &record : qAsConst(pending))
-        updataRecordData(record);
-
-    if (shownCount > 0) {
-        if (d->delayDisplay)
-            startDelayTimer();
-        else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
-            d->updateHeadCheckState();
-    }
-    return inserted.size();
+        d->updateCheckState();
 }
 
 namespace {
@@ -477,6 +296,231 @@ QList<int> mergeRecord(Record &row, const Record &record)
     }
     return changed;
 }
+
+// What a list of records does to the rows, worked out before any row moves.
+// The records are taken one by one in list order, each deciding "update or
+// new row" when its turn comes: a key held by a row still kept updates it, a
+// key new to the rows (or whose row an earlier record of the list pushed out
+// at the row limit) makes a new row, and a later record with the key of a new
+// row updates that row. At the limit each new row first pushes out an
+// existing row, the oldest for an append and the last one for an insert;
+// once none is left, the rest of the list's new rows are dropped.
+struct RecordListPlan
+{
+    int dropped = 0;          // existing rows pushed out
+    int position = 0;         // insert position once they are gone
+    QList<Record> fresh;      // the new rows, in order, later updates merged in
+    QStringList freshKeys;
+    QList<Record> updates;    // updates of kept existing rows, in list order
+};
+
+enum class DropEnd { Front, Back };
+
+RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &records, DropEnd end,
+                              int position)
+{
+    const bool keyed = !d->keyColumns.isEmpty();
+    const int count = d->rows.size();
+    // Existing rows kept: [front, head) and, for an insert, the `tail` rows
+    // from the insert position on.
+    int front = 0;
+    int head = end == DropEnd::Front ? count : position;
+    int tail = end == DropEnd::Front ? 0 : count - position;
+    RecordListPlan plan;
+    QHash<QString, int> freshAt;
+    QList<QPair<int, Record>> updates;
+
+    const auto existingKept = [&](int p) {
+        return (p >= front && p < head) || (end == DropEnd::Back && p >= position && p < position + tail);
+    };
+    const auto makeRoom = [&]() {
+        if (head - front + tail + plan.fresh.size() < qMax(1, d->maxRowCount))
+            return true;
+        if (end == DropEnd::Front && front < head)
+            ++front;
+        else if (end == DropEnd::Back && tail > 0)
+            --tail;
+        else if (end == DropEnd::Back && head > 0)
+            --head;
+        else
+            return false;
+        return true;
+    };
+
+    for (const Record &record : records) {
+        const QString key = d->rowKey(record);
+        if (keyed) {
+            const auto fresh = freshAt.constFind(key);
+            if (fresh != freshAt.constEnd()) {
+                if (!mergeRecord(plan.fresh[fresh.value()], record).isEmpty())
+                    d->updateColumnTypes(record);
+                continue;
+            }
+            const int p = d->keyIndex.value(key, -1);
+            if (p >= 0 && existingKept(p)) {
+                updates.append({p, record});
+                continue;
+            }
+            if (key.isEmpty())
+                continue;
+        }
+        if (!makeRoom())
+            continue;
+        plan.fresh.append(record);
+        plan.freshKeys.append(key);
+        if (keyed)
+            freshAt.insert(key, plan.fresh.size() - 1);
+        d->updateColumnTypes(record);
+    }
+
+    plan.dropped = count - (head - front) - tail;
+    plan.position = head;
+    for (const auto &update : qAsConst(updates)) {
+        if (existingKept(update.first))
+            plan.updates.append(update.second);
+    }
+    return plan;
+}
+
+} // namespace
+
+void VxTableModel::addRecordDataList(const QList<Record> &records)
+{
+    const bool keyed = !d->keyColumns.isEmpty();
+    const RecordListPlan plan = planRecordList(d, records, DropEnd::Front, 0);
+    if (plan.dropped > 0) {
+        qDebug() << "111111111111111111111111111111" << d->rows.size() << d->maxRowCount;
+        removeFirstRows(plan.dropped);
+    }
+    const QList<Record> &appended = plan.fresh;
+    const QStringList &appendedKeys = plan.freshKeys;
+
+    QList<bool> shown;
+    int shownCount = 0;
+    for (const Record &record : appended) {
+        const bool match = !d->viewFilterable || d->isRowMatchFilter(record);
+        shown.append(match);
+        if (match)
+            ++shownCount;
+    }
+
+    const bool announce = shownCount > 0 && !d->delayDisplay;
+    const int firstShown = d->shownRowCount();
+    if (announce)
+        beginInsertRows(QModelIndex(), firstShown, firstShown + shownCount - 1);
+    for (int i = 0; i < appended.size(); ++i) {
+        d->rows.append(appended.at(i));
+        if (keyed)
+            d->keyIndex.insert(appendedKeys.at(i), d->rows.size() - 1);
+        if (d->viewFilterable && shown.at(i))
+            d->displayKeys.append(appendedKeys.at(i));
+    }
+    if (announce)
+        endInsertRows();
+
+    for (const Record &record : plan.updates)
+        updataRecordData(record);
+
+    if (shownCount > 0) {
+        if (d->delayDisplay)
+            startDelayTimer();
+        else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
+            d->updateCheckState();
+    }
+}
+
+// An insert position outside the rows is taken as the nearest end.
+int VxTableModel::insertRecordData(int position, const Record &record)
+{
+    const QString key = d->rowKey(record);
+    if (!d->keyColumns.isEmpty()) {
+        if (d->keyIndex.contains(key)) {
+            updataRecordData(record);
+            return 0;
+        }
+        if (key.isEmpty())
+            return 0;
+    }
+
+    if (d->rows.size() >= d->maxRowCount)
+        removeLastRows(1);
+    position = qBound(0, position, d->rows.size());
+
+    const bool shown = !d->viewFilterable || d->isRowMatchFilter(record);
+    int shownPos = position;
+    if (d->viewFilterable) {
+        shownPos = 0;
+        for (const QString &shownKey : qAsConst(d->displayKeys)) {
+            if (d->keyIndex.value(shownKey, 0) < position)
+                ++shownPos;
+        }
+    }
+    const bool announce = shown && !d->delayDisplay;
+    if (announce)
+        beginInsertRows(QModelIndex(), shownPos, shownPos);
+    d->rows.insert(position, record);
+    d->updateColumnTypes(record);
+    d->rebuildKeyIndex();
+    if (announce)
+        endInsertRows();
+
+    if (shown) {
+        if (d->delayDisplay)
+            startDelayTimer();
+        else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
+            d->updateCheckState();
+    }
+    return 1;
+}
+
+// Records of the list that repeat a key are applied in list order: the first
+// one new to the model is inserted and the later ones update it, as for an
+// append, so a key always names one row.
+int VxTableModel::insertRecordDataList(int position, const QList<Record> &records)
+{
+    position = qBound(0, position, d->rows.size());
+    const RecordListPlan plan = planRecordList(d, records, DropEnd::Back, position);
+    if (plan.dropped > 0)
+        removeLastRows(plan.dropped);
+    const QList<Record> &inserted = plan.fresh;
+    position = qBound(0, plan.position, d->rows.size());
+
+    int shownCount = 0;
+    for (const Record &record : inserted) {
+        if (!d->viewFilterable || d->isRowMatchFilter(record))
+            ++shownCount;
+    }
+    int shownPos = position;
+    if (d->viewFilterable) {
+        shownPos = 0;
+        for (const QString &shownKey : qAsConst(d->displayKeys)) {
+            if (d->keyIndex.value(shownKey, 0) < position)
+                ++shownPos;
+        }
+    }
+
+    const bool announce = shownCount > 0 && !d->delayDisplay;
+    if (announce)
+        beginInsertRows(QModelIndex(), shownPos, shownPos + shownCount - 1);
+    for (int i = 0; i < inserted.size(); ++i)
+        d->rows.insert(position + i, inserted.at(i));
+    d->rebuildKeyIndex();
+    if (announce)
+        endInsertRows();
+
+    for (const Record &record : plan.updates)
+        updataRecordData(record);
+
+    if (shownCount > 0) {
+        if (d->delayDisplay)
+            startDelayTimer();
+        else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
+            d->updateCheckState();
+    }
+    return inserted.size();
+}
+
+namespace {
 
 bool recordDiffers(const Record &row, const Record &record)
 {
@@ -501,27 +545,27 @@ void VxTableModel::updataRecordData(const Record &record)
     const QList<int> changed = mergeRecord(d->rows[pos], record);
     if (changed.isEmpty())
         return;
-    d->learnFieldTypes(record);
+    d->updateColumnTypes(record);
     const bool checkCellGiven = record.contains(CheckBoxCellId);
 
     if (!d->viewFilterable) {
         updateData(pos, changed);
         if (d->checkBoxShown && checkCellGiven)
-            d->updateHeadCheckState();
+            d->updateCheckState();
         return;
     }
 
     const int shownPos = d->displayKeys.indexOf(key);
-    const bool match = d->isRecordMatchFilter(d->rows.at(pos));
+    const bool match = d->isRowMatchFilter(d->rows.at(pos));
     if (shownPos >= 0 && match) {
         updateData(shownPos, changed);
         if (d->checkBoxShown && checkCellGiven)
-            d->updateHeadCheckState();
+            d->updateCheckState();
     } else if (shownPos >= 0) {
         beginRemoveRows(QModelIndex(), shownPos, shownPos);
         d->displayKeys.removeAt(shownPos);
         endRemoveRows();
-        d->updateHeadCheckState();
+        d->updateCheckState();
     } else if (match) {
         // Shown keys follow row order: the row goes after every shown row
         // that lies before it.
@@ -533,7 +577,7 @@ void VxTableModel::updataRecordData(const Record &record)
         beginInsertRows(QModelIndex(), insertAt, insertAt);
         d->displayKeys.insert(insertAt, key);
         endInsertRows();
-        d->updateHeadCheckState();
+        d->updateCheckState();
     }
 }
 
@@ -562,11 +606,11 @@ void VxTableModel::updataRecordDatas(const QList<Record> &records)
             continue;
         if (mergeRecord(d->rows[pos], record).isEmpty())
             continue;
-        d->learnFieldTypes(record);
+        d->updateColumnTypes(record);
         if (!d->viewFilterable)
             continue;
         const int shownPos = d->displayKeys.indexOf(key);
-        const bool match = d->isRecordMatchFilter(d->rows.at(pos));
+        const bool match = d->isRowMatchFilter(d->rows.at(pos));
         if (shownPos >= 0 && !match) {
             d->displayKeys.removeAt(shownPos);
         } else if (shownPos < 0 && match) {
@@ -579,7 +623,7 @@ void VxTableModel::updataRecordDatas(const QList<Record> &records)
         }
     }
     endResetModel();
-    d->updateHeadCheckState();
+    d->updateCheckState();
 }
 
 void VxTableModel::updateRecordDataList(const QList<Record> &records)
@@ -595,7 +639,7 @@ void VxTableModel::updateRecordDataList(const QList<Record> &records)
             keys.insert(key);
         }
         kept.append(record);
-        d->learnFieldTypes(record);
+        d->updateColumnTypes(record);
     }
 
     beginResetModel();
@@ -603,7 +647,7 @@ void VxTableModel::updateRecordDataList(const QList<Record> &records)
     d->indexWidgets.clear();
     d->rebuildKeyIndex();
     endResetModel();
-    d->updateHeadCheckState();
+    d->updateCheckState();
 
     const QObject *owner = parent() ? parent()->parent() : nullptr;
     qDebug() << "VxTableModel::updateRecordDataList" << (owner ? owner->objectName() : QString())
@@ -636,7 +680,7 @@ int VxTableModel::deleteRecordData(const Record &record)
     if (d->delayDisplay)
         startDelayTimer();
     else if (d->checkBoxShown && wasChecked)
-        d->updateHeadCheckState();
+        d->updateCheckState();
     return 1;
 }
 
@@ -686,7 +730,7 @@ int VxTableModel::deleteRecordDataList(const QList<Record> &records)
     if (d->delayDisplay)
         startDelayTimer();
     else
-        d->updateHeadCheckState();
+        d->updateCheckState();
     return positions.size();
 }
 
@@ -891,15 +935,18 @@ Qt::ItemFlags VxTableModel::flags(const QModelIndex &index) const
     return d->itemSelectable ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::ItemIsEnabled;
 }
 
-// The field written is the index's column number itself.
+// The field written is the one the index's column shows; the check-box and
+// serial-number columns show no field and take no value.
 bool VxTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!index.isValid())
+    if (!index.isValid() || index.column() >= d->headList.size())
         return false;
     const int pos = d->resolveRow(index.row());
     if (pos < 0)
         return false;
-    const int field = index.column();
+    const int field = d->headList.at(index.column()).value(HeadColumnIndex).toInt();
+    if (field < 0)
+        return false;
 
     if (role == Qt::DisplayRole || role == Qt::UserRole || role == Qt::UserRole + 1) {
         const QString roleKey = QString::number(role);
@@ -1055,7 +1102,7 @@ void VxTableModel::updateCheckBoxData(const QModelIndex &index, bool checked)
     d->rows[pos][CheckBoxCellId].insert(UserRole, checked);
     emit dataChanged(index, index, {});
     emit signalRowCheckStateChanged(index.row(), checked ? 1 : 0);
-    d->updateHeadCheckState();
+    d->updateCheckState();
 }
 
 bool VxTableModel::setCheckBoxEnabledByKey(const QString &key, bool enabled)
@@ -1137,7 +1184,7 @@ void VxTableModel::onStateChanged(int state)
             setDiffering();
         }
         announce();
-        d->updateHeadCheckState();
+        d->updateCheckState();
         return;
     }
 
@@ -1145,7 +1192,7 @@ void VxTableModel::onStateChanged(int state)
     announce();
     for (const Record &record : qAsConst(d->rows)) {
         if (!d->isRowEnabled(record) && int(d->isRowChecked(record)) != state) {
-            d->updateHeadCheckState();
+            d->updateCheckState();
             break;
         }
     }

@@ -94,7 +94,7 @@ bool VxTableModelPrivate::passesMatchFunctions(const Record &record) const
     return true;
 }
 
-bool VxTableModelPrivate::isRecordMatchFilter(const Record &record) const
+bool VxTableModelPrivate::isRowMatchFilter(const Record &record) const
 {
     return VxCommonUtils::isRecordMatchFilterList(record, plainFilters(), columnTypes)
         && passesMatchFunctions(record);
@@ -111,7 +111,7 @@ void VxTableModelPrivate::refilter()
     }
 }
 
-void VxTableModelPrivate::learnFieldTypes(const Record &record)
+void VxTableModelPrivate::updateColumnTypes(const Record &record)
 {
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
         if (columnTypes.contains(it.key()))
@@ -134,7 +134,7 @@ bool VxTableModelPrivate::isRowEnabled(const Record &record) const
     return it == cell.constEnd() || it.value().toBool();
 }
 
-void VxTableModelPrivate::updateHeadCheckState()
+void VxTableModelPrivate::updateCheckState()
 {
     if (!checkBoxShown)
         return;
@@ -165,7 +165,7 @@ void VxTableModelPrivate::updateHeadCheckState()
     emit model->stateChanged(headCheckState);
 }
 
-QList<QVariantMap> VxTableModelPrivate::distinctCellList(int fieldId) const
+QList<QVariantMap> VxTableModelPrivate::distinctColumnCells(int fieldId) const
 {
     QList<QVariantMap> cells;
     for (const Record &record : rows) {
@@ -176,12 +176,12 @@ QList<QVariantMap> VxTableModelPrivate::distinctCellList(int fieldId) const
     return cells;
 }
 
-QList<VxTableModelPrivate::Record> VxTableModelPrivate::filterRowList(int key) const
+QList<VxTableModelPrivate::Record> VxTableModelPrivate::columnFilterDataRows(int key) const
 {
     return filterDataRows.value(key);
 }
 
-QList<int> VxTableModelPrivate::getRowsByCheckStatus(bool checked) const
+QList<int> VxTableModelPrivate::rowsByCheckStatus(bool checked) const
 {
     QList<int> result;
     if (viewFilterable) {
@@ -209,7 +209,7 @@ void VxTableModelPrivate::setCheckStatusByKey(const QString &key, bool checked)
     if (shown < 0)
         return;
     model->updateData(shown, {CheckBoxCellId});
-    updateHeadCheckState();
+    updateCheckState();
 }
 
 void VxTableModelPrivate::setCheckStatusByRow(int row, bool checked)
@@ -219,10 +219,10 @@ void VxTableModelPrivate::setCheckStatusByRow(int row, bool checked)
         return;
     rows[pos][CheckBoxCellId][UserRole] = checked;
     model->updateData(row, {CheckBoxCellId});
-    updateHeadCheckState();
+    updateCheckState();
 }
 
-void VxTableModelPrivate::setColumnFilter(int fieldId, const ColumnFilter &filter)
+void VxTableModelPrivate::setColumnFilterGroups(int fieldId, const ColumnFilter &filter)
 {
     model->resetKeepingCurrent([&]() {
         if (filter.isEmpty())
@@ -233,7 +233,7 @@ void VxTableModelPrivate::setColumnFilter(int fieldId, const ColumnFilter &filte
     });
 }
 
-void VxTableModelPrivate::setColumnFilterGroup(int fieldId, const QList<QVariantMap> &values)
+void VxTableModelPrivate::setColumnFilterValues(int fieldId, const QList<QVariantMap> &values)
 {
     model->resetKeepingCurrent([&]() {
         filterLists.remove(fieldId);

@@ -29,24 +29,24 @@ public:
     // then refilters when filterable.
     void rebuildKeyIndex();
     // Whether one record passes the filters and the match functions.
-    bool isRecordMatchFilter(const Record &record) const;
+    bool isRowMatchFilter(const Record &record) const;
     // Rebuilds the shown keys from all rows; announces nothing.
     void refilter();
-    void learnFieldTypes(const Record &record);
+    void updateColumnTypes(const Record &record);
     // Recounts the header check state and emits the model's stateChanged.
-    void updateHeadCheckState();
+    void updateCheckState();
 
     // Each distinct cell of a field over all rows, in row order.
-    QList<QVariantMap> distinctCellList(int fieldId) const;
-    QList<Record> filterRowList(int key) const;
+    QList<QVariantMap> distinctColumnCells(int fieldId) const;
+    QList<Record> columnFilterDataRows(int key) const;
     // The shown rows whose check state equals `checked`.
-    QList<int> getRowsByCheckStatus(bool checked) const;
+    QList<int> rowsByCheckStatus(bool checked) const;
     void setCheckStatusByKey(const QString &key, bool checked);
     void setCheckStatusByRow(int row, bool checked);
     // Replace one field's filter (an empty one removes it), refilter and
     // refresh the views.
-    void setColumnFilter(int fieldId, const ColumnFilter &filter);
-    void setColumnFilterGroup(int fieldId, const QList<QVariantMap> &values);
+    void setColumnFilterGroups(int fieldId, const ColumnFilter &filter);
+    void setColumnFilterValues(int fieldId, const QList<QVariantMap> &values);
 
     // Helpers of the model.
     int leadingColumns() const;

@@ -628,7 +628,7 @@ int VxTableView::getRowCount() const
 
 QList<int> VxTableView::getRowsByCheckStatus(bool checked) const
 {
-    return d->model ? d->model->getModelPrivate()->getRowsByCheckStatus(checked) : QList<int>();
+    return d->model ? d->model->getModelPrivate()->rowsByCheckStatus(checked) : QList<int>();
 }
 
 void VxTableView::setCheckStatusByRow(int row, bool checked)

@@ -5,6 +5,7 @@
 
 #include <vxwidget/vxlinkagecombox.h>
 #include <vxwidget/vxloadingframe.h>
+#include <vxwidget/vxtableview.h>
 
 #include <vxbusinessdata/businessdatabase.h>
 #include <vxcm/id.h>
@@ -278,9 +279,7 @@ void VxPluginBaseWidget::addPluginDialogTitleWidget(QWidget *widget)
 
 void VxPluginBaseWidget::exportViewData(VxTableView *view)
 {
-    // The table export comes with the settings menu and the table views.
-    Q_UNUSED(view)
-    qDebug() << "VxPluginBaseWidget::exportViewData: no table export available";
+    d->exportViewData(view);
 }
 
 void VxPluginBaseWidget::subPluginLinkage(int linkageType, bool visible, LinkageGroupID group)

@@ -3,11 +3,13 @@
 #include "vxpluginbasewidget.h"
 #include "vxpresenterclass.h"
 
+#include <vxwidget/exportviewdata.h>
 #include <vxwidget/usercustomviewhidesetdialog.h>
 #include <vxwidget/vxdialog.h>
 #include <vxwidget/vxlinkagecombox.h>
 #include <vxwidget/vxmenu.h>
 #include <vxwidget/vxmessagebox.h>
+#include <vxwidget/vxsavefiledialog.h>
 #include <vxwidget/vxtableview.h>
 #include <vxwidget/vxtableview_p.h>
 #include <vxwidget/vxtreeview.h>
@@ -325,6 +327,7 @@ namespace {
 const char kActionKind[] = "vxSettingsKind";
 const char kActionView[] = "vxSettingsView";
 const QString kEditStyles = QStringLiteral("添加或修改样式");
+const QString kExport = QStringLiteral("表格导出");
 
 QIcon checkedIcon()
 {
@@ -380,6 +383,30 @@ VxMenu *VxPluginBaseWidgetPrivate::buildSettingsMenu()
     if (!views.isEmpty()) {
         menu->addMenu(hideMenu);
         offered = true;
+    }
+
+    if (m_systemButtons.value(QStringLiteral("plugin_systembutton_viewexport"), true)) {
+        const auto carry = [](QAction *action, QWidget *view) {
+            action->setProperty(kActionKind, QStringLiteral("export"));
+            action->setProperty(kActionView, QVariant::fromValue<qulonglong>(reinterpret_cast<quintptr>(view)));
+        };
+        if (views.size() == 1) {
+            carry(menu->addAction(kExport), views.first());
+        } else if (views.size() > 1) {
+            QList<QWidget *> captioned;
+            for (QWidget *view : views) {
+                if (!captionOf(view).isEmpty())
+                    captioned.append(view);
+            }
+            if (captioned.size() == 1) {
+                carry(menu->addAction(kExport), captioned.first());
+            } else if (captioned.size() > 1) {
+                auto *exportMenu = new VxMenu(kExport + QLatin1Char(' '), menu);
+                for (QWidget *view : qAsConst(captioned))
+                    carry(exportMenu->addAction(captionOf(view)), view);
+                menu->addMenu(exportMenu);
+            }
+        }
     }
 
     if (!m_linkageTypes.isEmpty()) {
@@ -448,11 +475,15 @@ void VxPluginBaseWidgetPrivate::actOnSettingsAction(QAction *action)
         }
         return;
     }
-    if (kind != QLatin1String("style") && kind != QLatin1String("editStyles"))
+    if (kind != QLatin1String("style") && kind != QLatin1String("editStyles") && kind != QLatin1String("export"))
         return;
     auto *view = reinterpret_cast<QWidget *>(static_cast<quintptr>(action->property(kActionView).toULongLong()));
     if (!m_tableViews.contains(view) && !m_treeViews.contains(view))
         return;
+    if (kind == QLatin1String("export")) {
+        exportViewData(view);
+        return;
+    }
     const QString caption = captionOf(view);
     if (kind == QLatin1String("editStyles")) {
         openUserCustomViewHideSetDialog(view, m_hideStyles.value(caption));
@@ -480,6 +511,34 @@ void VxPluginBaseWidgetPrivate::actOnSettingsAction(QAction *action)
     saveCurrentHideStyles();
     for (int column : columns)
         showColumn(view, column, false);
+}
+
+void VxPluginBaseWidgetPrivate::exportViewData(QWidget *view)
+{
+    QList<QVariantMap> heads;
+    QList<QMap<int, QVariantMap>> rows;
+    if (auto *table = qobject_cast<VxTableView *>(view)) {
+        heads = table->getHeadList();
+        rows = table->getViewCurrentDisplayData();
+    } else if (auto *tree = qobject_cast<VxTreeView *>(view)) {
+        heads = tree->getHeadList();
+        rows = tree->getViewCurrentDisplayData();
+    }
+    QWidget *mainWindow = HCore::instance()->mainWindow();
+    if (rows.isEmpty()) {
+        VxMessageBox box(QStringLiteral("提醒"), QStringLiteral("文件导出失败！表格当前无数据。\r\n"), 1, mainWindow, 2);
+        box.exec();
+        return;
+    }
+    const QString gap(67, QLatin1Char(' '));
+    const QString filter = QStringLiteral("Excel文件 (*.xlsx);;") + gap + QStringLiteral("文本文件 (*.txt);;") + gap
+        + QStringLiteral("CSV(逗号分隔) (*.csv)");
+    const QString fileName = VxSaveFileDialog::getSaveFileName(mainWindow, QStringLiteral("导出表格"), QString(), filter);
+    if (fileName.isEmpty())
+        return;
+    auto *exporter = new ExportViewData(mainWindow);
+    connect(exporter, &ExportViewData::exportFileFinished, this, &VxPluginBaseWidgetPrivate::slotExportFileFinished);
+    emit exporter->signalSetViewHeadAndData(fileName, heads, rows);
 }
 
 void VxPluginBaseWidgetPrivate::slotExportFileFinished(bool result, const QString &fileName, const QString &info)
@@ -589,11 +648,15 @@ void VxPluginBaseWidgetPrivate::openUserCustomViewHideSetDialog(QWidget *view, c
         return;
     const QString caption = captionOf(view);
     UserCustomViewHideSetDialog dialog(caption + QStringLiteral("表格列显隐样式设置"), true, m_owner, 3, true, true, 0);
-    dialog.setViewHideStyles(view, styles);
+    if (auto *table = qobject_cast<VxTableView *>(view))
+        dialog.setTableView(table, styles);
+    else if (auto *tree = qobject_cast<VxTreeView *>(view))
+        dialog.setTreeView(tree, styles);
     dialog.resize(500, 400);
-    if (dialog.exec() != 1)
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    const QMap<QString, QList<int>> result = dialog.getViewHideStyles();
+    QMap<QString, QList<int>> result;
+    dialog.getHideColumns(result);
     auto *table = qobject_cast<VxTableView *>(view);
     const bool hasCurrent = m_currentStyles.contains(caption);
     if (hasCurrent && table) {

@@ -85,6 +85,9 @@ public:
     // Edits and saves the named hide styles of one view; modal.
     void openUserCustomViewHideSetDialog(QWidget *view, const QMap<QString, QList<int>> &styles);
     void saveHideStyles();
+    // Writes the rows the view shows to a file the user names (.xlsx, .txt
+    // or .csv), on a worker thread; the result comes to slotExportFileFinished.
+    void exportViewData(QWidget *view);
 
     QList<QWidget *> m_tableViews;
     QList<QWidget *> m_treeViews;

@@ -66,13 +66,13 @@ QString VxTablePropertySet::getRecordKeyString(const VxGridSetting &setting,
 
 QString VxTablePropertySet::getRealRole(const QString &role)
 {
-    if (role == QLatin1String("ITEM_USERROLE"))
+    if (role == VxTableKeys::ITEM_USERROLE)
         return VxTableKeys::UserRole;
-    if (role == QLatin1String("ITEM_CUSTOMROLE"))
+    if (role == VxTableKeys::ITEM_CUSTOMROLE)
         return VxTableKeys::CustomRole;
-    if (role == QLatin1String("ITEM_EXPORTVIEWROLE"))
+    if (role == VxTableKeys::ITEM_EXPORTVIEWROLE)
         return VxTableKeys::ExportViewRole;
-    return VxTableKeys::DisplayRole;
+    return VxTableKeys::DisplayRole; // ITEM_DISPLAYROLE and any other name
 }
 
 int VxTablePropertySet::translateValueType(const QString &type)

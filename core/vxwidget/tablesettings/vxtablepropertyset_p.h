@@ -21,9 +21,12 @@ void configureView(const VxGridSetting &setting, View *table)
     const QList<VxFieldSetting> fields = setting.getFieldSetList();
     QList<QVariantMap> heads;
     QList<int> keyColumns;
+    // Each column shows the cells stored under its field's Index, so the
+    // column of a field is found by its place in the grid, whatever the ids.
     for (const VxFieldSetting &field : fields) {
         heads << QVariantMap{{VxTableKeys::HeadDisplayRole, field.TitleName},
-                             {VxTableKeys::HeadUserRole, QString::number(field.Index)}};
+                             {VxTableKeys::HeadUserRole, QString::number(field.Index)},
+                             {VxTableKeys::HeadColumnIndex, field.Index}};
         if (field.KeyColumn)
             keyColumns << field.Index;
     }
@@ -31,8 +34,9 @@ void configureView(const VxGridSetting &setting, View *table)
     table->setKeyColumn(keyColumns);
     for (const VxFieldSetting &field : fields)
         table->setColumnFilterable(field.Index, field.Filterable);
-    for (const VxFieldSetting &field : fields) {
-        table->setColumnWidth(field.Index, field.ColumnWidth);
+    for (int position = 0; position < fields.size(); ++position) {
+        const VxFieldSetting &field = fields.at(position);
+        table->setColumnWidth(position, field.ColumnWidth);
         if (field.ColumnAlignment != 0)
             table->setColumnTextAlignment(field.Index, field.ColumnAlignment);
     }

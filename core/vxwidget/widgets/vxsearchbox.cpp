@@ -45,28 +45,96 @@ VxSearchBoxPrivate::~VxSearchBoxPrivate()
         completer->deleteLater();
 }
 
+VXSearch::VXSearch(VxSearchBox *box)
+    : QObject(box)
+    , m_box(box)
+{
+}
+
+void VXSearch::doneCompletion()
+{
+    QAbstractItemView *popup = m_box->d_func()->completer->popup();
+    const QModelIndex current = popup->currentIndex();
+    if (current.isValid())
+        m_box->takeCandidate(current.data().toString());
+    popup->hide();
+}
+
+void VXSearch::preventSuggest()
+{
+    m_suggestHeld = true;
+}
+
+void VXSearch::autoSuggest()
+{
+    if (m_suggestHeld)
+        return;
+    VxSearchBoxPrivate *d = m_box->d_func();
+    if (!d->symbol.isEmpty()) {
+        d->symbol.clear();
+        emit m_box->signalStockCodeClear();
+    }
+    const QString text = m_box->text();
+    if (text.isEmpty()) {
+        d->completer->popup()->hide();
+        return;
+    }
+
+    // Candidates keyed by their text, so the list comes out sorted by symbol.
+    QMap<QString, bool> candidates;
+    const int limit = d->maxFilterShowSize;
+    auto full = [&]() { return limit > 0 && candidates.size() >= limit; };
+    for (const QString &entry : qAsConst(d->codeEntries)) {
+        if (matches(d->searchMode, entry, text))
+            candidates.insert(entry, true);
+        if (full())
+            break;
+    }
+    for (const QString &entry : qAsConst(d->spellEntries)) {
+        const int amp = entry.indexOf(QLatin1Char('&'));
+        const QString searched = d->searchMode == 1 ? entry.left(amp) : entry;
+        if (matches(d->searchMode, searched, text))
+            candidates.insert(entry.mid(amp + 1), true);
+        if (full())
+            break;
+    }
+    m_answer = candidates.keys();
+    slotRspCodeSearchs();
+}
+
+void VXSearch::slotRspCodeSearchs()
+{
+    VxSearchBoxPrivate *d = m_box->d_func();
+    QAbstractItemView *popup = d->completer->popup();
+    d->completer->setStringList(m_answer);
+    // Open just under the box; the pop-up is 300 pixels wide whatever the box's width.
+    d->completer->completeAt(QRect(0, 0, VxCompleter::PopupWidth, m_box->height() - 1));
+
+    QStringListModel *model = d->completer->stringListModel();
+    if (model->rowCount() > 0) {
+        popup->setCurrentIndex(popup->model()->index(0, 0));
+        if (m_box->text().size() >= d->minMatchLength && model->rowCount() == 1)
+            doneCompletion();
+    }
+}
+
 VxSearchBox::VxSearchBox(QWidget *parent)
     : QLineEdit(parent)
     , d_ptr(new VxSearchBoxPrivate)
 {
+    d_ptr->search = new VXSearch(this);
     adjustSize();
     resize(120, height());
     init(QStringList());
     setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[a-zA-Z0-9]{1,8}")), this));
-    connectSearch();
+    connect(this, &QLineEdit::textChanged, this, &VxSearchBox::slotSetCompleter);
     connect(this, &VxSearchBox::signalErrorCode, this, &VxSearchBox::slotErrorCode);
     setMaxFilterShowSize(100);
     setMinMatchLength(6);
 }
 
 VxSearchBox::~VxSearchBox() = default;
-
-void VxSearchBox::connectSearch()
-{
-    d_ptr->searchConnection = connect(this, &QLineEdit::textChanged, this,
-                                      &VxSearchBox::slotSetCompleter);
-}
 
 void VxSearchBox::init(const QStringList &securities)
 {
@@ -179,9 +247,9 @@ void VxSearchBox::showCodeSilently(const QString &code)
 {
     if (text() == code)
         return;
-    disconnect(d_ptr->searchConnection);
+    d_ptr->search->preventSuggest();
     setText(code);
-    connectSearch();
+    d_ptr->search->resumeSuggest();
 }
 
 void VxSearchBox::startAnnounceTimer()
@@ -202,54 +270,14 @@ void VxSearchBox::takeCandidate(const QString &candidate)
 
 void VxSearchBox::slotSetCompleter(const QString &text)
 {
-    Q_D(VxSearchBox);
-    if (!d->symbol.isEmpty()) {
-        d->symbol.clear();
-        emit signalStockCodeClear();
-    }
-    QAbstractItemView *popup = d->completer->popup();
-    if (text.isEmpty()) {
-        popup->hide();
-        return;
-    }
-
-    // Candidates keyed by their text, so the list comes out sorted by symbol.
-    QMap<QString, bool> candidates;
-    const int limit = d->maxFilterShowSize;
-    auto full = [&]() { return limit > 0 && candidates.size() >= limit; };
-    for (const QString &entry : qAsConst(d->codeEntries)) {
-        if (matches(d->searchMode, entry, text))
-            candidates.insert(entry, true);
-        if (full())
-            break;
-    }
-    for (const QString &entry : qAsConst(d->spellEntries)) {
-        const int amp = entry.indexOf(QLatin1Char('&'));
-        const QString searched = d->searchMode == 1 ? entry.left(amp) : entry;
-        if (matches(d->searchMode, searched, text))
-            candidates.insert(entry.mid(amp + 1), true);
-        if (full())
-            break;
-    }
-
-    d->completer->setStringList(candidates.keys());
-    // Open just under the box; the pop-up is 300 pixels wide whatever the box's width.
-    d->completer->completeAt(QRect(0, 0, VxCompleter::PopupWidth, height() - 1));
-
-    QStringListModel *model = d->completer->stringListModel();
-    if (model->rowCount() > 0) {
-        popup->setCurrentIndex(popup->model()->index(0, 0));
-        if (text.size() >= d->minMatchLength && model->rowCount() == 1) {
-            takeCandidate(model->index(0, 0).data().toString());
-            popup->hide();
-        }
-    }
+    Q_UNUSED(text) // the search reads the box's text
+    d_ptr->search->autoSuggest();
 }
 
 void VxSearchBox::slotCompleteText(const QModelIndex &index)
 {
-    takeCandidate(index.data().toString());
-    d_ptr->completer->popup()->hide();
+    d_ptr->completer->popup()->setCurrentIndex(index);
+    d_ptr->search->doneCompletion();
 }
 
 void VxSearchBox::keyPressEvent(QKeyEvent *event)
@@ -262,14 +290,10 @@ void VxSearchBox::keyPressEvent(QKeyEvent *event)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     QAbstractItemView *popup = d->completer->popup();
     if (popup->isVisible()) {
-        if (key == Qt::Key_Escape) {
+        if (key == Qt::Key_Escape)
             popup->hide();
-        } else if (enter) {
-            const QModelIndex current = popup->currentIndex();
-            if (current.isValid())
-                takeCandidate(current.data().toString());
-            popup->hide();
-        }
+        else if (enter)
+            d->search->doneCompletion();
     } else if (d->symbol.isEmpty() && !text().isEmpty() && (enter || key == Qt::Key_Down)) {
         QStringListModel *model = d->completer->stringListModel();
         if (model->rowCount() > 0) {

@@ -7,6 +7,7 @@
 
 class QModelIndex;
 class VxSearchBoxPrivate;
+class VXSearch;
 
 // One-line input in which a trader picks a security by the beginning of its
 // code or spell code (mode 1) or by any part of code or name (mode 2) from a
@@ -16,6 +17,8 @@ class VxSearchBoxPrivate;
 class VXWIDGET_EXPORT VxSearchBox : public QLineEdit
 {
     Q_OBJECT
+    friend class VXSearch;
+
 public:
     explicit VxSearchBox(QWidget *parent = nullptr);
     ~VxSearchBox() override;
@@ -59,7 +62,6 @@ private:
     void takeCandidate(const QString &candidate);
     void showCodeSilently(const QString &code);
     void startAnnounceTimer();
-    void connectSearch();
 
     QScopedPointer<VxSearchBoxPrivate> d_ptr;
 };

@@ -9,6 +9,7 @@
 #include <vxwidget/vxdialog.h>
 #include <vxwidget/vxpluginbasewidget.h>
 #include <vxwidget/vxsearchbox.h>
+#include <vxwidget/vxsearchbox_p.h>
 #include <vxwidget/vxshadowframe.h>
 
 #include <QAbstractItemView>
@@ -142,6 +143,7 @@ private slots:
     void searchShortCodeTakenByReturn();
     void searchUnknownCode();
     void searchSymbolAndClear();
+    void searchObjectSlotsByName();
     void searchMouseLeaves_data();
     void searchMouseLeaves();
     void searchFromCacheAndTableCell();
@@ -720,6 +722,35 @@ void TestVxWidgetDialogs::searchSymbolAndClear()
     QTest::keyClick(&box, Qt::Key_Backspace);
     QCOMPARE(cleared.count(), 1);
     QVERIFY(box.getSymbol().isEmpty());
+}
+
+// The box's search object, driven through its slots by name: suggestions
+// held back, then made for the text as it stands, then a completion finished.
+void TestVxWidgetDialogs::searchObjectSlotsByName()
+{
+    VxSearchBox box;
+    box.setSecurityList(securities());
+    box.setSymbol(QStringLiteral("600519.SH"));
+    box.show();
+    auto *search = box.findChild<VXSearch *>();
+    QVERIFY(search);
+    QSignalSpy cleared(&box, &VxSearchBox::signalStockCodeClear);
+
+    QVERIFY(QMetaObject::invokeMethod(search, "preventSuggest"));
+    box.setText(QStringLiteral("6000"));
+    QVERIFY(!box.listViewVisiable());
+    QCOMPARE(cleared.count(), 0);
+    QCOMPARE(box.getSymbol(), QStringLiteral("600519.SH"));
+    search->resumeSuggest();
+
+    QVERIFY(QMetaObject::invokeMethod(search, "autoSuggest"));
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(rows(box), (QStringList{QStringLiteral("600000.SH  Pufa Bank"), QStringLiteral("600036.SH  Merchants Bank")}));
+    QVERIFY(box.listViewVisiable());
+    QVERIFY(QMetaObject::invokeMethod(search, "doneCompletion"));
+    QVERIFY(!box.listViewVisiable());
+    QCOMPARE(box.getSymbol(), QStringLiteral("600000.SH"));
+    QCOMPARE(box.text(), QStringLiteral("600000"));
 }
 
 void TestVxWidgetDialogs::searchMouseLeaves_data()

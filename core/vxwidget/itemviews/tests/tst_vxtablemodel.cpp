@@ -123,6 +123,8 @@ private slots:
     void leadingColumns();
     void headerRoles();
     void setDataRefusesTakenKey();
+    void setDataWritesTheShownField_data();
+    void setDataWritesTheShownField();
     void groupDigits_data();
     void groupDigits();
     void sumRecord();
@@ -242,6 +244,13 @@ void TestVxTableModel::rowLimit_data()
     QTest::newRow("insert list drops from the end")
         << "insert D E" << QStringList{"D", "E", "A"};
     QTest::newRow("insert list with an update") << "insert A D" << QStringList{"D", "A", "B"};
+    // Each record of a list decides "update or new row" when its turn comes:
+    // a row pushed out by an earlier record of the list comes back as new.
+    QTest::newRow("list update of a pushed-out row") << "add D A" << QStringList{"C", "D", "A"};
+    QTest::newRow("list update of a kept row") << "add A D" << QStringList{"B", "C", "D"};
+    QTest::newRow("insert list update of a pushed-out row")
+        << "insert D C" << QStringList{"D", "C", "A"};
+    QTest::newRow("list repeating a new key") << "add D D E" << QStringList{"C", "D", "E"};
 }
 
 void TestVxTableModel::rowLimit()
@@ -266,6 +275,13 @@ void TestVxTableModel::rowLimit()
     QCOMPARE(allKeys(*t.model), rows);
     for (int r = 0; r < rows.size(); ++r)
         QCOMPARE(t.model->getRowByKey(rows.at(r)), r);
+    // Every row carries the value of the last record given for its key.
+    QMap<QString, int> last;
+    for (int i = 1; i < words.size(); ++i)
+        last[words.at(i)] = 100 + i;
+    for (auto it = last.cbegin(); it != last.cend(); ++it)
+        if (rows.contains(it.key()))
+            QCOMPARE(t.model->getRowDataByKey(it.key()).value(1).value("0").toInt(), it.value());
 }
 
 void TestVxTableModel::insertListKeepsOrderAndDuplicates()
@@ -276,10 +292,14 @@ void TestVxTableModel::insertListKeepsOrderAndDuplicates()
     QCOMPARE(allKeys(*t.model), (QStringList{"A", "X", "Y", "B"}));
     QCOMPARE(t.model->getRowDataByKey("A").value(1).value("0").toInt(), 7);
 
+    // A key repeated in the list is applied in list order: the first new
+    // record is inserted, the later ones update it, as for an append.
     Table dup;
-    QCOMPARE(dup.model->insertRecordDataList(0, {row("K", 1), row("K", 2)}), 2);
-    QCOMPARE(dup.model->rowCount(), 2);
-    QCOMPARE(dup.model->getRowByKey("K"), 1);
+    dup.addAll({"A"});
+    QCOMPARE(dup.model->insertRecordDataList(0, {row("K", 1), row("A", 5), row("K", 2), row("A", 6)}), 1);
+    QCOMPARE(allKeys(*dup.model), (QStringList{"K", "A"}));
+    QCOMPARE(dup.model->getRowDataByKey("K").value(1).value("0").toInt(), 2);
+    QCOMPARE(dup.model->getRowDataByKey("A").value(1).value("0").toInt(), 6);
 }
 
 void TestVxTableModel::replaceKeepsFirstOfEachKey()
@@ -512,6 +532,50 @@ void TestVxTableModel::setDataRefusesTakenKey()
     QVERIFY(!t.model->setData(t.model->index(5, 0), "D", Qt::UserRole));
 }
 
+void TestVxTableModel::setDataWritesTheShownField_data()
+{
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("field"); // -1: the column shows no field
+    QTest::newRow("plain, first column") << false << false << 0 << 5;
+    QTest::newRow("plain, second column") << false << false << 1 << 0;
+    QTest::newRow("check box column") << true << false << 0 << -1;
+    QTest::newRow("after the check box") << true << false << 1 << 5;
+    QTest::newRow("serial-number column") << false << true << 0 << -1;
+    QTest::newRow("after the serial number") << false << true << 1 << 5;
+    QTest::newRow("after both") << true << true << 2 << 5;
+    QTest::newRow("last after both") << true << true << 3 << 0;
+}
+
+// Field ids differ from the column positions: the qty column shows field 5.
+void TestVxTableModel::setDataWritesTheShownField()
+{
+    QFETCH(bool, checkBox);
+    QFETCH(bool, serial);
+    QFETCH(int, column);
+    QFETCH(int, field);
+    QTableView view;
+    auto *model = new VxTableModel(&view);
+    model->setKeyColumn({0});
+    model->setCheckBoxShow(checkBox);
+    if (serial)
+        model->setSerialNumberColumnPropety(VxViewModel::SerialNumAscending);
+    model->setHeaderData({head("qty", 5), head("code", 0)});
+    view.setModel(model);
+    Record record;
+    record[0] = QVariantMap{{"256", "A"}, {"0", "A"}};
+    record[5] = QVariantMap{{"0", 1}};
+    model->addRecordData(record);
+
+    const Record before = model->getRowData(0);
+    QCOMPARE(model->setData(model->index(0, column), "new", Qt::DisplayRole), field >= 0);
+    Record expected = before;
+    if (field >= 0)
+        expected[field].insert("0", "new");
+    QCOMPARE(model->getRowData(0), expected);
+}
+
 void TestVxTableModel::groupDigits_data()
 {
     QTest::addColumn<QString>("text");
@@ -609,7 +673,7 @@ void TestVxTableModel::headerCheckBox()
     // From the partial state, unchecking clears the checked enabled rows.
     state.clear();
     model.onStateChanged(Qt::Unchecked);
-    QVERIFY(model.getModelPrivate()->getRowsByCheckStatus(true).isEmpty());
+    QVERIFY(model.getModelPrivate()->rowsByCheckStatus(true).isEmpty());
     QCOMPARE(state.size(), 1);
     QCOMPARE(state.at(0).at(0).toInt(), int(Qt::Unchecked));
 }
@@ -626,13 +690,13 @@ void TestVxTableModel::headerCheckBoxFromPartial()
     // Every enabled row already matches the target: they are all inverted.
     QSignalSpy state(&model, &VxTableModel::stateChanged);
     model.onStateChanged(Qt::Checked);
-    QCOMPARE(model.getModelPrivate()->getRowsByCheckStatus(true), QList<int>());
+    QCOMPARE(model.getModelPrivate()->rowsByCheckStatus(true), QList<int>());
     QCOMPARE(state.last().at(0).toInt(), int(Qt::Unchecked));
 
     // Otherwise the differing enabled rows take the new state.
     model.updateCheckBoxData(model.index(0, 0), true);
     model.onStateChanged(Qt::Checked);
-    QCOMPARE(model.getModelPrivate()->getRowsByCheckStatus(true), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(model.getModelPrivate()->rowsByCheckStatus(true), (QList<int>{0, 1, 2, 3}));
 }
 
 void TestVxTableModel::rowCheckBoxes()
@@ -660,7 +724,7 @@ void TestVxTableModel::rowCheckBoxes()
     Record checkedByHeader = row("9");
     checkedByHeader[-1] = QVariantMap{{"256", 2}};
     model.addRecordData(checkedByHeader);
-    QCOMPARE(model.getModelPrivate()->getRowsByCheckStatus(true).size(), 6);
+    QCOMPARE(model.getModelPrivate()->rowsByCheckStatus(true).size(), 6);
 
     // A row hidden by the filters is disabled but reported as not done.
     model.getModelPrivate()->viewFilterable = true;
@@ -793,20 +857,20 @@ void TestVxTableModel::matchFunctions()
     QCOMPARE(t.model->rowCount(), 4); // no filter entry for field 7 yet
 
     // The function sees the first group only; the generic filter skips the field.
-    t.model->getModelPrivate()->setColumnFilterGroup(7, {equalTo("ignored")});
+    t.model->getModelPrivate()->setColumnFilterValues(7, {equalTo("ignored")});
     QCOMPARE(t.model->rowCount(), 0);
     t.model->setColumnMatchFilterFunction(7, isEven);
     QCOMPARE(shownKeys(*t.model), (QStringList{"0", "2"})); // row 3 lacks field 7
-    QVERIFY(t.model->getModelPrivate()->isRecordMatchFilter(t.model->getRowDataByKey("2")));
-    QVERIFY(!t.model->getModelPrivate()->isRecordMatchFilter(t.model->getRowDataByKey("3")));
+    QVERIFY(t.model->getModelPrivate()->isRowMatchFilter(t.model->getRowDataByKey("2")));
+    QVERIFY(!t.model->getModelPrivate()->isRowMatchFilter(t.model->getRowDataByKey("3")));
 
     t.model->removeColumnMatchFilterFunction(7);
     QVERIFY(!t.model->getViewCurrentFilterList().contains(7));
     QCOMPARE(t.model->rowCount(), 4);
 
-    t.model->getModelPrivate()->setColumnFilter(1, {{equalTo(2)}});
+    t.model->getModelPrivate()->setColumnFilterGroups(1, {{equalTo(2)}});
     QCOMPARE(shownKeys(*t.model), QStringList{"2"});
-    t.model->getModelPrivate()->setColumnFilter(1, {});
+    t.model->getModelPrivate()->setColumnFilterGroups(1, {});
     QCOMPARE(t.model->rowCount(), 4);
 }
 
@@ -852,7 +916,7 @@ void TestVxTableModel::privateStoreQueries()
     t.model->addRecordData(noQty);
     t.model->addRecordData(row("D", 0));
     VxTableModelPrivate *d = t.model->getModelPrivate();
-    QCOMPARE(d->distinctCellList(1),
+    QCOMPARE(d->distinctColumnCells(1),
              (QList<QVariantMap>{QVariantMap{{"256", 0}, {"0", 0}},
                                  QVariantMap{{"256", 1}, {"0", 1}}, QVariantMap{}}));
     // The first valid value fixes a field's type.
@@ -865,7 +929,7 @@ void TestVxTableModel::privateStoreQueries()
     d->setCheckStatusByRow(-1, true);
     d->setCheckStatusByRow(t.model->rowCount(), true);
     d->setCheckStatusByKey("D", true);
-    QCOMPARE(d->getRowsByCheckStatus(true), (QList<int>{1, 3}));
+    QCOMPARE(d->rowsByCheckStatus(true), (QList<int>{1, 3}));
 
     // A hidden row keeps a new state without a refresh or a recount.
     t.setFilterable();
@@ -874,11 +938,11 @@ void TestVxTableModel::privateStoreQueries()
     d->setCheckStatusByKey("A", true);
     QCOMPARE(state.size(), 0);
     QVERIFY(t.model->getRowDataByKey("A").value(-1).value("256").toBool());
-    QCOMPARE(d->getRowsByCheckStatus(true), QList<int>{0});
+    QCOMPARE(d->rowsByCheckStatus(true), QList<int>{0});
 
     d->filterDataRows.insert(2, {row("x")});
-    QCOMPARE(d->filterRowList(2).size(), 1);
-    QVERIFY(d->filterRowList(3).isEmpty());
+    QCOMPARE(d->columnFilterDataRows(2).size(), 1);
+    QVERIFY(d->columnFilterDataRows(3).isEmpty());
 }
 
 void TestVxTableModel::modelTester()

@@ -6,6 +6,8 @@
 #include <vxwidget/freezetableview.h>
 #include <vxwidget/vxheaderview.h>
 #include <vxwidget/vxmodelindex.h>
+#include <vxwidget/vxparsetablecolscfg.h>
+#include <vxwidget/vxtablepropertyset.h>
 #include <vxwidget/vxpluginbasewidget.h>
 #include <vxwidget/vxpluginbasewidget_p.h>
 #include <vxwidget/vxtablemodel.h>
@@ -92,6 +94,8 @@ private slots:
     void columnShowOutOfRangeIsIgnored();
     void widthsAndAlignmentsReachBothModels_data();
     void widthsAndAlignmentsReachBothModels();
+    void columnFileWidthsFollowFieldIds_data();
+    void columnFileWidthsFollowFieldIds();
     void recordsThroughTheView();
     void checkColumnClickTogglesEnabledRowsOnly();
     void headerCheckBoxChecksAllRows();
@@ -263,6 +267,49 @@ void TestVxTableView::widthsAndAlignmentsReachBothModels()
     view.setHeadTextAlignment(0, Qt::AlignRight);
     QCOMPARE(view.getVxTableModel()->headerData(lead, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
              int(Qt::AlignRight));
+}
+
+void TestVxTableView::columnFileWidthsFollowFieldIds_data()
+{
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<int>("lead");
+    QTest::newRow("plain") << false << 0;
+    QTest::newRow("check box") << true << 1;
+}
+
+// A column file whose field ids are not the column positions: each width and
+// each cell lands on the column made from its field.
+void TestVxTableView::columnFileWidthsFollowFieldIds()
+{
+    QFETCH(bool, checkBox);
+    QFETCH(int, lead);
+    const QString path = m_workspace->writeFile(QStringLiteral("sparse.xml"), R"(<?xml version="1.0" encoding="UTF-8"?>
+<GridSetting>
+  <FieldSetting Index="9" TitleName="C" FieldNumber="c" ColumnWidth="130" Type="QString"/>
+  <FieldSetting Index="3" TitleName="A" FieldNumber="a" ColumnWidth="110" Type="QString" KeyColumn="1"/>
+  <FieldSetting Index="7" TitleName="B" FieldNumber="b" ColumnWidth="120" Type="QString"/>
+  <FieldSetting Index="12" TitleName="D" FieldNumber="d" ColumnWidth="50" Type="QString"/>
+</GridSetting>)");
+    const VxGridSetting grid = VxParseTableColsCfg::parseGridConfigure(path);
+
+    VxTableView view;
+    view.setCheckBoxShow(checkBox);
+    VxTablePropertySet::setTableViewProperty(grid, &view);
+    Record record;
+    VxTablePropertySet::setTableSingleRecordData(grid, QVariantMap{{"a", "x"}, {"b", "y"}, {"c", "z"}},
+                                                 record);
+    view.addRecordData(record);
+
+    QHeaderView *header = view.getVxTableHorizontalHeader();
+    // The last column stretches to the view's edge, so its width is not looked at.
+    const QStringList captions{"A", "B", "C"};
+    const QList<int> widths{110, 120, 130};
+    const QStringList cells{"x", "y", "z"};
+    for (int p = 0; p < 3; ++p) {
+        QCOMPARE(view.getVxTableModel()->headerData(lead + p, Qt::Horizontal).toString(), captions.at(p));
+        QCOMPARE(header->sectionSize(lead + p), widths.at(p));
+        QCOMPARE(view.getVxTableModel()->index(0, lead + p).data().toString(), cells.at(p));
+    }
 }
 
 void TestVxTableView::recordsThroughTheView()
@@ -470,11 +517,11 @@ void TestVxTableView::filterOperationsNeedKeyColumnsAndKnownFields()
     view.setColumnFilterable(20, true);
     QVERIFY(m->viewFilterable);
     view.setColumnFilterDataList(20, {QVariantMap{{"0", "x"}}, QVariantMap{{"0", "y"}}});
-    const QList<Record> rows = m->filterRowList(1);
+    const QList<Record> rows = m->columnFilterDataRows(1);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(1).value(0).value("0").toString(), QStringLiteral("y"));
     view.setColumnFilterable(20, false);
-    QVERIFY(m->filterRowList(1).isEmpty());
+    QVERIFY(m->columnFilterDataRows(1).isEmpty());
     QVERIFY(m->viewFilterable);
 
     view.addRecordDataList({row("a", 1), row("b", 2)});

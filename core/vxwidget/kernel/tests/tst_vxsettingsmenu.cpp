@@ -1,5 +1,7 @@
 #include <vxwidget/usercustomviewhidesetdialog.h>
 #include <vxwidget/vxmenu.h>
+#include <vxwidget/vxmessagebox.h>
+#include <vxwidget/vxsavefiledialog.h>
 #include <vxwidget/vxtabwidget.h>
 #include <vxwidget/vxpluginbasewidget.h>
 #include <vxwidget/vxpluginbasewidget_p.h>
@@ -14,7 +16,11 @@
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QJsonDocument>
+#include <QMenu>
+#include <QTimer>
 #include <QLabel>
 #include <QJsonObject>
 #include <QtTest>
@@ -92,6 +98,9 @@ private slots:
     void layoutDialogStoresUntickedColumns();
     void hideStyleDialogReplacesAndSavesStyles_data();
     void hideStyleDialogReplacesAndSavesStyles();
+    void exportFromTheSettingsMenu_data();
+    void exportFromTheSettingsMenu();
+    void exportSubmenuCarriesEachView();
 
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
@@ -256,12 +265,19 @@ void TestVxSettingsMenu::menuEntries_data()
     QTest::newRow("nothing to offer") << QStringList{} << false << QString();
     QTest::newRow("custom only") << QStringList{} << true << QStringLiteral("自定义 [设置]");
     QTest::newRow("one view without styles")
-        << QStringList{"trades"} << false << QStringLiteral("表格列显隐[添加或修改样式]");
+        << QStringList{"trades"} << false << QStringLiteral("表格列显隐[添加或修改样式]|表格导出");
     QTest::newRow("one view with styles")
-        << QStringList{"orders"} << false << QStringLiteral("表格列显隐[narrow|wide|添加或修改样式]");
+        << QStringList{"orders"} << false << QStringLiteral("表格列显隐[narrow|wide|添加或修改样式]|表格导出");
     QTest::newRow("two views, one without caption")
         << QStringList{"orders", ""} << true
-        << QStringLiteral("表格列显隐[orders[narrow|wide|添加或修改样式]]|自定义 [设置]");
+        << QStringLiteral("表格列显隐[orders[narrow|wide|添加或修改样式]]|表格导出|自定义 [设置]");
+    QTest::newRow("two captioned views")
+        << QStringList{"orders", "trades"} << false
+        << QStringLiteral("表格列显隐[orders[narrow|wide|添加或修改样式]|trades[添加或修改样式]]|表格导出 [orders|trades]");
+    QTest::newRow("two views without caption")
+        << QStringList{"", ""} << false << QStringLiteral("表格列显隐[]");
+    QTest::newRow("export switched off")
+        << QStringList{"noexport"} << false << QStringLiteral("表格列显隐[添加或修改样式]");
 }
 
 void TestVxSettingsMenu::menuEntries()
@@ -272,6 +288,8 @@ void TestVxSettingsMenu::menuEntries()
     Page page;
     VxPluginBaseWidgetPrivate *d = page.getPrivate();
     d->setPluginSystemButtonVisiable("plugin_systembutton_custom", custom);
+    if (captions.contains("noexport"))
+        d->setPluginSystemButtonVisiable("plugin_systembutton_viewexport", false);
     d->m_hideStyles["orders"]["wide"] = {2};
     d->m_hideStyles["orders"]["narrow"] = {1};
     for (const QString &caption : captions)
@@ -417,6 +435,146 @@ void TestVxSettingsMenu::hideStyleDialogReplacesAndSavesStyles()
     QCOMPARE(HCore::instance()->settings("page-1", Constants::PLUGIN_VIEWCUSTOMHIDESTYLE).toString(), saved);
     QCOMPARE(hiddenOf(table.getHeadList()), hidden);
     QCOMPARE(d->m_currentStyles.value("orders"), QStringLiteral("narrow"));
+}
+
+namespace {
+
+// Answers the next message box with its confirm button, noting its title
+// and text.
+void answerMessageBox(VxTesting::ModalResponder &responder, QStringList &shown)
+{
+    responder.answerNext([&shown](QWidget *widget) {
+        auto *box = qobject_cast<VxMessageBox *>(widget);
+        QVERIFY(box);
+        shown << box->title() << box->messageText();
+        box->accept();
+    });
+}
+
+// Picks the entry with this text from the settings menu once it pops up.
+void chooseFromPopup(const QString &text)
+{
+    QTimer::singleShot(20, [text]() {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return chooseFromPopup(text);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+void TestVxSettingsMenu::exportFromTheSettingsMenu_data()
+{
+    QTest::addColumn<bool>("withRows");
+    QTest::addColumn<QString>("answer"); // of the save-file question; empty: cancelled
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("text");   // of the message box, %1 the file; empty: none
+    QTest::addColumn<QByteArray>("bytes");
+
+    // The captions are numbers too.
+    const QByteArray csv = "\xEF\xBB\xBF\"0\t\t\",\"2\t\t\",\"3\t\t\"\r\n"
+                           "\"A\",\"'=x\",\"10\t\t\"\r\n"
+                           "\"B\",\"y\",\"2.5\t\"\r\n";
+    QTest::newRow("csv") << true << "rows.csv" << true << QStringLiteral("%1文件导出成功") << csv;
+    QTest::newRow("no rows") << false << "norows.csv" << false
+                             << QStringLiteral("文件导出失败！表格当前无数据。\r\n") << QByteArray();
+    QTest::newRow("cancelled") << true << "" << true << "" << QByteArray();
+    QTest::newRow("unknown kind") << true << "rows.doc" << true
+                                  << QStringLiteral("%1文件导出失败！\r\n不支持的文件类型") << QByteArray();
+}
+
+// A page's settings menu exports the rows its table shows, without the
+// hidden column, through the save-file question and the export thread.
+void TestVxSettingsMenu::exportFromTheSettingsMenu()
+{
+    QFETCH(bool, withRows);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    Page page;
+    VxTableView table(&page);
+    table.setTableViewCaption("orders");
+    Heads heads = fourColumns();
+    table.setHeadList(heads);
+    table.setKeyColumn({0});
+    table.setColumnShow(1, false);
+    if (withRows) {
+        table.addRecordData({{0, {{"0", "A"}, {"256", "A"}}}, {1, {{"0", "hidden"}}}, {2, {{"0", "=x"}}},
+                             {3, {{"0", "10"}}}});
+        table.addRecordData({{0, {{"0", "B"}, {"256", "B"}}}, {2, {{"0", "y"}}}, {3, {{"0", "2.5"}}}});
+    }
+
+    const QString path = answer.isEmpty() ? QString() : m_workspace->filePath(answer);
+    QStringList question;
+    VxSaveFileDialog::setFunction([&](QWidget *, const QString &caption, const QString &dir,
+                                      const QString &filter) {
+        question << caption << dir << filter;
+        return path;
+    });
+    VxTesting::ModalResponder responder;
+    QStringList shown;
+    if (!text.isEmpty())
+        answerMessageBox(responder, shown);
+
+    chooseFromPopup(QStringLiteral("表格导出"));
+    page.getPrivate()->slotPluginSettingBtnClicked();
+
+    const QString gap(67, QLatin1Char(' '));
+    if (asked)
+        QCOMPARE(question, (QStringList{QStringLiteral("导出表格"), QString(),
+                                        QStringLiteral("Excel文件 (*.xlsx);;") + gap + QStringLiteral("文本文件 (*.txt);;")
+                                            + gap + QStringLiteral("CSV(逗号分隔) (*.csv)")}));
+    else
+        QVERIFY(question.isEmpty());
+    if (!text.isEmpty()) {
+        QTRY_COMPARE(responder.answeredCount(), 1);
+        QCOMPARE(shown, (QStringList{QStringLiteral("提醒"), text.contains("%1") ? text.arg(path) : text}));
+    }
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    } else if (!path.isEmpty()) {
+        QVERIFY(!QFile::exists(path));
+    }
+    VxSaveFileDialog::setFunction({});
+}
+
+// With two captioned views the export submenu names each and exports its own rows.
+void TestVxSettingsMenu::exportSubmenuCarriesEachView()
+{
+    Page page;
+    VxPluginBaseWidgetPrivate *d = page.getPrivate();
+    VxTableView orders(&page);
+    orders.setTableViewCaption("orders");
+    VxTreeView tree(&page);
+    tree.setTreeViewCaption("tree");
+    Heads heads = fourColumns();
+    orders.setHeadList(heads);
+    orders.addRecordData({{0, {{"0", "from orders"}}}});
+
+    const QString path = m_workspace->filePath("orders.txt");
+    VxSaveFileDialog::setFunction([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+    VxTesting::ModalResponder responder;
+    QStringList shown;
+    answerMessageBox(responder, shown);
+    std::unique_ptr<VxMenu> menu(d->buildSettingsMenu());
+    QMenu *exportMenu = menu->actions().at(1)->menu();
+    QVERIFY(exportMenu);
+    d->actOnSettingsAction(exportMenu->actions().first());
+    QTRY_COMPARE(responder.answeredCount(), 1);
+    QCOMPARE(shown.value(1), path + QStringLiteral("文件导出成功"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("from orders"));
+    VxSaveFileDialog::setFunction({});
 }
 
 VX_TEST_MAIN(TestVxSettingsMenu)

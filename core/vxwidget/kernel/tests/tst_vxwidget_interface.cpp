@@ -19,6 +19,7 @@
 #include <vxwidget/vxpresenterclass_p.h>
 #include <vxwidget/vxpushbutton.h>
 #include <vxwidget/vxsearchbox.h>
+#include <vxwidget/vxsearchbox_p.h>
 #include <vxwidget/vxsecurityaskbidpanel.h>
 #include <vxwidget/vxshadowframe.h>
 #include <vxwidget/vxslidingstackedwidget.h>
@@ -191,6 +192,10 @@ void TestVxWidgetInterface::metaObjects_data()
     QTest::newRow("VxEventLoop") << "VxEventLoop"
         << QStringList{"public slot void slotReceiveResp(qlonglong,QVariant)"}
         << QStringList{};
+    QTest::newRow("VXSearch") << "VXSearch"
+        << QStringList{"public slot void doneCompletion()", "public slot void preventSuggest()",
+                       "public slot void autoSuggest()", "public slot void slotRspCodeSearchs()"}
+        << QStringList{};
     QTest::newRow("VxSearchBox") << "VxSearchBox"
         << QStringList{"signal void selectStockNameChange(QString)", "signal void selectStockCodeChange(QString)",
                        "signal void signalStockCodeClear()", "signal void signalErrorCode()",
@@ -217,8 +222,8 @@ void TestVxWidgetInterface::metaObjects_data()
     QTest::newRow("VxLineEdit") << "VxLineEdit" << QStringList{"signal void signalComplete(QString)"}
         << QStringList{};
     QTest::newRow("UserCustomViewHideSetDialog") << "UserCustomViewHideSetDialog"
-        << QStringList{"private slot void slotAddTabButtonClicked()",
-                       "private slot void slotRemoveTabButtonClicked(int)"}
+        << QStringList{"public slot void slotAddTabButtonClicked()",
+                       "public slot void slotRemoveTabButtonClicked(int)"}
         << QStringList{};
 }
 
@@ -245,6 +250,7 @@ void TestVxWidgetInterface::metaObjects()
         {"VxPresenterClass", &VxPresenterClass::staticMetaObject},
         {"VxPresenterClassPrivate", &VxPresenterClassPrivate::staticMetaObject},
         {"VxEventLoop", &VxEventLoop::staticMetaObject},
+        {"VXSearch", &VXSearch::staticMetaObject},
         {"VxSearchBox", &VxSearchBox::staticMetaObject},
         {"VxSecurityAskBidPanel", &VxSecurityAskBidPanel::staticMetaObject},
         {"VxSlidingStackedWidget", &VxSlidingStackedWidget::staticMetaObject},

@@ -502,7 +502,8 @@ void TstVxTableSettings::viewConfiguration()
     FakeView view;
     VxTablePropertySetDetail::configureView(grid, &view);
     QCOMPARE(view.heads.size(), 3);
-    QCOMPARE(view.heads.at(1), (QVariantMap{{"Head_DisplayRole", "col1"}, {"Head_UserRole", "1"}}));
+    QCOMPARE(view.heads.at(1), (QVariantMap{{"Head_DisplayRole", "col1"}, {"Head_UserRole", "1"},
+                                            {"Head_ColumnIndex", 1}}));
     QCOMPARE(view.keys, (QList<int>{0, 2}));
     QCOMPARE(view.filterable, (QMap<int, bool>{{0, true}, {1, false}, {2, false}}));
     QCOMPARE(view.widths, (QMap<int, int>{{0, 60}, {1, 61}, {2, 62}}));
