@@ -135,6 +135,7 @@ private slots:
 
     void applicationIdentityAndMainWindow();
     void deviceFactsAndMenus();
+    void coreMadeOnAWorkerBelongsToTheMainThread();
     void cleanDir();
 
     void interfaceCasts();
@@ -444,6 +445,17 @@ void TestRkCore::deviceFactsAndMenus()
     const QList<QVariantMap> menus{{{QStringLiteral("MENU_ID"), 7}}};
     core->slotQueryMenuList(menus);
     QCOMPARE(core->menuList(), menus);
+}
+
+void TestRkCore::coreMadeOnAWorkerBelongsToTheMainThread()
+{
+    RkCore::resetInstance();
+    RkCore *made = nullptr;
+    std::unique_ptr<QThread> worker(QThread::create([&made] { made = RkCore::instance(); }));
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    QCOMPARE(made, RkCore::instance());
+    QCOMPARE(made->thread(), qApp->thread());
 }
 
 void TestRkCore::cleanDir()
