@@ -50,12 +50,12 @@ bool parseRange(const QByteArray &value, qint64 size, qint64 *first, qint64 *las
 {
     if (!value.startsWith("bytes=") || value.contains(','))
         return false;
-    const QByteArray spec = value.mid(6).trimmed();
-    const int dash = spec.indexOf('-');
+    const QByteArray bounds = value.mid(6).trimmed();
+    const int dash = bounds.indexOf('-');
     if (dash < 0)
         return false;
-    const QByteArray a = spec.left(dash).trimmed();
-    const QByteArray b = spec.mid(dash + 1).trimmed();
+    const QByteArray a = bounds.left(dash).trimmed();
+    const QByteArray b = bounds.mid(dash + 1).trimmed();
     bool okA = true, okB = true;
     if (a.isEmpty()) {
         const qint64 n = b.toLongLong(&okB);

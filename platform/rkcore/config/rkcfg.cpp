@@ -194,7 +194,7 @@ QString RkCfg::path(const QString &name) const
     return folder + QLatin1Char('/') + name;
 }
 
-QSettings *RkCfg::settings(const QString &file, int, int, const QString &text) const
+QSettings *RkCfg::settings(const QString &file, int, int, const QString &) const
 {
     if (!isSafeFileName(file)) {
         qWarning() << "RkCfg: bad settings file" << file;
@@ -204,8 +204,6 @@ QSettings *RkCfg::settings(const QString &file, int, int, const QString &text) c
     QDir().mkpath(QFileInfo(path).absolutePath());
     auto *s = new QSettings(path, QSettings::IniFormat);
     s->setIniCodec("UTF-8");
-    if (!text.isEmpty())
-        s->beginGroup(text);
     return s;
 }
 

@@ -57,9 +57,9 @@ public:
     // empty for a bad name.
     QString path(const QString &name = QString()) const;
     // A settings object (owned by the caller) over an INI file of the
-    // current space; null for a bad file name. mode and type are kept for
-    // the callers' sake: every file is an INI file read and written as
-    // UTF-8; a non-empty text names the group the object starts in.
+    // current space; null for a bad file name. mode, type and text are
+    // accepted for the callers' sake and not used: every file is an INI
+    // file in UTF-8, read by "group/key" paths.
     QSettings *settings(const QString &file, int mode = 0, int type = 0,
                         const QString &text = QString()) const;
     // Resolves the path alias "ap:" (the application's res folder) and

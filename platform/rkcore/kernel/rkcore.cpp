@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaType>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QThread>
@@ -24,6 +26,7 @@
 namespace {
 
 RkCore *g_core = nullptr;
+QMutex g_coreMutex;
 
 const QString kSkinKey = QStringLiteral("rkcore.ini:Skin/current");
 const QString kLoginsKey = QStringLiteral("rklogins.ini:Logins/names");
@@ -50,8 +53,11 @@ QString insideFolder(const QString &folder, const QString &relative)
 
 } // namespace
 
+// The request helpers may ask for the core first from a worker thread; the
+// object still belongs to the main thread.
 RkCore *RkCore::instance()
 {
+    QMutexLocker lock(&g_coreMutex);
     if (!g_core) {
         g_core = new RkCore;
         if (QCoreApplication *app = QCoreApplication::instance()) {
@@ -69,6 +75,7 @@ bool RkCore::exists()
 
 void RkCore::resetInstance()
 {
+    QMutexLocker lock(&g_coreMutex);
     delete g_core;
     g_core = nullptr;
 }

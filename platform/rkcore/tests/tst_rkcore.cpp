@@ -134,6 +134,8 @@ private slots:
     void skinPathsStayInsideTheSkin();
 
     void applicationIdentityAndMainWindow();
+    void deviceFactsAndMenus();
+    void coreMadeOnAWorkerBelongsToTheMainThread();
     void cleanDir();
 
     void interfaceCasts();
@@ -422,6 +424,38 @@ void TestRkCore::applicationIdentityAndMainWindow()
     QCOMPARE(app->dictManager(), &dict);
     QCOMPARE(dict.getBaseCodeInfoByKey(QStringLiteral("600000")).securityId, QString());
     app->setDictManager(nullptr);
+}
+
+void TestRkCore::deviceFactsAndMenus()
+{
+    RkCore *core = RkCore::instance();
+    QVERIFY(core->getSysMemory().toLongLong() > 0);
+    QVERIFY(core->getDiskTotalSize().isEmpty() || core->getDiskTotalSize().toLongLong() > 0);
+    QFile machineId(QStringLiteral("/etc/machine-id"));
+    if (machineId.open(QIODevice::ReadOnly))
+        QCOMPARE(core->getDeviceId(), QString::fromLatin1(machineId.readAll()).trimmed());
+    const QString mac = core->getMacAddress();
+    QVERIFY(mac.isEmpty() || QRegularExpression(QStringLiteral("^([0-9A-F]{2}:){5}[0-9A-F]{2}$")).match(mac).hasMatch());
+    core->getCPUID();
+    core->getDiskNumber();
+
+    QVERIFY(core->getLocalMenus().isEmpty());
+    m_ws->writeFile(QStringLiteral("app/res/rkcfg/rkcore.ini"), "[Menu]\nlocal=101, 102\n");
+    QCOMPARE(core->getLocalMenus(), QStringList({QStringLiteral("101"), QStringLiteral("102")}));
+    const QList<QVariantMap> menus{{{QStringLiteral("MENU_ID"), 7}}};
+    core->slotQueryMenuList(menus);
+    QCOMPARE(core->menuList(), menus);
+}
+
+void TestRkCore::coreMadeOnAWorkerBelongsToTheMainThread()
+{
+    RkCore::resetInstance();
+    RkCore *made = nullptr;
+    std::unique_ptr<QThread> worker(QThread::create([&made] { made = RkCore::instance(); }));
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    QCOMPARE(made, RkCore::instance());
+    QCOMPARE(made->thread(), qApp->thread());
 }
 
 void TestRkCore::cleanDir()
