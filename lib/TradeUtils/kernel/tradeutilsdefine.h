@@ -36,7 +36,12 @@ enum WidgetShowPosType { PosLeftTop = 0, PosRightTop = 1, PosCenter = 2, PosLeft
 enum CommonIconUrl { IconPdf = 0, IconSingleSec = 1, IconMultiSec = 2 };
 
 // Read option of table files.
-enum ReadTableCfg { ReadTableCfg_AllRows = 0, ReadTableCfg_SkipEmptyRows = 1 };
+enum ReadTableCfg {
+    ReadTableCfg_AllRows = 0,
+    ReadTableCfg_SkipEmptyRows = 1,
+    ReadAllRows = ReadTableCfg_AllRows,
+    SkipEmptyRows = ReadTableCfg_SkipEmptyRows
+};
 
 enum ReadTableCheckLevel {
     ReadTableCheckLevel_StopOnFirstError = 0,

@@ -1,0 +1,489 @@
+#include <TradeUtils/dazazabusiutils.h>
+#include <TradeUtils/dazazadelaybuffer.h>
+#include <TradeUtils/dazazainitstatemgr.h>
+#include <TradeUtils/dazazasettings.h>
+#include <TradeUtils/dazazasystemdetector.h>
+#include <TradeUtils/tablefileassist.h>
+#include <TradeUtils/tradeutils.h>
+#include <TradeUtils/tradeutils_p.h>
+
+#include <vxcore/hcore.h>
+#include <vxtesting/testmain.h>
+#include <vxtradefixtures/staticconfigfixture.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextCodec>
+
+#include <memory>
+
+class TestTradeUtils : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_ws.reset(new VxTesting::TestWorkspace);
+        VxTesting::StaticConfigFixture::load();
+        // A legacy preference file: "net" names the trading gateway.
+        m_ws->writeFile(QStringLiteral("app/work/allusers/net.cfg"), "[General]\nnet=10.0.0.1:1\nAutoSelect=false\n");
+    }
+
+    void display_data()
+    {
+        QTest::addColumn<QString>("got");
+        QTest::addColumn<QString>("want");
+        QTest::newRow("group 3") << TradeUtils::TransQtyShowType(QStringLiteral("1234.56"), GroupByThree) << "1,234.56";
+        QTest::newRow("group 4 neg") << TradeUtils::TransQtyShowType(QStringLiteral("-1234567"), GroupByFour) << "-123 4567";
+        QTest::newRow("three parts") << TradeUtils::TransQtyShowType(QStringLiteral("1.2.3"), GroupByThree) << "1";
+        QTest::newRow("value form") << TradeUtils::TransQtyShowType(1234.5, 2, GroupByThree) << "1,234.50";
+        QTest::newRow("remove") << TradeUtils::RemoveShowType(QStringLiteral("1,234 567.8")) << "1234567.8";
+        QTest::newRow("teal inline") << TradeUtils::GetTealDataShowString(123456789.12, 1, 2) << "1亿2345万6789.12";
+        QTest::newRow("teal auto yi") << TradeUtils::GetTealDataShowString(123456789, 4, 2) << "1.23亿";
+        QTest::newRow("teal auto wan") << TradeUtils::GetTealDataShowString(12345, 4, 2) << "1.23万";
+        QTest::newRow("teal trim") << TradeUtils::GetTealDataShowString(5.0, 0, -1) << "5";
+        QTest::newRow("regexp 5234") << TradeUtils::GetRegExpByMaxNum(qint64(5234))
+                                     << "([0-4]?[0-9]{0,3})|(5[0-1][0-9]{0,2})|(52[0-2][0-9]{0,1})|(523[0-4])";
+        QTest::newRow("regexp 10") << TradeUtils::GetRegExpByMaxNum(qint64(10)) << "([0-9]{0,1})|(10)";
+        QTest::newRow("regexp 0") << TradeUtils::GetRegExpByMaxNum(qint64(0)) << "(0)";
+        QTest::newRow("colour string") << TradeUtils::GetColorString(QColor(1, 2, 3, 4)) << "rgba(1,2,3,4)";
+        QTest::newRow("password classes") << TradeUtils::CheckClientPasswordValidation(QStringLiteral("abcd1234"))
+                                          << QStringLiteral("新密码需要包含下列字符中的至少三项：数字、小写字母、大写字母、特殊字符(!@#$%&*)");
+        QTest::newRow("password ok") << TradeUtils::CheckClientPasswordValidation(QStringLiteral("abcd123(")) << "";
+        QTest::newRow("password short") << TradeUtils::CheckClientPasswordValidation(QStringLiteral("aB1!xyz"))
+                                        << QStringLiteral("密码长度必须在8-20位之间");
+        QString sheet = QStringLiteral("QLabel{color:red;}QPushButton{color:blue;}");
+        TradeUtils::ReplaceStyleSheetByProp(sheet, QStringLiteral("QLabel"), {{QStringLiteral("color"), QString()}});
+        QTest::newRow("style sheet") << sheet << "QLabel{}QPushButton{color:blue;}";
+    }
+    void display()
+    {
+        QFETCH(QString, got);
+        QFETCH(QString, want);
+        QCOMPARE(got, want);
+    }
+
+    void numbers()
+    {
+        double v = 1.005;
+        int d = 2;
+        DecimalDigitsDealType t = DigitsRound;
+        QCOMPARE(TradeUtils::GetDoubleShowString(v, d, t), QStringLiteral("1.01"));
+        QCOMPARE(TradeUtils::SplitBigNumIntoSmallNumList(2050, 1000, 100), (QList<int>{1000, 950, 100}));
+        QCOMPARE(TradeUtils::SplitBigNumIntoSmallNumList(1001, 1000, 100), (QList<int>{901, 100}));
+        QCOMPARE(TradeUtils::SplitBigNumIntoSmallNumList(500, 0, 100), (QList<int>{500}));
+        QCOMPARE(TradeUtils::CompareVersions(QStringLiteral("1.10"), QStringLiteral("1.9")), 1);
+        QCOMPARE(TradeUtils::CompareVersions(QStringLiteral("1.2"), QStringLiteral("1.2.0")), 0);
+        const QRegularExpression re(QStringLiteral("^(") + TradeUtils::GetRegExpByMaxNum(2.15, 2) + QStringLiteral(")$"));
+        for (const char *ok : {"2", "2.05", "2.10", "2.15", "1.99", "0"})
+            QVERIFY2(re.match(QLatin1String(ok)).hasMatch(), ok);
+        for (const char *bad : {"2.16", "2.9", "3"})
+            QVERIFY2(!re.match(QLatin1String(bad)).hasMatch(), bad);
+    }
+
+    void formulas_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<double>("value");
+        QTest::newRow("precedence") << "A-B*2" << 0 << 2.0;
+        QTest::newRow("brackets") << "(A-B)*2" << 0 << 12.0;
+        QTest::newRow("left assoc") << "A/B/2" << 0 << 1.25;
+        QTest::newRow("leading minus") << "-A+B" << 0 << -6.0;
+        QTest::newRow("bracket minus") << "(-A)*2" << 0 << -20.0;
+        QTest::newRow("division by zero") << "A/(B-4)" << 2 << 0.0;
+        QTest::newRow("unknown") << "A-C" << 1 << 0.0;
+        QTest::newRow("dangling") << "A+" << 1 << 0.0;
+        QTest::newRow("signed exponent") << "A+1e-3" << 1 << 0.0;
+        QTest::newRow("blanks") << "A - B" << 0 << 6.0;
+        QTest::newRow("group-like name") << "#0#0+1" << 1 << 0.0;
+        QTest::newRow("too long") << QStringLiteral("A+").repeated(300) + QStringLiteral("A") << 1 << 0.0;
+        QTest::newRow("too deep") << QString(40, QLatin1Char('(')) + QStringLiteral("A") + QString(40, QLatin1Char(')')) << 1 << 0.0;
+    }
+    void formulas()
+    {
+        QFETCH(QString, formula);
+        QFETCH(int, code);
+        QFETCH(double, value);
+        double result = -999;
+        QCOMPARE(TradeUtils::CalcFormula(formula, {{QStringLiteral("A"), 10}, {QStringLiteral("B"), 4}}, result), code);
+        QCOMPARE(result, code == 0 ? value : -999.0);
+    }
+
+    void formulaPattern()
+    {
+        const QString p = TradeUtils::GetFormulaRegExpByGivenItems(
+            {{QStringLiteral("A"), {}}, {QStringLiteral("B"), {QStringLiteral("Bid"), QStringLiteral("Ask")}}});
+        QCOMPARE(p, QStringLiteral("^((\\(?(((\\d)+(\\.(\\d)*)?)|(A)|(B\\.((Bid)|(Ask))))\\)?)[+,\\-,*,/])*(\\(?(((\\d)+(\\.(\\d)*)?)|(A)|(B\\.((Bid)|(Ask))))\\)?)$"));
+        // A name with a dot matches only itself.
+        const QRegularExpression re(TradeUtils::GetFormulaRegExpByGivenItems({{QStringLiteral("a.b"), {}}}));
+        QVERIFY(re.match(QStringLiteral("a.b+1")).hasMatch());
+        QVERIFY(!re.match(QStringLiteral("axb+1")).hasMatch());
+        QCOMPARE(TradeUtils::GetVariablesFromFormula(QStringLiteral("(A+B)*A-2.5")), (QStringList{"A", "B"}));
+    }
+
+    void records()
+    {
+        QString text;
+        QCOMPARE(TradeUtils::TransMap2Str({{QStringLiteral("b"), 1}, {QStringLiteral("a"), QStringLiteral("x")}}, text), QString());
+        QCOMPARE(text, QStringLiteral("{\"a\":\"x\",\"b\":1}"));
+        QVariantMap m{{QStringLiteral("k"), 1}};
+        QCOMPARE(TradeUtils::TransStr2Map(QStringLiteral("nope"), m), QStringLiteral("字符串转换错误"));
+        QCOMPARE(m.size(), 1);
+        const QVariantMap d = TradeUtils::GetOpDetailFromOpString(QStringLiteral("PC;IIP=A1;MAC: B2@BBXX=V_3_M"));
+        QCOMPARE(d.value(QStringLiteral("TT")).toString(), QStringLiteral("PC"));
+        QCOMPARE(d.value(QStringLiteral("MAC")).toString(), QStringLiteral("B2"));
+        QCOMPARE(d.value(QStringLiteral("VersionNo")).toString(), QStringLiteral("3"));
+        QCOMPARE(d.value(QStringLiteral("ModuleName")).toString(), QStringLiteral("M"));
+        QVariantMap failed;
+        QVERIFY(TradeUtils::IsMapQuatifiedByFilter({{QStringLiteral("n"), QStringLiteral("5")}}, {{QStringLiteral("n"), 5}}, failed));
+        QVERIFY(!TradeUtils::IsMapQuatifiedByFilter({{QStringLiteral("s"), QStringLiteral("abc")}},
+                                                   {{QStringLiteral("s"), QStringList{"a", "b"}}}, failed,
+                                                   {{QStringLiteral("s"), CompareLike::LikeContains}}));
+        QVERIFY(!TradeUtils::IsMapQuatifiedByFilter({}, {{QStringLiteral("x"), 1}}, failed));
+        QVERIFY(failed.contains(QStringLiteral("x")));
+    }
+
+    void colours()
+    {
+        HCore::instance()->changeSkin(QStringLiteral("Black"));
+        const QString skin = HCore::instance()->getCurrentSkinId().toLower();
+        if (skin == QLatin1String("black"))
+            QCOMPARE(TradeUtils::RiseColor(), QColor(QStringLiteral("#ff0000")));
+        QCOMPARE(TradeUtils::GetAlgoStateColor(QStringLiteral("3")), QColor(QStringLiteral("#0b0b0b")));
+        QCOMPARE(TradeUtils::GetAlgoStateColor(QStringLiteral("abc")), QColor(QStringLiteral("#010101")));
+        QVERIFY(!TradeUtils::GetInfoLabelColor(WarningInfoLevel(3)).isValid());
+        QVERIFY(!TradeUtils::GetSecurityBorrowColor().isValid());
+        QCOMPARE(TradeUtils::GetBackgroundColor(Qt::red).alpha(), 50);
+        QCOMPARE(TradeUtils::AdjustRectByPixMapRect(QRect(0, 0, 100, 100), QRect(0, 0, 200, 100), Qt::AlignCenter),
+                 QRect(0, 25, 100, 50));
+    }
+
+    void business()
+    {
+        QCOMPARE(DazazaBusiUtils::AssembleSymbolBySecurityIDAndExchange(QStringLiteral("600"), QStringLiteral("sh")),
+                 QStringLiteral("000600.SH"));
+        QCOMPARE(DazazaBusiUtils::AssembleSymbolBySecurityIDAndExchange(QStringLiteral("600"), QStringLiteral("XX")),
+                 QStringLiteral("600"));
+        QCOMPARE(DazazaBusiUtils::GetSoldableQty(980, 1050, 100, 100), qint64(950));
+        QCOMPARE(DazazaBusiUtils::GetSoldableQty(920, 1050, 100, 100), qint64(900));
+        QCOMPARE(DazazaBusiUtils::GetSoldableQty(1200, 1050, 100, 100), qint64(1050));
+        QCOMPARE(DazazaBusiUtils::GetSoldableQty(50, 1050, 100, 100), qint64(0));
+        QCOMPARE(DazazaBusiUtils::GetSoldableQtyList(2500, {1000, 1050, 300}, 100, 100, AllocKeepRemainder),
+                 (QList<qint64>{1000, 1050, 300}));
+        QCOMPARE(DazazaBusiUtils::GetSoldableQtyList(2500, {1000, 1050, 300}, 100, 100, AllocWholeUnits),
+                 (QList<qint64>{1000, 1000, 300}));
+        QCOMPARE(DazazaBusiUtils::GetFloorByStepAndMinLimit(1999.9999996, 100, 100), qint64(2000));
+        QCOMPARE(DazazaBusiUtils::GetFloorByStepAndMinLimit(150, 0, 100), qint64(150));
+        // Side unions: a conditional entrust type resolved by the order's exchange.
+        QCOMPARE(DazazaBusiUtils::GetOrderMapBySideUnion(QStringLiteral("FA"), {{QStringLiteral("1301"), QStringLiteral("2")}})
+                     .value(QStringLiteral("11067")).toString(), QStringLiteral("6"));
+        QCOMPARE(DazazaBusiUtils::GetOrderMapBySideUnion(QStringLiteral("FA"), {{QStringLiteral("1301"), QStringLiteral("7")}})
+                     .value(QStringLiteral("11067")).toString(), QString());
+        QVERIFY(DazazaBusiUtils::GetOrderMapBySideUnion(QStringLiteral("BAD2"), {}).isEmpty());
+        QVERIFY(DazazaBusiUtils::GetOrderMapBySideUnion(QStringLiteral("BAD6"), {}).isEmpty());
+        QCOMPARE(DazazaBusiUtils::GetSideUnionByOrder({{QStringLiteral("77"), QStringLiteral("1")}, {QStringLiteral("54"), QStringLiteral("2")}}),
+                 QStringLiteral("FB"));
+        QCOMPARE(DazazaBusiUtils::GetSideUnionChineseName(QStringLiteral("1")), QStringLiteral("买入"));
+        QVERIFY(DazazaBusiUtils::IsOrderFinished(QStringLiteral("6"), 1000, 700, 300));
+        QVERIFY(!DazazaBusiUtils::IsOrderFinished(QStringLiteral("6"), 1000, 600, 300));
+        QVERIFY(!DazazaBusiUtils::IsOrderStatusCancelable(QStringLiteral("5")));
+        QCOMPARE(DazazaBusiUtils::TransPriceType2CustomerType(QStringLiteral("19"), QString()), 15);
+        QCOMPARE(DazazaBusiUtils::TransMarketPriceTypeFromCustomer(QStringLiteral("A1"), false), QStringLiteral("b"));
+        // Prices from a tick.
+        const QVariantMap tick{{QStringLiteral("Symbol"), QStringLiteral("600000.SH")},
+                               {QStringLiteral("LastPx"), 10.0},
+                               {QStringLiteral("Buy1Price"), 9.9}, {QStringLiteral("Buy1OrderQty"), 100},
+                               {QStringLiteral("Buy2Price"), 9.8}, {QStringLiteral("Buy2OrderQty"), 100},
+                               {QStringLiteral("Sell1Price"), 10.1}, {QStringLiteral("Sell1OrderQty"), 500},
+                               {QStringLiteral("Sell2Price"), 10.2}, {QStringLiteral("Sell2OrderQty"), 800},
+                               {QStringLiteral("Sell3Price"), 10.3}, {QStringLiteral("Sell3OrderQty"), 900},
+                               {QStringLiteral("MaxPx"), 10.5}};
+        HandicapInfo info;
+        QCOMPARE(DazazaBusiUtils::GetPriceByTickAndType(tick, CustomBuy3, 0, info), 9.8);
+        QCOMPARE(info.level, 2);
+        QCOMPARE(DazazaBusiUtils::GetPriceByTickAndType(tick, CustomSweepBuy, 1500, info), 10.3);
+        QCOMPARE(info.level, 3);
+        QCOMPARE(DazazaBusiUtils::GetPriceByTickAndType(tick, 32, 0), 0.0);
+        QCOMPARE(DazazaBusiUtils::GetCheckedPriceFromTick(tick, 11), 10.5);
+    }
+
+    void gateways()
+    {
+        NetManagerNS::NetInfoSt entry;
+        // The legacy key became tradeGate; the known port wins over the file's.
+        QVERIFY(TradeUtils::GetCurrentPreferedGateWay(QStringLiteral("tradeGate"), entry));
+        QCOMPARE(entry.port, QStringLiteral("8080"));
+        QVERIFY(TradeUtils::GetCurrentPreferedGateWay(QStringLiteral("infoGate"), entry));
+        QCOMPARE(entry.port, QStringLiteral("7070"));
+        QVERIFY(!TradeUtils::IsNetAutoSelect());
+        QSettings net(TradeUtils::GetDefaultUserCfgFileDir() + QStringLiteral("net.cfg"), QSettings::IniFormat);
+        QVERIFY(!net.contains(QStringLiteral("net")));
+        QCOMPARE(net.value(QStringLiteral("tradeGate")).toString(), QStringLiteral("10.0.0.1:8080"));
+        QVERIFY(!TradeUtils::SetPreferedGateWay(QStringLiteral("tradeGate"), QStringLiteral("10.0.0.2"), QStringLiteral("1")));
+        QVERIFY(TradeUtils::SetPreferedGateWayByName(QStringLiteral("tradeGate"), QStringLiteral("backup")));
+        net.sync();
+        QCOMPARE(net.value(QStringLiteral("tradeGate")).toString(), QStringLiteral("10.0.0.2:9090"));
+        QVERIFY(TradeUtils::GetAllNetInfoByGateType(QStringLiteral("tradeGate")).size() == 2);
+        QString text = QString(250, QLatin1Char('x')) + QStringLiteral(";LAN");
+        QVERIFY(!TradeUtils::AddDazazaOrderStation(QStringLiteral("ab"), text));
+        QCOMPARE(text.size(), 255);
+        QVERIFY(text.endsWith(QStringLiteral(";AB;L")));
+    }
+
+    void settingsFile()
+    {
+        const QString path = m_ws->filePath(QStringLiteral("s.ini"));
+        {
+            DazazaSettings s(path);
+            s.setValue(QStringLiteral("b"), 1);
+            s.setValue(QStringLiteral("a"), QStringLiteral("x=y\nz\\"));
+            s.setValue(QStringLiteral("G"), QStringLiteral("y"), 2);
+            s.setValue(QStringLiteral("G"), QStringLiteral("x"), 3);
+            QVERIFY(s.AddComments(QStringLiteral("G"), QStringLiteral("y"), QStringLiteral("note")));
+            QVERIFY(!s.AddComments(QStringLiteral("G"), QStringLiteral("q"), QStringLiteral("no")));
+            QVERIFY(s.Export(true));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("a=x=y\\nz\\\\\nb=1\n\n[G]\n#note\ny=2\nx=3\n\n"));
+        }
+        DazazaSettings again(path);
+        QCOMPARE(again.value(QStringLiteral("a")).toString(), QStringLiteral("x=y\nz\\"));
+        QCOMPARE(again.value(QStringLiteral("G"), QStringLiteral("x"), QVariant()).toString(), QStringLiteral("3"));
+    }
+
+    void delayBuffer()
+    {
+        DazazaDelayBuffer buffer(nullptr, 150);
+        QSignalSpy spy(&buffer, &DazazaDelayBuffer::bufferTimeOut);
+        buffer.AppendItem(1);
+        QTest::qWait(50);
+        buffer.AppendItem(2);
+        QVERIFY(spy.wait(1000));
+        QCOMPARE(buffer.GetBufferItems(), (QList<QVariant>{1, 2}));
+        QVERIFY(buffer.GetBufferItems().isEmpty());
+        QCOMPARE(DazazaDelayBuffer(nullptr, 0).Interval(), 1000);
+    }
+
+    void initStates()
+    {
+        DazazaInitStateMgr &r = DazazaInitStateMgr::instance();
+        QVERIFY(r.StartInit(QStringLiteral("k")));
+        QVERIFY(!r.StartInit(QStringLiteral("k")));
+        QVERIFY(!r.Reset(QStringLiteral("k")));
+        r.FinishInit(QStringLiteral("k"), true, true);
+        QVERIFY(r.IsInited(QStringLiteral("k")));
+        QVERIFY(!r.StartInit(QStringLiteral("k")));
+        QVERIFY(!r.Reset(QStringLiteral("never")));
+        QVERIFY(!r.HasType(QStringLiteral("never")));
+    }
+
+    void csvRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QStringList>("firstRow");
+        QTest::newRow("utf8") << QByteArray("名称,b\n1,2\n") << "" << QStringList{"名称", "b"};
+        QTest::newRow("utf8 bom") << QByteArray("\xef\xbb\xbf名称,b\n") << "" << QStringList{"名称", "b"};
+        QTest::newRow("gb18030") << QTextCodec::codecForName("GB18030")->fromUnicode(QStringLiteral("名称,b\n")) << ""
+                                 << QStringList{"名称", "b"};
+        QTest::newRow("invalid") << QByteArray("a,\xff\xfe\x80\n") << QStringLiteral("不支持的文件编码方式，请使用UTF-8或者GB2312编码！")
+                                 << QStringList();
+        QTest::newRow("quoted comma") << QByteArray("a,\"b,c\",d\n") << "" << QStringList{"a", "b,c", "d"};
+    }
+    void csvRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, err);
+        QFETCH(QStringList, firstRow);
+        const QString path = m_ws->writeFile(QStringLiteral("in.CSV"), bytes);
+        QString error;
+        const QList<QStringList> rows = TradeUtils::ReadTableData(path, ReadTableCfg_SkipEmptyRows, error);
+        QCOMPARE(error, err);
+        QCOMPARE(rows.value(0), firstRow);
+    }
+
+    void csvWrite()
+    {
+        const QString path = m_ws->filePath(QStringLiteral("out.csv"));
+        QString err;
+        QVERIFY(TradeUtils::WriteTableData({{"h1", "h2", "h3"}, {"1,234.5", "a,b", "5\"6"}, {"-3", "=cmd", "-3"}}, path,
+                                           {{0, ExportFormat_Number}}, false, ExportFileCode_UTF8, false, err));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\"h1\",\"h2\",\"h3\"\r\n\"1234.5\",\"a,b\",\"5\"\"6\"\r\n\"-3\",\"'=cmd\",\"-3\"\r\n"));
+        f.close();
+        QVERIFY(TradeUtils::WriteTableData({{"h1"}, {"more"}}, path, {}, false, ExportFileCode_UTF8, true, err));
+        const QList<QStringList> back = TradeUtils::ReadTableData(path);
+        QCOMPARE(back.size(), 4);
+        QCOMPARE(back.at(1).at(1), QStringLiteral("a,b"));
+        QCOMPARE(back.at(1).at(2), QStringLiteral("5\"6"));
+        QCOMPARE(back.at(3).at(0), QStringLiteral("more"));
+        QVERIFY(!TradeUtils::WriteTableDatas(m_ws->filePath(QStringLiteral("x.TXT")), {}, {}, err));
+        QCOMPARE(err, QStringLiteral("多表格导出功能不支持csv格式导出"));
+    }
+
+    void xlsxRoundTrip()
+    {
+        const QString path = m_ws->filePath(QStringLiteral("out.xlsx"));
+        QString err;
+        QVERIFY(TradeUtils::WriteTableData({{"名称", "价格"}, {"=SUM(A1)", "1,234.50"}, {"b", "12.5%"}}, path,
+                                           {{1, ExportFormat_Number}}, false, ExportFileCode_UTF8, false, err));
+        const QList<QStringList> rows = TradeUtils::ReadTableData(path, ReadTableCfg_AllRows, err);
+        QCOMPARE(err, QString());
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(1).at(0), QStringLiteral("=SUM(A1)"));
+        QCOMPARE(rows.at(1).at(1), QStringLiteral("1234.5"));
+        QCOMPARE(rows.at(2).at(1), QStringLiteral("0.125"));
+        QCOMPARE(TableFileAssist::getColumnNumberFormats({{"h"}, {"12.5%"}, {"3%"}}, {{0, ExportFormat_Number}}).value(0),
+                 QStringLiteral("0.0 %"));
+        // Several sheets, named and unnamed.
+        const QString multi = m_ws->filePath(QStringLiteral("multi.xlsx"));
+        QVERIFY(TradeUtils::WriteTableDatas(multi, {{"A", {{"x"}, {"1"}}}, {"", {{"y"}, {"2"}}}}, {}, err));
+        const auto sheets = TradeUtils::ReadMultiSheetTables(multi, ReadTableCfg_AllRows);
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets.at(0).first, QStringLiteral("A"));
+        QCOMPARE(sheets.at(1).second.value(1), QStringList{"2"});
+        // Read by a third-party reader when one is installed.
+        if (QProcess::execute(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) == 0) {
+            QProcess py;
+            py.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import openpyxl,sys;ws=openpyxl.load_workbook(sys.argv[1]).active;"
+                                     "print(ws['A2'].data_type, ws['B2'].value, ws['B2'].number_format)"),
+                      path});
+            QVERIFY(py.waitForFinished(20000));
+            QCOMPARE(QString::fromUtf8(py.readAllStandardOutput()).trimmed(), QStringLiteral("s 1234.5 0.00"));
+        }
+        // An old binary workbook is refused by name.
+        const QString xls = m_ws->writeFile(QStringLiteral("old.xls"), QByteArray("\xd0\xcf\x11\xe0 binary"));
+        TradeUtils::ReadTableData(xls, ReadTableCfg_AllRows, err);
+        QCOMPARE(err, QStringLiteral("不支持的文件扩展名:xls！"));
+    }
+
+    void configuredRead()
+    {
+        const QString path = m_ws->writeFile(QStringLiteral("cfg.csv"), "名称,数量,比例\nx,3.0,12.5%\ny,3.5,1.23456\n");
+        TableReadConfig qty;
+        qty.title = QStringLiteral("数量");
+        qty.dataType = TableReadConfig::Number;
+        qty.checkInteger = true;
+        TableReadConfig ratio;
+        ratio.title = QStringLiteral("比例");
+        ratio.dataType = TableReadConfig::Number;
+        ratio.numberType = TableReadConfig::DecimalStrict;
+        ratio.decimals = 3;
+        QString err;
+        QString other;
+        QMap<int, QString> rowErrors;
+        QList<QVariantMap> recs =
+            TradeUtils::ReadTableDataByCfg(path, ReadTableCheckLevel_StopOnFirstError, {qty, ratio}, err, other, rowErrors);
+        QVERIFY(recs.isEmpty());
+        QCOMPARE(err, QStringLiteral("文件第3行【数量】必须是整数，请修改后重新导入！"));
+        err.clear();
+        recs = TradeUtils::ReadTableDataByCfg(path, ReadTableCheckLevel_AllErrorsPerRow, {qty, ratio}, err, other, rowErrors);
+        QCOMPARE(recs.size(), 2);
+        QCOMPARE(recs.at(0).value(QStringLiteral("数量")).toLongLong(), 3);
+        QCOMPARE(recs.at(0).value(QStringLiteral("比例")).toDouble(), 0.125);
+        QCOMPARE(rowErrors.value(3), QStringLiteral("文件第3行【数量】必须是整数，【比例】小数点后有效位数超过3位，请修改后重新导入！"));
+        TableReadConfig missing;
+        missing.title = QStringLiteral("缺");
+        missing.isRequired = true;
+        err.clear();
+        TradeUtils::ReadTableDataByCfg(path, {missing, missing}, err, other);
+        QCOMPARE(err, QStringLiteral("文件缺少必填表头【缺】【缺】，请修改后重新导入！"));
+    }
+
+    void download()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, [&server] {
+            QTcpSocket *s = server.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s] {
+                const QByteArray request = s->readAll();
+                if (request.startsWith("GET /ok"))
+                    s->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello");
+                // "/slow" never answers.
+                if (request.startsWith("GET /ok"))
+                    s->disconnectFromHost();
+            });
+        });
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+        const QString target = m_ws->writeFile(QStringLiteral("dl/file.txt"), "old");
+        TradeUtils_p::setDownloadTimeLimit(300);
+        QCOMPARE(TradeUtils::DownloadFileByUrl(base + QStringLiteral("/slow"), target, false), QStringLiteral("下载文件超时！"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+        f.close();
+        QCOMPARE(TradeUtils::DownloadFileByUrl(base + QStringLiteral("/ok"), target, false), QStringLiteral("0"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("hello"));
+        QCOMPARE(TradeUtils::DownloadFileByUrl(QString(), target, false), QStringLiteral("请求地址或目标文件为空"));
+        TradeUtils_p::setDownloadTimeLimit(5000);
+    }
+
+    void pdf()
+    {
+        Table2PDFTaskItem task;
+        task.fileName = m_ws->filePath(QStringLiteral("t.pdf"));
+        task.rows << QStringList{"代码", "名称"};
+        for (int i = 0; i < 80; ++i)
+            task.rows << QStringList{QString::number(600000 + i), QStringLiteral("浦发银行")};
+        task.title.content = QStringLiteral("持仓");
+        task.title.isShow = true;
+        task.waterMark.content = QString();
+        QCOMPARE(TradeUtils::ExportTable2Pdf(task), 0);
+        QVERIFY(QFileInfo(task.fileName).size() > 0);
+        task.fileName = m_ws->filePath(QStringLiteral("missing/dir/t.pdf"));
+        QCOMPARE(TradeUtils::ExportTable2Pdf(task), -1);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext not installed");
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {m_ws->filePath(QStringLiteral("t.pdf")), QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(20000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(text.contains(QStringLiteral("600079")));
+    }
+
+    void collectorRefusedOutsideAppFolder()
+    {
+        const QString outside = m_ws->writeFile(QStringLiteral("libcollect.so"), "not a library");
+        m_ws->writeFile(QStringLiteral("app/res/futuresInfo.ini"),
+                        QStringLiteral("[121]\naddress=%1\nname=collect\n").arg(outside).toUtf8());
+        QString info;
+        QCOMPARE(TradeUtils::GetFuturesSystemInfo(QStringLiteral("x"), info), -1);
+        QVERIFY(info.isEmpty());
+    }
+
+    void virtualMachine()
+    {
+        m_ws->writeFile(QStringLiteral("fake/proc/42/comm"), "bash\n");
+        m_ws->writeFile(QStringLiteral("fake/sys/class/dmi/id/sys_vendor"), "QEMU\n");
+        DazazaSystemDetector::setSystemRoots(m_ws->filePath(QStringLiteral("fake/proc")),
+                                             m_ws->filePath(QStringLiteral("fake/sys")), QStringLiteral("/etc"));
+        QString reason;
+        QVERIFY(TradeUtils::CheckVirtualMachine(reason));
+        QCOMPARE(reason, QStringLiteral("检测到软件运行在虚拟机厂商提供的主机上，可能是虚拟机！"));
+        m_ws->writeFile(QStringLiteral("fake/proc/43/comm"), "vmtoolsd\n");
+        QVERIFY(TradeUtils::CheckVirtualMachine(reason));
+        QCOMPARE(reason, QStringLiteral("检测到vmtoolsd进程，可能是虚拟机！"));
+        DazazaSystemDetector::setSystemRoots(QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/etc"));
+        QString vendor;
+        QVERIFY(TradeUtils::CheckVirtualMac(QStringLiteral("00155d010203"), vendor));
+        QCOMPARE(vendor, QStringLiteral("微软(Hyper-V)"));
+        QVERIFY(!TradeUtils::CheckVirtualMac(QStringLiteral("00:15:5D:01"), vendor));
+        QVERIFY(TradeUtils::GetProcThreadCount() >= 1);
+    }
+
+private:
+    std::unique_ptr<VxTesting::TestWorkspace> m_ws;
+};
+
+VX_TEST_MAIN(TestTradeUtils)
+#include "tst_tradeutils.moc"
