@@ -8,6 +8,12 @@ class DazazaSettings;
 class TRADEUTILS_EXPORT DazazaSystemDetector
 {
 public:
+    // Machine facts by kind, each one line of text (empty when unknown):
+    // 0 system type, 1 manufacturer, 2 user name, 3 caption and version
+    // separated by two blanks.
+    enum SystemInfo { SystemType = 0, Manufacturer = 1, UserName = 2, CaptionVersion = 3 };
+    static QString GetSystemInfoStr(SystemInfo kind);
+
     static DazazaSystemDetector *instance();
 
     QList<SysScreenInfo> screens() const { return m_screens; }

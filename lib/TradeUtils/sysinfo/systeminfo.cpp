@@ -145,38 +145,67 @@ void TradeUtils::SetZoomType(ClientZoomType type)
     s->Export(false);
 }
 
+QString DazazaSystemDetector::GetSystemInfoStr(SystemInfo kind)
+{
+    QString out;
+    switch (kind) {
+    case SystemType:
+        out = QSysInfo::currentCpuArchitecture();
+        break;
+    case Manufacturer:
+        out = QString::fromUtf8(readAll(sysRoot() + QStringLiteral("/class/dmi/id/sys_vendor"))).trimmed();
+        break;
+    case UserName:
+        out = qEnvironmentVariable("USER");
+        break;
+    case CaptionVersion: {
+        QString name;
+        QString version;
+        const QList<QByteArray> lines = readAll(etcRoot() + QStringLiteral("/os-release")).split('\n');
+        for (const QByteArray &raw : lines) {
+            const QString line = QString::fromUtf8(raw);
+            const int eq = line.indexOf(QLatin1Char('='));
+            if (eq < 0)
+                continue;
+            QString value = line.mid(eq + 1).trimmed();
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            if (line.startsWith(QLatin1String("NAME=")))
+                name = value;
+            else if (line.startsWith(QLatin1String("VERSION_ID=")))
+                version = value;
+        }
+        if (name.isEmpty())
+            name = QSysInfo::productType();
+        if (version.isEmpty())
+            version = QSysInfo::productVersion();
+        out = name + QStringLiteral("  ") + version;
+        break;
+    }
+    }
+    qDebug() << "GetSystemInfoStr" << out;
+    return out;
+}
+
 bool TradeUtils::GetOSVersion(QString &caption, QString &version)
 {
-    QString name;
-    QString ver;
-    const QList<QByteArray> lines = readAll(DazazaSystemDetector::etcRoot() + QStringLiteral("/os-release")).split('\n');
-    for (const QByteArray &raw : lines) {
-        const QString line = QString::fromUtf8(raw);
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
-        QString value = line.mid(eq + 1).trimmed();
-        if (value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')) && value.size() >= 2)
-            value = value.mid(1, value.size() - 2);
-        if (line.startsWith(QLatin1String("NAME=")))
-            name = value;
-        else if (line.startsWith(QLatin1String("VERSION_ID=")))
-            ver = value;
+    const QStringList parts =
+        DazazaSystemDetector::GetSystemInfoStr(DazazaSystemDetector::CaptionVersion).split(QStringLiteral("  "));
+    if (parts.size() >= 2) {
+        caption = parts.at(0);
+        version = parts.at(1);
+    } else {
+        caption.clear();
+        version.clear();
     }
-    if (name.isEmpty())
-        name = QSysInfo::productType();
-    if (ver.isEmpty())
-        ver = QSysInfo::productVersion();
-    caption = name;
-    version = ver;
     return !caption.isEmpty();
 }
 
 bool TradeUtils::IsOperationSystem64Bit()
 {
-    const QString arch = QSysInfo::currentCpuArchitecture().toLower();
-    return arch.startsWith(QLatin1String("x86_64")) || arch.startsWith(QLatin1String("arm64"))
-           || arch.contains(QLatin1String("64"));
+    // The machine's architecture name stands in for the system type "x64".
+    const QString arch = DazazaSystemDetector::GetSystemInfoStr(DazazaSystemDetector::SystemType).toLower();
+    return arch == QLatin1String("x86_64") || arch == QLatin1String("arm64") || arch.endsWith(QLatin1String("64"));
 }
 
 int TradeUtils::GetProcThreadCount()
@@ -292,8 +321,7 @@ bool vmToolsRunning()
 
 bool manufacturerIsVirtual()
 {
-    const QString vendor =
-        QString::fromUtf8(readAll(DazazaSystemDetector::sysRoot() + QStringLiteral("/class/dmi/id/sys_vendor"))).trimmed();
+    const QString vendor = DazazaSystemDetector::GetSystemInfoStr(DazazaSystemDetector::Manufacturer);
     for (const char *prefix : {"VMware", "QEMU", "PearPC", "Xen,HVM", "Alibaba", "Bochs"})
         if (vendor.startsWith(QLatin1String(prefix)))
             return true;

@@ -217,21 +217,28 @@ QList<QStringList> TableFileAssist::readSheet(QXlsx::Worksheet *sheet, ReadTable
             QString text;
             if (!cell) {
                 // missing cell
+            } else if (cell->isDateTime()) {
+                // Date and time cells give the value the sheet reader makes
+                // of them, also when they hold a formula.
+                const QDateTime when = cell->dateTime();
+                text = cellText(sheet->read(r, c));
+                qDebug() << when.isValid() << when.isNull() << text << cell->value().toString();
+                if (!when.isValid())
+                    text.clear();
             } else if (cell->hasFormula()) {
-                // A formula is refused before its format is looked at, so a
-                // date-formatted formula is not imported as its text.
                 qWarning().noquote() << QStringLiteral("Zeval目前不支持Excel公式的导入，公式：%1")
                                             .arg(cell->formula().formulaText());
                 err = QStringLiteral("Excel文件中存在公式，Zeval目前不支持Excel公式的导入，请检查！");
             } else {
                 text = cellText(sheet->read(r, c));
-                if (cell->isDateTime() && !cell->dateTime().isValid())
-                    text.clear();
+                if (cell->format().numberFormat().contains(QLatin1Char('%')))
+                    qDebug() << cell->format().numberFormat() << cell->value() << text;
             }
             if (!text.isEmpty())
                 empty = false;
             row << text;
         }
+        qDebug() << empty << row.join(QLatin1Char(','));
         if (cfg == ReadTableCfg_SkipEmptyRows && empty)
             continue;
         rows.append(row);

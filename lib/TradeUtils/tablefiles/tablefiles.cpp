@@ -371,8 +371,7 @@ bool TradeUtils::WriteTableData(const QList<QStringList> &rows, const QString &f
     if (!append && !removeForWrite(fileName, showMessage, err))
         return false;
     const QString codec = code == ExportFileCode_UTF8 ? QStringLiteral("UTF-8") : QStringLiteral("GB18030");
-    const QString lower = fileName.toLower();
-    if (lower.endsWith(QLatin1String(".csv")) || lower.endsWith(QLatin1String(".txt")))
+    if (fileName.toLower().endsWith(QLatin1String(".csv")))
         return TableFileAssist::writeCsvFile(rows, fileName, codec, true, formats, append, err);
     return TableFileAssist::writeXslFile(rows, fileName, formats, append, err);
 }

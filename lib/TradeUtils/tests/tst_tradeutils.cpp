@@ -19,7 +19,93 @@
 #include <QTcpSocket>
 #include <QTextCodec>
 
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+
 #include <memory>
+
+namespace {
+
+// Writes a workbook package by hand: the sheets' bodies, shared strings,
+// the styles and the active tab, zipped at test time.
+struct Workbook
+{
+    QList<QPair<QByteArray, QByteArray>> sheets; // name, <sheetData>...; empty body = chart sheet
+    QByteArray sharedStrings;
+    QByteArray styles;
+    int activeTab = 0;
+
+    bool write(const QString &path) const
+    {
+        const QByteArray ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+        const QByteArray rns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+        const QByteArray rt = rns + "/";
+        const QByteArray pr = "http://schemas.openxmlformats.org/package/2006/relationships";
+        QList<QPair<QString, QByteArray>> parts;
+        parts << qMakePair(QStringLiteral("[Content_Types].xml"),
+                           QByteArray("<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                                      "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"));
+        parts << qMakePair(QStringLiteral("_rels/.rels"),
+                           "<Relationships xmlns=\"" + pr + "\"><Relationship Id=\"rId1\" Type=\"" + rt
+                               + "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
+        QByteArray book = "<workbook xmlns=\"" + ns + "\" xmlns:r=\"" + rns + "\"><bookViews><workbookView activeTab=\""
+                          + QByteArray::number(activeTab) + "\"/></bookViews><sheets>";
+        QByteArray rels = "<Relationships xmlns=\"" + pr + "\">";
+        for (int i = 0; i < sheets.size(); ++i) {
+            const QByteArray n = QByteArray::number(i + 1);
+            book += "<sheet name=\"" + sheets.at(i).first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+            if (sheets.at(i).second.isEmpty()) {
+                rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + rt + "chartsheet\" Target=\"chartsheets/sheet" + n + ".xml\"/>";
+                parts << qMakePair(QStringLiteral("xl/chartsheets/sheet%1.xml").arg(i + 1),
+                                   "<chartsheet xmlns=\"" + ns + "\" xmlns:r=\"" + rns + "\"/>");
+            } else {
+                rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + rt + "worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+                parts << qMakePair(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
+                                   "<worksheet xmlns=\"" + ns + "\">" + sheets.at(i).second + "</worksheet>");
+            }
+        }
+        if (!sharedStrings.isEmpty()) {
+            rels += "<Relationship Id=\"rIdS\" Type=\"" + rt + "sharedStrings\" Target=\"sharedStrings.xml\"/>";
+            parts << qMakePair(QStringLiteral("xl/sharedStrings.xml"), "<sst xmlns=\"" + ns + "\">" + sharedStrings + "</sst>");
+        }
+        if (!styles.isEmpty()) {
+            rels += "<Relationship Id=\"rIdT\" Type=\"" + rt + "styles\" Target=\"styles.xml\"/>";
+            parts << qMakePair(QStringLiteral("xl/styles.xml"), "<styleSheet xmlns=\"" + ns + "\">" + styles + "</styleSheet>");
+        }
+        parts << qMakePair(QStringLiteral("xl/workbook.xml"), book + "</sheets></workbook>");
+        parts << qMakePair(QStringLiteral("xl/_rels/workbook.xml.rels"), rels + "</Relationships>");
+        QuaZip zip(path);
+        if (!zip.open(QuaZip::mdCreate))
+            return false;
+        for (const auto &part : parts) {
+            QuaZipFile f(&zip);
+            if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(part.first)))
+                return false;
+            f.write(part.second);
+            f.close();
+        }
+        zip.close();
+        return zip.getZipError() == 0;
+    }
+};
+
+// Styles: 0 general, 1 a date (id 14), 2 a percentage (id 10).
+const QByteArray kStyles = "<fonts count=\"1\"><font><sz val=\"11\"/></font></fonts>"
+                           "<cellXfs count=\"3\"><xf numFmtId=\"0\" fontId=\"0\"/><xf numFmtId=\"14\" fontId=\"0\"/>"
+                           "<xf numFmtId=\"10\" fontId=\"0\"/></cellXfs>";
+
+// Used range B3:C5: strings, a formula, a percentage, a date and a
+// date-formatted formula.
+const QByteArray kDataSheet =
+    "<dimension ref=\"B3:C5\"/><sheetData>"
+    "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>0</v></c><c r=\"C3\" t=\"inlineStr\"><is><t>比例</t></is></c></row>"
+    "<row r=\"4\"><c r=\"B4\"><f>1+1</f><v>2</v></c><c r=\"C4\" s=\"2\"><v>0.125</v></c></row>"
+    "<row r=\"5\"><c r=\"B5\" s=\"1\"><v>45351</v></c><c r=\"C5\" s=\"1\"><f>TODAY()</f><v>45351</v></c></row>"
+    "</sheetData>";
+
+} // namespace
 
 class TestTradeUtils : public QObject
 {
@@ -365,6 +451,47 @@ private slots:
         QCOMPARE(err, QStringLiteral("不支持的文件扩展名:xls！"));
     }
 
+    void xlsxFixtures_data()
+    {
+        QTest::addColumn<int>("cfg");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QStringList empty{"", "", ""};
+        const QStringList head{"", "名称", "比例"};
+        const QStringList formula{"", "", "0.125"};
+        const QStringList dates{"", "2024-02-29", "2024-02-29"};
+        QTest::newRow("all rows") << 0 << QList<QStringList>{empty, empty, head, formula, dates};
+        QTest::newRow("skip empty rows") << 1 << QList<QStringList>{head, formula, dates};
+    }
+    void xlsxFixtures()
+    {
+        QFETCH(int, cfg);
+        QFETCH(QList<QStringList>, rows);
+        Workbook book;
+        book.sheets = {{"Data", kDataSheet}};
+        book.sharedStrings = "<si><t>名称</t></si>";
+        book.styles = kStyles;
+        const QString path = m_ws->filePath(QStringLiteral("fixture.XLSX"));
+        QFile::remove(path);
+        QVERIFY(book.write(path));
+        QString err;
+        QCOMPARE(TradeUtils::ReadTableData(path, ReadTableCfg(cfg), err), rows);
+        QCOMPARE(err, QStringLiteral("Excel文件中存在公式，Zeval目前不支持Excel公式的导入，请检查！"));
+    }
+
+    void xlsxActiveChartSheet()
+    {
+        Workbook book;
+        book.sheets = {{"Data", kDataSheet}, {"Chart", QByteArray()}};
+        book.sharedStrings = "<si><t>名称</t></si>";
+        book.styles = kStyles;
+        book.activeTab = 1;
+        const QString path = m_ws->filePath(QStringLiteral("chart.xlsx"));
+        QVERIFY(book.write(path));
+        QString err;
+        QVERIFY(TradeUtils::ReadTableData(path, ReadTableCfg_AllRows, err).isEmpty());
+        QCOMPARE(err, QStringLiteral("获取到的行数或列数小于等于0，请检查文件并重新编辑保存后再试，如仍有问题，请联系ZEVAL技术支持获取帮助。"));
+    }
+
     void configuredRead()
     {
         const QString path = m_ws->writeFile(QStringLiteral("cfg.csv"), "名称,数量,比例\nx,3.0,12.5%\ny,3.5,1.23456\n");
@@ -390,6 +517,11 @@ private slots:
         QCOMPARE(recs.at(0).value(QStringLiteral("数量")).toLongLong(), 3);
         QCOMPARE(recs.at(0).value(QStringLiteral("比例")).toDouble(), 0.125);
         QCOMPARE(rowErrors.value(3), QStringLiteral("文件第3行【数量】必须是整数，【比例】小数点后有效位数超过3位，请修改后重新导入！"));
+        rowErrors.clear();
+        recs = TradeUtils::ReadTableDataByCfg(path, ReadTableCheckLevel_LastErrorPerRow, {qty, ratio}, err, other, rowErrors);
+        QCOMPARE(recs.size(), 2);
+        QVERIFY(!recs.at(1).contains(QStringLiteral("数量")));
+        QCOMPARE(rowErrors.value(3), QStringLiteral("文件第3行【比例】小数点后有效位数超过3位，请修改后重新导入！"));
         TableReadConfig missing;
         missing.title = QStringLiteral("缺");
         missing.isRequired = true;
@@ -451,14 +583,37 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("600079")));
     }
 
-    void collectorRefusedOutsideAppFolder()
+    void collectors()
     {
-        const QString outside = m_ws->writeFile(QStringLiteral("libcollect.so"), "not a library");
+        // The same library inside and outside the application folder.
+        QDir().mkpath(m_ws->appFilePath(QStringLiteral("lib")));
+        QVERIFY(QFile::copy(QStringLiteral(TEST_COLLECTOR), m_ws->appFilePath(QStringLiteral("lib/libcollect.so"))));
+        QVERIFY(QFile::copy(QStringLiteral(TEST_COLLECTOR), m_ws->filePath(QStringLiteral("libcollect.so"))));
         m_ws->writeFile(QStringLiteral("app/res/futuresInfo.ini"),
-                        QStringLiteral("[121]\naddress=%1\nname=collect\n").arg(outside).toUtf8());
+                        QStringLiteral("[121]\naddress=lib/libcollect.so\nname=collect\n"
+                                       "[outside]\naddress=%1\nname=collect\n"
+                                       "[missing]\naddress=lib/none.so\nname=collect\n"
+                                       "[noname]\naddress=lib/libcollect.so\nname=\n")
+                            .arg(m_ws->filePath(QStringLiteral("libcollect.so")))
+                            .toUtf8());
+        m_ws->writeFile(QStringLiteral("app/res/optionInfo.ini"),
+                        "[121]\naddress=lib/libcollect.so\ncfFunc=optionCollect\nerrorFunc=optionError\n");
         QString info;
-        QCOMPARE(TradeUtils::GetFuturesSystemInfo(QStringLiteral("x"), info), -1);
-        QVERIFY(info.isEmpty());
+        QCOMPARE(TradeUtils::GetFuturesSystemInfo(QStringLiteral("unknown kind"), info), 0);
+        // The collector claims 999 bytes; only the buffer's 270 are taken.
+        QCOMPARE(info.size(), 270);
+        QVERIFY(info.startsWith(QStringLiteral("FUTURES-INFO")));
+        for (const char *kind : {"outside", "missing", "noname"}) {
+            info.clear();
+            QCOMPARE(TradeUtils::GetFuturesSystemInfo(QLatin1String(kind), info), -1);
+            QVERIFY(info.isEmpty());
+        }
+        QString integrity;
+        QString third = QStringLiteral("kept");
+        QCOMPARE(TradeUtils::GetOptionSystemInfo(info, integrity, third), 7);
+        QCOMPARE(info, QStringLiteral("OPTION-INFO"));
+        QCOMPARE(integrity, QStringLiteral("INTEGRITY"));
+        QCOMPARE(third, QStringLiteral("kept"));
     }
 
     void virtualMachine()
