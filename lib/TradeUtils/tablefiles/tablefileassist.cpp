@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -38,7 +39,8 @@ QString filterOfSuffix(const QString &suffix)
 QString cellText(const QVariant &value)
 {
     QString text = value.toString();
-    text.remove(QLatin1Char('\t'));
+    if (text.contains(QLatin1Char('\t')))
+        text.remove(QLatin1Char('\t'));
     return text.trimmed();
 }
 } // namespace
@@ -126,6 +128,8 @@ QString TableFileAssist::rowErrorText(int row, const QString &text)
 
 QStringList TableFileAssist::splitCsvLine(const QString &line)
 {
+    if (!line.contains(QLatin1Char('"')))
+        return line.split(QLatin1Char(','));
     QStringList cells;
     QString cell;
     bool quoted = false;
@@ -159,23 +163,41 @@ QList<QStringList> TableFileAssist::readCsvFile(const QString &fileName, const Q
 {
     QList<QStringList> rows;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return rows;
-    QTextStream in(&file);
-    in.setCodec(codecName.toLatin1().constData());
-    in.setAutoDetectUnicode(false);
+    QTextCodec *codec = QTextCodec::codecForName(codecName.toLatin1());
+    if (!codec)
+        codec = QTextCodec::codecForName("UTF-8");
+    // The whole file is decoded at once; a byte-order mark is dropped.
+    QString text = codec->toUnicode(file.readAll());
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
     int lines = 0;
-    bool first = true;
-    while (!in.atEnd()) {
-        QString line = in.readLine();
-        if (first && line.startsWith(QChar(0xfeff)))
-            line.remove(0, 1);
-        first = false;
+    int start = 0;
+    const int size = text.size();
+    const QChar *data = text.constData();
+    while (start < size) {
+        // A line break inside a quoted cell belongs to the cell.
+        int end = start;
+        bool quoted = false;
+        for (; end < size; ++end) {
+            const ushort c = data[end].unicode();
+            if (c == '"')
+                quoted = !quoted;
+            else if (c == '\n' && !quoted)
+                break;
+        }
+        int stop = end;
+        if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
+            --stop;
+        const QString line = text.mid(start, stop - start);
+        start = end + 1;
         ++lines;
         QStringList cells = splitCsvLine(line);
         bool empty = true;
         for (QString &cell : cells) {
-            cell = cell.trimmed();
+            if (!cell.isEmpty() && (cell.at(0).isSpace() || cell.at(cell.size() - 1).isSpace()))
+                cell = cell.trimmed();
             if (!cell.isEmpty())
                 empty = false;
         }
@@ -209,8 +231,13 @@ QList<QStringList> TableFileAssist::readSheet(QXlsx::Worksheet *sheet, ReadTable
         err = QStringLiteral("获取到的行数或列数小于等于0，请检查文件并重新编辑保存后再试，如仍有问题，请联系ZEVAL技术支持获取帮助。");
         return rows;
     }
+    // Per-cell and per-row debug lines cost more than the reading itself:
+    // they are built only when debug output is on.
+    const bool debug = QLoggingCategory::defaultCategory()->isDebugEnabled();
+    rows.reserve(lastRow);
     for (int r = 1; r <= lastRow; ++r) {
         QStringList row;
+        row.reserve(lastColumn);
         bool empty = true;
         for (int c = 1; c <= lastColumn; ++c) {
             QXlsx::Cell *cell = sheet->cellAt(r, c);
@@ -222,7 +249,8 @@ QList<QStringList> TableFileAssist::readSheet(QXlsx::Worksheet *sheet, ReadTable
                 // of them, also when they hold a formula.
                 const QDateTime when = cell->dateTime();
                 text = cellText(sheet->read(r, c));
-                qDebug() << when.isValid() << when.isNull() << text << cell->value().toString();
+                if (debug)
+                    qDebug() << when.isValid() << when.isNull() << text << cell->value().toString();
                 if (!when.isValid())
                     text.clear();
             } else if (cell->hasFormula()) {
@@ -230,15 +258,16 @@ QList<QStringList> TableFileAssist::readSheet(QXlsx::Worksheet *sheet, ReadTable
                                             .arg(cell->formula().formulaText());
                 err = QStringLiteral("Excel文件中存在公式，Zeval目前不支持Excel公式的导入，请检查！");
             } else {
-                text = cellText(sheet->read(r, c));
-                if (cell->format().numberFormat().contains(QLatin1Char('%')))
+                text = cellText(cell->value());
+                if (debug && cell->format().numberFormat().contains(QLatin1Char('%')))
                     qDebug() << cell->format().numberFormat() << cell->value() << text;
             }
             if (!text.isEmpty())
                 empty = false;
             row << text;
         }
-        qDebug() << empty << row.join(QLatin1Char(','));
+        if (debug)
+            qDebug() << empty << row.join(QLatin1Char(','));
         if (cfg == ReadTableCfg_SkipEmptyRows && empty)
             continue;
         rows.append(row);

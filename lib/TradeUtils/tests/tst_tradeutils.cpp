@@ -403,12 +403,12 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("\"h1\",\"h2\",\"h3\"\r\n\"1234.5\",\"a,b\",\"5\"\"6\"\r\n\"-3\",\"'=cmd\",\"-3\"\r\n"));
         f.close();
-        QVERIFY(TradeUtils::WriteTableData({{"h1"}, {"more"}}, path, {}, false, ExportFileCode_UTF8, true, err));
+        QVERIFY(TradeUtils::WriteTableData({{"h1"}, {"more\nlines"}}, path, {}, false, ExportFileCode_UTF8, true, err));
         const QList<QStringList> back = TradeUtils::ReadTableData(path);
         QCOMPARE(back.size(), 4);
+        QCOMPARE(back.at(3), QStringList{"more\nlines"});
         QCOMPARE(back.at(1).at(1), QStringLiteral("a,b"));
         QCOMPARE(back.at(1).at(2), QStringLiteral("5\"6"));
-        QCOMPARE(back.at(3).at(0), QStringLiteral("more"));
         QVERIFY(!TradeUtils::WriteTableDatas(m_ws->filePath(QStringLiteral("x.TXT")), {}, {}, err));
         QCOMPARE(err, QStringLiteral("多表格导出功能不支持csv格式导出"));
     }
