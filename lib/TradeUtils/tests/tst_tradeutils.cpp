@@ -3,15 +3,19 @@
 #include <TradeUtils/dazazainitstatemgr.h>
 #include <TradeUtils/dazazasettings.h>
 #include <TradeUtils/dazazasystemdetector.h>
+#include <TradeUtils/oncetimermanager.h>
 #include <TradeUtils/tablefileassist.h>
 #include <TradeUtils/tradeutils.h>
 #include <TradeUtils/tradeutils_p.h>
 
 #include <vxcore/hcore.h>
+#include <vxskin/skinmanager.h>
 #include <vxtesting/testmain.h>
 #include <vxtradefixtures/staticconfigfixture.h>
 
 #include <QProcess>
+#include <QScreen>
+#include <TradeVocabulary/dazaza_values.h>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -114,9 +118,21 @@ private slots:
     void initTestCase()
     {
         m_ws.reset(new VxTesting::TestWorkspace);
+        // A second skin, so the colours can follow a skin change.
+        QVERIFY(QDir().mkpath(m_ws->appFilePath(QStringLiteral("res/skins/Black"))));
+        QVERIFY(QDir().mkpath(m_ws->appFilePath(QStringLiteral("res/skins/Plain"))));
         VxTesting::StaticConfigFixture::load();
         // A legacy preference file: "net" names the trading gateway.
         m_ws->writeFile(QStringLiteral("app/work/allusers/net.cfg"), "[General]\nnet=10.0.0.1:1\nAutoSelect=false\n");
+    }
+
+    // Runs first: no event id has been handed out yet.
+    void eventIds()
+    {
+        QCOMPARE(TradeUtils::GetZevalEventMsgIdByStr(QStringLiteral("first")), 0x90001);
+        QCOMPARE(TradeUtils::GetZevalEventMsgIdByStr(QStringLiteral("second")), 0x90002);
+        QCOMPARE(TradeUtils::GetZevalEventMsgIdByStr(QStringLiteral("first")), 0x90001);
+        QCOMPARE(TradeUtils::SendEventMsg(nullptr, QStringLiteral("first"), QVariant()), 1);
     }
 
     void display_data()
@@ -236,10 +252,17 @@ private slots:
 
     void colours()
     {
+        SkinManager::instance()->init(m_ws->appFilePath(QStringLiteral("res/skins")));
         HCore::instance()->changeSkin(QStringLiteral("Black"));
-        const QString skin = HCore::instance()->getCurrentSkinId().toLower();
-        if (skin == QLatin1String("black"))
-            QCOMPARE(TradeUtils::RiseColor(), QColor(QStringLiteral("#ff0000")));
+        QCOMPARE(HCore::instance()->getCurrentSkinId(), QStringLiteral("Black"));
+        QCOMPARE(TradeUtils::RiseColor(), QColor(QStringLiteral("#ff0000")));
+        QCOMPARE(TradeUtils::GetRiseDownColor(10.0000000001, 10), QColor(QStringLiteral("#ffffff")));
+        QCOMPARE(TradeUtils::GetRiseDownColor(10.001, 10), QColor(QStringLiteral("#ff0000")));
+        QCOMPARE(TradeUtils::GetRiseDownColor2(QStringLiteral("卖出")), QColor(QStringLiteral("#00ff00")));
+        QCOMPARE(TradeUtils::GetSkinPath(QUrl(QStringLiteral("TradeKit/a.css"))), QStringLiteral("VXSkin:Black/TradeKit/a.css"));
+        HCore::instance()->changeSkin(QStringLiteral("Plain"));
+        QCOMPARE(HCore::instance()->getCurrentSkinId(), QStringLiteral("Plain"));
+        QVERIFY(!TradeUtils::RiseColor().isValid());
         QCOMPARE(TradeUtils::GetAlgoStateColor(QStringLiteral("3")), QColor(QStringLiteral("#0b0b0b")));
         QCOMPARE(TradeUtils::GetAlgoStateColor(QStringLiteral("abc")), QColor(QStringLiteral("#010101")));
         QVERIFY(!TradeUtils::GetInfoLabelColor(WarningInfoLevel(3)).isValid());
@@ -298,6 +321,97 @@ private slots:
         QCOMPARE(DazazaBusiUtils::GetCheckedPriceFromTick(tick, 11), 10.5);
     }
 
+    void priceTypes_data()
+    {
+        QTest::addColumn<QVariantMap>("order");
+        QTest::addColumn<QString>("type");
+        auto order = [](const char *type, const char *exchange, const char *levels, const char *tif) {
+            return QVariantMap{{QStringLiteral("40"), QLatin1String(type)}, {QStringLiteral("1301"), QLatin1String(exchange)},
+                               {QStringLiteral("1090"), QLatin1String(levels)}, {QStringLiteral("59"), QLatin1String(tif)}};
+        };
+        QTest::newRow("limit") << order("2", "1", "", "0") << "1";
+        QTest::newRow("HK before trade") << order("2", "G", "", "2") << "97";
+        QTest::newRow("limit FOK") << order("2", "1", "0", "4") << "g";
+        QTest::newRow("SH five IOC") << order("1", "1", "5", "3") << "a";
+        QTest::newRow("SH self") << order("1", "1", "0", "0") << "e";
+        QTest::newRow("SH option IOC") << order("1", "1", "0", "3") << "OPB";
+        QTest::newRow("BJ five day") << order("1", "9", "5", "0") << "b";
+        QTest::newRow("SZ five day") << order("1", "2", "5", "0") << "";
+        QVariantMap all = order("1", "2", "0", "3");
+        all.insert(QStringLiteral("110"), 100);
+        QTest::newRow("SZ all or cancel") << all << "f";
+        QTest::newRow("SZ deal or cancel") << order("1", "2", "0", "3") << "c";
+        QTest::newRow("market to limit") << order("K", "1", "", "0") << "OPD";
+    }
+    void priceTypes()
+    {
+        QFETCH(QVariantMap, order);
+        QFETCH(QString, type);
+        QCOMPARE(DazazaBusiUtils::GetPriceTypeByOrder(order), type);
+    }
+
+    void priceTypeLists()
+    {
+        const QStringList hk = DazazaBusiUtils::GetPriceTypeListBySymbol(QStringLiteral("00700.HK"), QStringLiteral("1"),
+                                                                         QStringLiteral("2"), QStringLiteral("02008"),
+                                                                         QStringLiteral("G"));
+        QCOMPARE(hk, (QStringList{"97", "98"}));
+        const QStringList sh = DazazaBusiUtils::GetPriceTypeListBySymbol(QStringLiteral("600000.SH"), QStringLiteral("1"),
+                                                                         QStringLiteral("2"), QStringLiteral("02001"),
+                                                                         QStringLiteral("1"));
+        QCOMPARE(sh.mid(0, 4), (QStringList{"1", "2", "15", "5"}));
+        for (const QString &t : Dazaza_Values::PriceType::MarketPriceSH)
+            QVERIFY(sh.contains(t));
+        QCOMPARE(DazazaBusiUtils::GetPricePrecision(QStringLiteral("4"), QStringLiteral("04005"), QString(), QStringLiteral("FITB")), 3);
+        QCOMPARE(DazazaBusiUtils::GetPricePrecision(QStringLiteral("2"), QStringLiteral("02001"), QString(), QString()), 2);
+        QCOMPARE(DazazaBusiUtils::GetPricePrecision(QStringLiteral("9"), QString(), QString(), QString()), -1);
+    }
+
+    void onceTimers()
+    {
+        class Receiver : public QObject, public IOnceTimerBase
+        {
+        public:
+            void timeout(const QString &name) override { fired << name; }
+            QStringList fired;
+        };
+        auto *receiver = new Receiver;
+        QString first;
+        QString second;
+        for (int i = 0; i < 3; ++i)
+            TradeUtils::OnceTimer(100, receiver, first);
+        TradeUtils::OnceTimer(20, receiver, second);
+        QCOMPARE(first, QStringLiteral("0"));
+        QCOMPARE(second, QStringLiteral("1"));
+        QTRY_COMPARE(receiver->fired, (QStringList{"1", "0"}));
+        QTest::qWait(150);
+        QCOMPARE(receiver->fired.size(), 2);
+        TradeUtils::OnceTimer(20, receiver, first);
+        QTRY_COMPARE(receiver->fired.size(), 3);
+        QCOMPARE(OnceTimerManager::instance()->timerCount(receiver), 2);
+        delete receiver;
+        QCOMPARE(OnceTimerManager::instance()->timerCount(receiver), 0);
+        QString none;
+        TradeUtils::OnceTimer(10, nullptr, none);
+        QVERIFY(none.isEmpty());
+    }
+
+    void widgetPositions()
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        const QRect r = screen->availableGeometry();
+        QWidget small;
+        small.resize(100, 50);
+        QCOMPARE(TradeUtils::GetWidgetPos(&small, WidgetShowPosType(7)),
+                 QPoint(r.left() + (r.width() - 100) / 2, r.top() + (r.height() - 50) / 2));
+        QCOMPARE(TradeUtils::GetWidgetPos(&small, PosRightBottom), QPoint(r.right() + 1 - 100, r.bottom() + 1 - 50));
+        QWidget wide;
+        wide.resize(r.width() + 10, 50);
+        QCOMPARE(TradeUtils::GetWidgetPos(&wide, PosRightTop), r.topLeft());
+        QCOMPARE(TradeUtils::GetWidgetPos(nullptr, PosCenter), QPoint(0, 0));
+    }
+
     void gateways()
     {
         NetManagerNS::NetInfoSt entry;
@@ -337,6 +451,11 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QCOMPARE(f.readAll(), QByteArray("a=x=y\\nz\\\\\nb=1\n\n[G]\n#note\ny=2\nx=3\n\n"));
         }
+        m_ws->writeFile(QStringLiteral("t.ini"), "#one\n#two\nk = v\n[G]\nx=1\n");
+        DazazaSettings read(m_ws->filePath(QStringLiteral("t.ini")));
+        QCOMPARE(read.value(QStringLiteral("k "), QVariant()).toString(), QStringLiteral(" v"));
+        QCOMPARE(read.GetComment(QStringLiteral("k ")), QStringLiteral("two"));
+        QCOMPARE(read.allKeys(), (QStringList{"G/x", "General/k "}));
         DazazaSettings again(path);
         QCOMPARE(again.value(QStringLiteral("a")).toString(), QStringLiteral("x=y\nz\\"));
         QCOMPARE(again.value(QStringLiteral("G"), QStringLiteral("x"), QVariant()).toString(), QStringLiteral("3"));
@@ -409,6 +528,14 @@ private slots:
         QCOMPARE(back.at(3), QStringList{"more\nlines"});
         QCOMPARE(back.at(1).at(1), QStringLiteral("a,b"));
         QCOMPARE(back.at(1).at(2), QStringLiteral("5\"6"));
+        // A target that cannot be replaced is reported, not overwritten.
+        const QString blocked = m_ws->writeFile(QStringLiteral("blocked.csv/inside"), "x");
+        Q_UNUSED(blocked)
+        QVERIFY(!TradeUtils::WriteTableData({{"h"}}, m_ws->filePath(QStringLiteral("blocked.csv")), {}, false,
+                                            ExportFileCode_UTF8, false, err));
+        QCOMPARE(err, QStringLiteral("文件已经打开无法重写 请关闭文件后再试"));
+        QVERIFY(!TradeUtils::WriteTableData({}, path, {}, false, ExportFileCode_UTF8, false, err));
+        QCOMPARE(err, QStringLiteral("无数据可写入！"));
         QVERIFY(!TradeUtils::WriteTableDatas(m_ws->filePath(QStringLiteral("x.TXT")), {}, {}, err));
         QCOMPARE(err, QStringLiteral("多表格导出功能不支持csv格式导出"));
     }

@@ -172,6 +172,28 @@ private slots:
         }
     }
 
+    void requestsAreLoggedMasked()
+    {
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { lines << text; });
+        m_backEnd->queue(0, ScriptedBackEnd::page(0, {}));
+        m_backEnd->queue(0, ScriptedBackEnd::page(0, {}));
+        QString err;
+        QList<QVariantMap> out;
+        const QVariantMap fields{{QStringLiteral("password"), QStringLiteral("hunter2-secret")},
+                                 {QStringLiteral("account"), QStringLiteral("A1")}};
+        TradeUtils::SendRequestToServer(m_presenter, QStringLiteral("9008"), fields, DataListOnly, err, out);
+        TradeUtils::QueryDatasFromServer(m_presenter, QStringLiteral("9009"), fields, DataListOnly, err);
+        qInstallMessageHandler(previous);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("A1")));
+        QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("hunter2-secret")));
+        // The back end still received the value.
+        QCOMPARE(m_backEnd->requests().last().value(QStringLiteral("password")).toString(), QStringLiteral("hunter2-secret"));
+    }
+
     void emptyFunctionIdSendsNothing()
     {
         const int before = m_backEnd->requests().size();
