@@ -1,6 +1,7 @@
 // The facade operations that belong to no narrower group, and the
 // forwarders to the private object.
 
+#include <TradeUtils/dazazabusiutils_p.h>
 #include <TradeUtils/oncetimermanager.h>
 #include <TradeUtils/tradeutils.h>
 #include <TradeUtils/tradeutils_p.h>
@@ -132,6 +133,7 @@ bool TradeUtils::IsCurUserSysAdmin()
 
 bool TradeUtils::IsH5Quotation()
 {
+    DazazaBusiUtils_p::instance();
     const QString value = CDataBase::GetInstance()->GetStaticCfgValue(QLatin1String(Constants::H5SDK_MANAGER),
                                                                       QLatin1String(Constants::H5SDK_USING));
     bool ok = false;

@@ -399,15 +399,18 @@ bool TradeUtils::WriteTableDatas(const QString &fileName, const QList<QPair<QStr
         return false;
     }
     QXlsx::Document doc(fileName);
-    bool first = true;
+    // The new workbook's default sheet goes once the first table has a
+    // sheet of its own; an unnamed table counts only the tables' sheets.
+    bool defaultPending = true;
     for (const auto &table : tables) {
-        TableFileAssist::writeSheet(&doc, table.first, table.second, formats.value(table.first), false);
-        // The default sheet goes once another sheet exists.
-        if (first && table.first != QLatin1String("Sheet1")) {
+        const int own = doc.sheetNames().size() - (defaultPending ? 1 : 0);
+        const QString name = table.first.isEmpty() ? QStringLiteral("Sheet%1").arg(own + 1) : table.first;
+        TableFileAssist::writeSheet(&doc, name, table.second, formats.value(table.first), false);
+        if (defaultPending && name != QLatin1String("Sheet1")) {
             doc.deleteSheet(QStringLiteral("Sheet1"));
-            doc.selectSheet(table.first.isEmpty() ? doc.sheetNames().value(0) : table.first);
+            doc.selectSheet(name);
         }
-        first = false;
+        defaultPending = false;
     }
     if (!doc.save()) {
         err = QStringLiteral("Excel文件保存失败！");
@@ -482,14 +485,14 @@ QList<QStringList> TradeUtils::GetCsvContentFromVxTree(const QList<QVariantMap> 
                                                        const QList<QMap<QString, QVariantMap>> &rows, int column,
                                                        int rowChoice, bool allColumns)
 {
+    if (rowChoice != 255 && rowChoice != 1 && rowChoice != 2)
+        return {};
     QList<QMap<QString, QVariantMap>> kept;
     const QString key = QString::number(column);
     for (const auto &row : rows) {
         const bool marked = row.contains(key) && !row.value(key).value(QStringLiteral("256")).toString().isEmpty();
         if (rowChoice == 255 || (rowChoice == 2 && marked) || (rowChoice == 1 && !marked))
             kept << row;
-        else if (rowChoice != 1 && rowChoice != 2)
-            return {};
     }
     return GetCsvContentFromVxTable(heads, kept, allColumns, {});
 }

@@ -10,9 +10,12 @@
 
 #include <vxcore/hcore.h>
 #include <vxskin/skinmanager.h>
+#include <vxtesting/modalresponder.h>
+#include <vxwidget/vxmessagebox.h>
 #include <vxtesting/testmain.h>
 #include <vxtradefixtures/staticconfigfixture.h>
 
+#include <QFileDialog>
 #include <QProcess>
 #include <QScreen>
 #include <TradeVocabulary/dazaza_values.h>
@@ -122,6 +125,10 @@ private slots:
         QVERIFY(QDir().mkpath(m_ws->appFilePath(QStringLiteral("res/skins/Black"))));
         QVERIFY(QDir().mkpath(m_ws->appFilePath(QStringLiteral("res/skins/Plain"))));
         VxTesting::StaticConfigFixture::load();
+        // Import templates: one name in two formats, one in a sub-folder.
+        m_ws->writeFile(QStringLiteral("app/res/templates/basket/x.csv"), "代码,数量\n");
+        m_ws->writeFile(QStringLiteral("app/res/templates/basket/x.xlsx"), "PK");
+        m_ws->writeFile(QStringLiteral("app/res/templates/other.zip"), "PK");
         // A legacy preference file: "net" names the trading gateway.
         m_ws->writeFile(QStringLiteral("app/work/allusers/net.cfg"), "[General]\nnet=10.0.0.1:1\nAutoSelect=false\n");
     }
@@ -556,11 +563,19 @@ private slots:
                  QStringLiteral("0.0 %"));
         // Several sheets, named and unnamed.
         const QString multi = m_ws->filePath(QStringLiteral("multi.xlsx"));
-        QVERIFY(TradeUtils::WriteTableDatas(multi, {{"A", {{"x"}, {"1"}}}, {"", {{"y"}, {"2"}}}}, {}, err));
-        const auto sheets = TradeUtils::ReadMultiSheetTables(multi, ReadTableCfg_AllRows);
-        QCOMPARE(sheets.size(), 2);
+        QVERIFY(TradeUtils::WriteTableDatas(multi, {{"A", {{"x"}, {"1"}}}, {"", {{"y"}, {"2"}}}, {"", {{"z"}, {"3"}}}},
+                                            {{"A", {{0, ExportFormat_Number}}}}, err));
+        auto sheets = TradeUtils::ReadMultiSheetTables(multi, ReadTableCfg_AllRows);
+        QCOMPARE(sheets.size(), 3);
         QCOMPARE(sheets.at(0).first, QStringLiteral("A"));
-        QCOMPARE(sheets.at(1).second.value(1), QStringList{"2"});
+        QCOMPARE(sheets.at(1).first, QStringLiteral("Sheet2"));
+        QCOMPARE(sheets.at(2).first, QStringLiteral("Sheet3"));
+        QCOMPARE(sheets.at(2).second.value(1), QStringList{"3"});
+        QVERIFY(TradeUtils::WriteTableDatas(multi, {{"", {{"y"}, {"2"}}}, {"", {{"z"}, {"3"}}}}, {}, err));
+        sheets = TradeUtils::ReadMultiSheetTables(multi, ReadTableCfg_AllRows);
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets.at(0).first, QStringLiteral("Sheet1"));
+        QCOMPARE(sheets.at(1).first, QStringLiteral("Sheet2"));
         // Read by a third-party reader when one is installed.
         if (QProcess::execute(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) == 0) {
             QProcess py;
@@ -655,6 +670,65 @@ private slots:
         err.clear();
         TradeUtils::ReadTableDataByCfg(path, {missing, missing}, err, other);
         QCOMPARE(err, QStringLiteral("文件缺少必填表头【缺】【缺】，请修改后重新导入！"));
+    }
+
+    void viewRows()
+    {
+        const QList<QVariantMap> heads{
+            {{QStringLiteral("Head_DisplayRole"), QStringLiteral("代码")}, {QStringLiteral("Head_ColumnIndex"), 5}},
+            {{QStringLiteral("Head_DisplayRole"), QStringLiteral("隐藏")}, {QStringLiteral("Head_ShowRole"), false},
+             {QStringLiteral("Head_FormatRole"), 1}},
+            {{QStringLiteral("Head_DisplayRole"), QStringLiteral("数量")}, {QStringLiteral("Head_FormatRole"), 1}}};
+        QMap<QString, QVariantMap> row;
+        row.insert(QStringLiteral("5"), {{QStringLiteral("0"), QStringLiteral("shown")}, {QStringLiteral("257"), QStringLiteral("user")}});
+        row.insert(QStringLiteral("0"), {{QStringLiteral("0"), QStringLiteral("12")}, {QStringLiteral("256"), QStringLiteral("m")}});
+        QCOMPARE(TradeUtils::GetCsvContentFromVxTable(heads, {row}, false, {}),
+                 (QList<QStringList>{{"代码", "数量"}, {"user", "12"}}));
+        QCOMPARE(TradeUtils::GetColumnFormatFromHead(heads, false), (QMap<int, ExportFormat>{{0, ExportFormat_Text}, {1, ExportFormat_Number}}));
+        QCOMPARE(TradeUtils::GetColumnFormatFromHead(heads, true).size(), 3);
+        QCOMPARE(TradeUtils::GetCsvContentFromVxTree(heads, {row}, 0, 2, false).size(), 2);
+        QCOMPARE(TradeUtils::GetCsvContentFromVxTree(heads, {row}, 0, 1, false).size(), 1);
+        QVERIFY(TradeUtils::GetCsvContentFromVxTree(heads, {row}, 0, 7, false).isEmpty());
+        QCOMPARE(TradeUtils::GetDefaultExportDateTimeSuffix(3), QString());
+        QCOMPARE(TradeUtils::GetDefaultExportDateTimeSuffix(1).size(), 9);
+    }
+
+    void templates()
+    {
+        VxTesting::ModalResponder responder;
+        QVERIFY(!TradeUtils::DownloadTemplateFile(QStringLiteral("Unknown"), nullptr, {}));
+        QCOMPARE(responder.answeredCount(), 0);
+        QString shown;
+        auto readBox = [&shown](QWidget *w) {
+            auto *box = qobject_cast<VxMessageBox *>(w);
+            QVERIFY(box);
+            shown = box->messageText();
+            box->reject();
+        };
+        responder.answerNext(readBox);
+        QVERIFY(!TradeUtils::DownloadTemplateFile(QStringLiteral("Basket"), nullptr, {QStringLiteral("nope")}));
+        QCOMPARE(shown, QStringLiteral("模板文件【basket/nope】不存在，请联系Zeval技术支持！"));
+        const QString target = m_ws->filePath(QStringLiteral("saved/x.xlsx"));
+        QDir().mkpath(m_ws->filePath(QStringLiteral("saved")));
+        QStringList offered;
+        responder.answerNext([&](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dialog);
+            offered = dialog->nameFilters();
+            dialog->selectFile(target);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        responder.answerNext(readBox); // do not open the file
+        QVERIFY(TradeUtils::DownloadTemplateFile(QStringLiteral("Basket"), nullptr, {QStringLiteral("x")}));
+        // The suffix chosen last (".csv" by default) is offered first.
+        QCOMPARE(offered.value(0), QStringLiteral("CSV(逗号分隔)(*.csv)"));
+        QVERIFY(QFile::exists(target));
+        QCOMPARE(shown, QStringLiteral("模板文件导出成功，是否直接打开？"));
+        QCOMPARE(TableFileAssist::instance()->templateSuffix(), QStringLiteral(".xlsx"));
+        QCOMPARE(TradeUtils::GetCurrentFileDir(), m_ws->filePath(QStringLiteral("saved/")));
+        TableFileAssist::instance()->SetCurrentFileDir(m_ws->filePath(QStringLiteral("a.csv")), false);
+        QVERIFY(TableFileAssist::instance()->defaultFilter().startsWith(QStringLiteral("CSV")));
+        QCOMPARE(TableFileAssist::findFilesBySuffix(m_ws->appFilePath(QStringLiteral("res/templates")), {QStringLiteral(".zip")}).size(), 1);
     }
 
     void download()
