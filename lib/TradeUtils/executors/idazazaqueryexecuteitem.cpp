@@ -16,7 +16,7 @@ using Row = QMap<QString, QVariant>;
 
 IDazazaQueryExecuteItem::IDazazaQueryExecuteItem(QObject *parent)
     : QObject(parent)
-    , m_holder(new VxPresenterClassMgr(parent, nullptr))
+    , m_holder(new VxPresenterClassMgr(parent))
 {
     setAutoDelete(false);
 }
@@ -48,14 +48,12 @@ QString IDazazaQueryExecuteItem::functionId() { return m_functionId; }
 void IDazazaQueryExecuteItem::packageSingleQueryRequest(CPackMessageCommon &pack)
 {
     if (!IsQueryCondList()) {
-        for (auto it = m_condition.cbegin(); it != m_condition.cend(); ++it)
-            pack.AddVaule(it.key(), it.value());
+        pack.AddRowVaule(singleQueryCondition());
         return;
     }
     for (int i = 0; i < m_conditionList.size(); ++i) {
         const Row &row = m_conditionList.at(i);
-        for (auto it = row.cbegin(); it != row.cend(); ++it)
-            pack.AddVaule(it.key(), it.value());
+        pack.AddRowVaule(row);
         if (i == 0 && !row.contains(Quorix_Fields::System::subGroupNumber))
             pack.AddVaule(Quorix_Fields::System::subGroupNumber, QVariant(m_conditionList.size() - 1));
         if (i + 1 < m_conditionList.size()) {
@@ -236,7 +234,7 @@ void IDazazaQueryExecuteItem::run()
             }
             if (m_totalTimeOut > 0 && m_startTime.elapsed() > m_totalTimeOut) {
                 processTotalTimeOut();
-                qWarning().noquote() << QStringLiteral("功能号%1数据查询数据量大，超过了指定时长%2ms")
+                qInfo().noquote() << QStringLiteral("功能号%1数据查询数据量大，超过了指定时长%2ms")
                                             .arg(m_functionId)
                                             .arg(m_totalTimeOut);
                 m_running = false;
@@ -244,12 +242,16 @@ void IDazazaQueryExecuteItem::run()
             }
             if (m_stop) {
                 processStop();
-                qWarning().noquote() << QStringLiteral("功能号%1数据查询被外部终止").arg(m_functionId);
+                qInfo().noquote() << QStringLiteral("功能号%1数据查询被外部终止").arg(m_functionId);
                 m_running = false;
                 return;
             }
-            if (m_minInterval > 0 && attempt.elapsed() < m_minInterval)
-                QThread::msleep(static_cast<unsigned long>(m_minInterval - attempt.elapsed()));
+            if (m_minInterval > 0) {
+                const qint64 took = attempt.elapsed();
+                qDebug() << "IDazazaQueryExecuteItem::run" << took << m_minInterval << m_minInterval - took;
+                if (took < m_minInterval)
+                    QThread::msleep(static_cast<unsigned long>(m_minInterval - took));
+            }
             pageDone = isSingleQueryFinished(lastCount, received, total);
         }
         finished = isFinished();

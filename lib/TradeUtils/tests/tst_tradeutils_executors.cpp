@@ -1,5 +1,9 @@
 #include <TradeUtils/queryexecuteitems.h>
 #include <TradeUtils/tradeutils.h>
+#include <TradeUtils/vxpresenterclassmgr.h>
+
+#include <vxmsg/messagecommon.h>
+#include <vxmsg/packmessagecommon.h>
 
 #include <vxdefine/quorix_fields.h>
 #include <vxtesting/testmain.h>
@@ -8,6 +12,8 @@
 
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 using VxTesting::ScriptedBackEnd;
 using Row = QMap<QString, QVariant>;
@@ -192,6 +198,50 @@ private slots:
         QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("hunter2-secret")));
         // The back end still received the value.
         QCOMPARE(m_backEnd->requests().last().value(QStringLiteral("password")).toString(), QStringLiteral("hunter2-secret"));
+    }
+
+    void holder()
+    {
+        VxPresenterClassMgr empty;
+        QVariant answer(42);
+        QCOMPARE(empty.sendRequest_Sync_Block(new CMessageCommon, answer), -3);
+        QCOMPARE(answer, QVariant(42));
+        QCOMPARE(empty.pluginPid(), QString());
+
+        // Replacing the presenter waits for a blocking send in progress.
+        VxPresenterClassMgr holder;
+        holder.setPresenter(m_presenter);
+        m_backEnd->queue(1); // no answer: the send waits its full time-out
+        std::atomic_bool sent{false};
+        QThread *sender = QThread::create([&] {
+            CPackMessageCommon pack;
+            pack.AddVaule(Quorix_Fields::System::msgType, QStringLiteral("9010"));
+            auto *msg = new CMessageCommon;
+            msg->SetMsg(pack.GetPackedMsg(false));
+            msg->SetType(QStringLiteral("9010"));
+            QVariant out;
+            holder.sendRequest_Sync_Block(msg, out);
+            sent = true;
+        });
+        sender->start();
+        QTRY_VERIFY(m_backEnd->requests().last().value(Quorix_Fields::System::msgType) == QStringLiteral("9010"));
+        holder.setPresenter(nullptr);
+        QVERIFY(sent);
+        sender->wait();
+        delete sender;
+    }
+
+    void nonPagedFailureStillEnds()
+    {
+        const int before = m_backEnd->requests().size();
+        m_backEnd->queue(0, {Row{{Quorix_Fields::System::textDescription, QStringLiteral("why")}}});
+        NonPageQueryExecuteItem item;
+        item.setPrensenter(m_presenter);
+        item.setFunctionId(QStringLiteral("9011"));
+        item.run();
+        QCOMPARE(item.errorCode(), int(IDazazaQueryExecuteItem::Failure));
+        QCOMPARE(item.errorString(), QStringLiteral("why"));
+        QCOMPARE(m_backEnd->requests().size(), before + 1);
     }
 
     void emptyFunctionIdSendsNothing()
