@@ -330,6 +330,7 @@ bool TradeUtils_p::SetPreferedGateWayByName(const QString &kind, const QString &
 
 void TradeUtils_p::setNetAutoSelect(bool on)
 {
+    QWriteLocker locker(&m_preferLock);
     m_autoSelect = on;
     m_netCfg->setValue(QStringLiteral("AutoSelect"), on);
     m_netCfg->sync();
