@@ -22,6 +22,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 const QString kCsvFilter = QStringLiteral("CSV(逗号分隔)(*.csv)");
 const QString kXlsxFilter = QStringLiteral("Excel工作簿(*.xlsx)");
@@ -449,9 +451,10 @@ bool TableFileAssist::writeSheet(QXlsx::Document *doc, const QString &sheetName,
 bool TableFileAssist::writeXslFile(const QList<QStringList> &rows, const QString &fileName,
                                    const QMap<int, ExportFormat> &formats, bool append, QString &err)
 {
-    QXlsx::Document doc(fileName);
-    writeSheet(&doc, QStringLiteral("Sheet1"), rows, formats, append);
-    if (!doc.save()) {
+    // Appending loads the existing workbook; otherwise a new one replaces it.
+    std::unique_ptr<QXlsx::Document> doc(append ? new QXlsx::Document(fileName) : new QXlsx::Document);
+    writeSheet(doc.get(), QStringLiteral("Sheet1"), rows, formats, append);
+    if (!doc->saveAs(fileName)) {
         err = QStringLiteral("Excel文件保存失败！");
         return false;
     }

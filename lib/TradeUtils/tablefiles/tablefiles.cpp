@@ -333,12 +333,24 @@ QList<QVariantMap> TradeUtils::ReadTableDataByCfg(const QString &fileName, ReadT
 }
 
 namespace {
-bool removeForWrite(const QString &fileName, bool showMessage, QString &err)
+// A written file replaces its target through a temporary file in the same
+// folder, so the old file stays whole until the new one is complete. A
+// target that is a folder, or whose folder takes no new file, cannot be
+// replaced.
+bool replaceable(const QString &fileName)
 {
-    if (!QFile::exists(fileName) || QFile::remove(fileName))
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return true;
+    return !info.isDir() && QFileInfo(info.absolutePath()).isWritable();
+}
+
+bool checkReplaceable(const QString &fileName, bool showMessage, QString &err)
+{
+    if (replaceable(fileName))
         return true;
     if (showMessage) {
-        VxMessageBox box(QStringLiteral("导出文件"), QStringLiteral("文件已经打开无法重写 请关闭文件后再试"), 1);
+        VxMessageBox box(QStringLiteral("导出文件"), QStringLiteral("文件已经打开无法重写 请关闭文件后再试"), 1, nullptr, 0);
         box.move(TradeUtils::GetWidgetPos(&box, PosCenter));
         box.exec();
     }
@@ -368,7 +380,7 @@ bool TradeUtils::WriteTableData(const QList<QStringList> &rows, const QString &f
         err = QStringLiteral("无数据可写入！");
         return false;
     }
-    if (!append && !removeForWrite(fileName, showMessage, err))
+    if (!append && !checkReplaceable(fileName, showMessage, err))
         return false;
     const QString codec = code == ExportFileCode_UTF8 ? QStringLiteral("UTF-8") : QStringLiteral("GB18030");
     if (fileName.toLower().endsWith(QLatin1String(".csv")))
@@ -393,12 +405,13 @@ bool TradeUtils::WriteTableDatas(const QString &fileName, const QList<QPair<QStr
         qWarning() << QStringLiteral("WriteTableDatas不支持csv格式导出");
         return false;
     }
-    if (QFile::exists(fileName) && !QFile::remove(fileName)) {
+    if (!replaceable(fileName)) {
         err = QStringLiteral("文件导出失败，文件名：") + fileName;
         qWarning().noquote() << err;
         return false;
     }
-    QXlsx::Document doc(fileName);
+    // A new workbook: an existing file is replaced, not extended.
+    QXlsx::Document doc;
     // The new workbook's default sheet goes once the first table has a
     // sheet of its own; an unnamed table counts only the tables' sheets.
     bool defaultPending = true;
@@ -412,7 +425,7 @@ bool TradeUtils::WriteTableDatas(const QString &fileName, const QList<QPair<QStr
         }
         defaultPending = false;
     }
-    if (!doc.save()) {
+    if (!doc.saveAs(fileName)) {
         err = QStringLiteral("Excel文件保存失败！");
         return false;
     }

@@ -602,6 +602,11 @@ private slots:
             QVERIFY(py.waitForFinished(20000));
             QCOMPARE(QString::fromUtf8(py.readAllStandardOutput()).trimmed(), QStringLiteral("s 1234.5 0.00"));
         }
+        // Writing again replaces the workbook instead of extending it.
+        QVERIFY(TradeUtils::WriteTableData({{"新"}}, path, {}, false, ExportFileCode_UTF8, false, err));
+        QCOMPARE(TradeUtils::ReadTableData(path, ReadTableCfg_AllRows, err), (QList<QStringList>{{"新"}}));
+        QVERIFY(TradeUtils::WriteTableData({{"新"}, {"加"}}, path, {}, false, ExportFileCode_UTF8, true, err));
+        QCOMPARE(TradeUtils::ReadTableData(path, ReadTableCfg_AllRows, err), (QList<QStringList>{{"新"}, {"加"}}));
         // An old binary workbook is refused by name.
         const QString xls = m_ws->writeFile(QStringLiteral("old.xls"), QByteArray("\xd0\xcf\x11\xe0 binary"));
         TradeUtils::ReadTableData(xls, ReadTableCfg_AllRows, err);
