@@ -140,6 +140,8 @@ private slots:
         QCOMPARE(TradeUtils::GetZevalEventMsgIdByStr(QStringLiteral("second")), 0x90002);
         QCOMPARE(TradeUtils::GetZevalEventMsgIdByStr(QStringLiteral("first")), 0x90001);
         QCOMPARE(TradeUtils::SendEventMsg(nullptr, QStringLiteral("first"), QVariant()), 1);
+        QCOMPARE(TradeUtils::SendEventMsg(TradeUtils_p::instance()->globalQueryPresenter(), QStringLiteral("first"), 1), 0);
+        QCOMPARE(TradeUtils::GetZevalEventMsgIdByStr(QStringLiteral("third")), 0x90003);
     }
 
     void display_data()
@@ -835,6 +837,43 @@ private slots:
         QCOMPARE(info, QStringLiteral("OPTION-INFO"));
         QCOMPARE(integrity, QStringLiteral("INTEGRITY"));
         QCOMPARE(third, QStringLiteral("kept"));
+    }
+
+    void zoomAndSystem()
+    {
+        // The offscreen screen is narrower than every zoom level needs.
+        QString error;
+        QString hint;
+        QCOMPARE(TradeUtils::GetAllScreenInfo().size(), QGuiApplication::screens().size());
+        QVERIFY(TradeUtils::CanSet2ZoomType(ZoomNone, error, hint));
+        QVERIFY(!TradeUtils::CanSet2ZoomType(ClientZoomType(4), error, hint));
+        QCOMPARE(error, QStringLiteral("非法的字体缩放设置"));
+        if (QGuiApplication::primaryScreen()->geometry().width() < 1600) {
+            QVERIFY(!TradeUtils::CanSet2ZoomType(ZoomLarge, error, hint));
+            QCOMPARE(error, QStringLiteral("当前屏幕分辨率过低，不支持启用字体大小设置"));
+            QCOMPARE(TradeUtils::GetRecomendZoomType(), ZoomNone);
+        }
+        QCOMPARE(TradeUtils::GetReferPixelByZoomType(ZoomNone), -1);
+        QCOMPARE(TradeUtils::GetCurrentClientZoomType(), ZoomNone);
+        TradeUtils::SetZoomType(ZoomMedium);
+        QCOMPARE(TradeUtils::GetCurrentClientZoomType(), ZoomMedium);
+        QFile zoom(m_ws->appFilePath(QStringLiteral("work/allusers/zoomSet.ini")));
+        QVERIFY(zoom.open(QIODevice::ReadOnly));
+        QVERIFY(zoom.readAll().contains("zoomType=2"));
+
+        m_ws->writeFile(QStringLiteral("fake/etc/os-release"), "PRETTY_NAME=\"x\"\nNAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\n");
+        DazazaSystemDetector::setSystemRoots(QStringLiteral("/proc"), QStringLiteral("/sys"), m_ws->filePath(QStringLiteral("fake/etc")));
+        QString caption;
+        QString version;
+        QVERIFY(TradeUtils::GetOSVersion(caption, version));
+        QCOMPARE(caption, QStringLiteral("Debian GNU/Linux"));
+        QCOMPARE(version, QStringLiteral("12"));
+        DazazaSystemDetector::setSystemRoots(QStringLiteral("/proc"), QStringLiteral("/sys"), QStringLiteral("/etc"));
+        SysAndProcRCInfo info;
+        QVERIFY(TradeUtils::GetSysAndProcResourseInfo(info));
+        QVERIFY(info.sysMemUsedMB > 0);
+        QVERIFY(info.procMemMB > 0);
+        QVERIFY(info.sysCpuUsage >= 0 && info.sysCpuUsage <= 100);
     }
 
     void virtualMachine()
