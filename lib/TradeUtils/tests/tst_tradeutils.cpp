@@ -8,7 +8,9 @@
 #include <TradeUtils/tradeutils.h>
 #include <TradeUtils/tradeutils_p.h>
 
+#include <vxbusinessdata/businessdatabase.h>
 #include <vxcore/hcore.h>
+#include <vxdefine/quorix_fields.h>
 #include <vxskin/skinmanager.h>
 #include <vxtesting/modalresponder.h>
 #include <vxwidget/vxmessagebox.h>
@@ -142,6 +144,28 @@ private slots:
         QCOMPARE(TradeUtils::SendEventMsg(nullptr, QStringLiteral("first"), QVariant()), 1);
         QCOMPARE(TradeUtils::SendEventMsg(TradeUtils_p::instance()->globalQueryPresenter(), QStringLiteral("first"), 1), 0);
         QCOMPARE(TradeUtils::GetZevalEventMsgIdByStr(QStringLiteral("third")), 0x90003);
+    }
+
+    void foldersAndUser()
+    {
+        const QString shared = m_ws->appPath() + QStringLiteral("/work/allusers/");
+        QCOMPARE(TradeUtils::GetUserCfgFileDir(), shared);
+        QCOMPARE(TradeUtils::GetDefaultUserCfgFileDir(), shared);
+        QVERIFY(QDir(shared).exists());
+        CBusinessDataBase *cache = CBusinessDataBase::GetInstance();
+        cache->AddLoginAccount({{Quorix_Fields::UserAccount::userID, QStringLiteral("bob")},
+                                {Quorix_Fields::UserAccount::userType, QStringLiteral("02")}});
+        QCOMPARE(TradeUtils::GetUserCfgFileDir(), m_ws->appPath() + QStringLiteral("/work/bob/"));
+        QVERIFY(TradeUtils::IsCurUserSysAdmin());
+        // An account that is no plain folder name never names a folder.
+        cache->AddLoginAccount({{Quorix_Fields::UserAccount::userID, QStringLiteral("../../etc")}});
+        QCOMPARE(TradeUtils::GetUserCfgFileDir(), shared);
+        QVERIFY(!TradeUtils::IsCurUserSysAdmin());
+        cache->AddLoginAccount({});
+        const QString version = TradeUtils::GetAppVersion();
+        QCOMPARE(version.split(QLatin1Char('.')).size(), 3);
+        QCOMPARE(HCore::instance()->GetAppVersion(), version);
+        QCOMPARE(TradeUtils::GetTemplateFileDir(), m_ws->appPath() + QStringLiteral("/res/templates/"));
     }
 
     void display_data()
