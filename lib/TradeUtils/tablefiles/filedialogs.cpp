@@ -17,9 +17,9 @@
 #include <QUrl>
 
 namespace {
-const QString kCsvFilter = QStringLiteral("CSV(逗号分隔)(*.csv)");
-const QString kXlsxFilter = QStringLiteral("Excel工作簿(*.xlsx)");
-const QString kZipFilter = QStringLiteral("压缩文件(*.zip)");
+const QString &kCsvFilter = TableFileAssist::csvFilter;
+const QString &kXlsxFilter = TableFileAssist::xlsxFilter;
+const QString &kZipFilter = TableFileAssist::zipFilter;
 
 QString startFolder(const QString &folder)
 {
@@ -145,9 +145,7 @@ bool TradeUtils::DownloadTemplateFile(const QString &type, QWidget *parent, cons
     QStringList filters = templates.value(name);
     const QString suffix = assist->templateSuffix();
     if (!suffix.isEmpty() && filters.size() > 1) {
-        const int index = filters.indexOf(suffix == QLatin1String(".csv") ? kCsvFilter
-                                          : suffix == QLatin1String(".xlsx") ? kXlsxFilter
-                                                                             : kZipFilter);
+        const int index = filters.indexOf(TableFileAssist::filterOfSuffix(suffix));
         if (index > 0)
             filters.swapItemsAt(0, index);
     }

@@ -24,19 +24,14 @@
 
 #include <memory>
 
-namespace {
-const QString kCsvFilter = QStringLiteral("CSV(逗号分隔)(*.csv)");
-const QString kXlsxFilter = QStringLiteral("Excel工作簿(*.xlsx)");
-const QString kZipFilter = QStringLiteral("压缩文件(*.zip)");
+const QString TableFileAssist::csvFilter = QStringLiteral("CSV(逗号分隔)(*.csv)");
+const QString TableFileAssist::xlsxFilter = QStringLiteral("Excel工作簿(*.xlsx)");
+const QString TableFileAssist::zipFilter = QStringLiteral("压缩文件(*.zip)");
 
-QString filterOfSuffix(const QString &suffix)
-{
-    if (suffix == QLatin1String(".csv"))
-        return kCsvFilter;
-    if (suffix == QLatin1String(".xlsx"))
-        return kXlsxFilter;
-    return kZipFilter;
-}
+namespace {
+const QString &kCsvFilter = TableFileAssist::csvFilter;
+const QString &kXlsxFilter = TableFileAssist::xlsxFilter;
+const QString &kZipFilter = TableFileAssist::zipFilter;
 
 QString cellText(const QVariant &value)
 {
@@ -46,6 +41,15 @@ QString cellText(const QVariant &value)
     return text.trimmed();
 }
 } // namespace
+
+QString TableFileAssist::filterOfSuffix(const QString &suffix)
+{
+    if (suffix == QLatin1String(".csv"))
+        return kCsvFilter;
+    if (suffix == QLatin1String(".xlsx"))
+        return kXlsxFilter;
+    return kZipFilter;
+}
 
 TableFileAssist *TableFileAssist::instance()
 {
@@ -301,11 +305,9 @@ QString neutralised(const QString &text)
     return ok ? text : QLatin1Char('\'') + text;
 }
 
-QString numberText(QString text)
+QString numberText(const QString &text)
 {
-    text.remove(QLatin1Char(','));
-    text.remove(QLatin1Char(' '));
-    return text;
+    return TradeUtils::RemoveShowType(text);
 }
 } // namespace
 

@@ -32,6 +32,12 @@ public:
                                                      const QMap<int, ExportFormat> &formats);
     static QStringList findFilesBySuffix(const QString &folder, const QStringList &suffixes);
     static QString rowErrorText(int row, const QString &text);
+    // The dialog filters of the three table-file kinds.
+    static const QString csvFilter;
+    static const QString xlsxFilter;
+    static const QString zipFilter;
+    // ".csv", ".xlsx", anything else the zip filter.
+    static QString filterOfSuffix(const QString &suffix);
     // Splits one csv line; quotes enclose commas, doubled quotes inside
     // quoted cells stand for one quote.
     static QStringList splitCsvLine(const QString &line);
