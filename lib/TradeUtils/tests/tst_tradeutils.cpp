@@ -10,6 +10,7 @@
 
 #include <vxbusinessdata/businessdatabase.h>
 #include <vxcore/hcore.h>
+#include <vxdefine/constants.h>
 #include <vxdefine/quorix_fields.h>
 #include <vxskin/skinmanager.h>
 #include <vxtesting/modalresponder.h>
@@ -481,6 +482,27 @@ private slots:
         QVERIFY(!TradeUtils::AddDazazaOrderStation(QStringLiteral("ab"), text));
         QCOMPARE(text.size(), 255);
         QVERIFY(text.endsWith(QStringLiteral(";AB;L")));
+    }
+
+    void orderStations()
+    {
+        const QString station = HCore::instance()->getOrderStation();
+        QVERIFY(station.contains(QStringLiteral(";IIP=")) && station.contains(QStringLiteral(";MAC=")));
+        // Outside the internal network the gateway fills in the address too.
+        VxTesting::StaticConfigFixture::set(QString::fromLatin1(Constants::PORTIVA_GATEWAY), QStringLiteral("ISIIP"), QStringLiteral("1"));
+        QString login = TradeUtils::GetDazazaOrderStation(QStringLiteral("Login"));
+        QVERIFY2(login.contains(QStringLiteral(";IIP=[IIP];IPORT=[IPORT];LIP=")), qPrintable(login));
+        QVERIFY(login.contains(QStringLiteral(";MAC=[MAC];HD=")));
+        VxTesting::StaticConfigFixture::set(QString::fromLatin1(Constants::PORTIVA_GATEWAY), QStringLiteral("ISIIP"), QStringLiteral("0"));
+        login = TradeUtils::GetDazazaOrderStation(QStringLiteral("Login"));
+        QVERIFY(!login.contains(QStringLiteral("[IIP]")));
+        QVERIFY(login.contains(QStringLiteral(";MAC=[MAC];HD=")));
+        const QString order = TradeUtils::GetDazazaOrderStation(QStringLiteral("abc"));
+        QVERIFY(order.size() <= 255);
+        QVERIFY(order.contains(QStringLiteral(";ABC")) || order.size() == 255);
+        QString exact = QString(251, QLatin1Char('x'));
+        QVERIFY(TradeUtils::AddDazazaOrderStation(QStringLiteral("abc"), exact));
+        QCOMPARE(exact.size(), 255);
     }
 
     void settingsFile()
