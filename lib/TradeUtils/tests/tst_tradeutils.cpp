@@ -1,3 +1,4 @@
+#include <TradeUtils/commonpdf.h>
 #include <TradeUtils/dazazabusiutils.h>
 #include <TradeUtils/dazazadelaybuffer.h>
 #include <TradeUtils/dazazainitstatemgr.h>
@@ -19,6 +20,7 @@
 #include <vxtradefixtures/staticconfigfixture.h>
 
 #include <QFileDialog>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <TradeVocabulary/dazaza_values.h>
@@ -848,8 +850,47 @@ private slots:
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {m_ws->filePath(QStringLiteral("t.pdf")), QStringLiteral("-")});
         QVERIFY(p.waitForFinished(20000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
-        QVERIFY(text.contains(QStringLiteral("600079")));
+        const QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        // Two pages, the header on both, the title on the first only.
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages.at(0).contains(QStringLiteral("持仓")) && !pages.at(1).contains(QStringLiteral("持仓")));
+        QVERIFY(pages.at(1).contains(QStringLiteral("代码")));
+        QVERIFY(pages.at(0).contains(QStringLiteral("600000")) && pages.at(1).contains(QStringLiteral("600079")));
+        // (The extractor maps the last glyph to its radical's code point.)
+        QVERIFY(pages.at(0).contains(QStringLiteral("浦发银")));
+    }
+
+    void pdfSizing()
+    {
+        CommonPdf *pdf = CommonPdf::instance();
+        const QFontMetrics fm(pdf->tableFont());
+        const int h = fm.height();
+        const QString longText = QStringLiteral("长").repeated(40);
+        QList<QStringList> rows{{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("x"), longText}};
+        QList<int> widths;
+        QList<int> heights;
+        int tableWidth = 0;
+        const int page = fm.horizontalAdvance(longText) / 2;
+        pdf->calcSizeNeeded(page, rows, widths, heights, tableWidth);
+        QVERIFY(tableWidth <= page);
+        const int t = fm.horizontalAdvance(longText) / widths.at(1);
+        QVERIFY(t >= 2);
+        QCOMPARE(rows.at(1).at(1).count(QLatin1Char('\n')), t);
+        QCOMPARE(heights.at(1), (t + 1) * (h + 2) - 2);
+        // A narrow table is widened to the page.
+        rows = {{QStringLiteral("a"), QStringLiteral("b")}};
+        pdf->calcSizeNeeded(1000, rows, widths, heights, tableWidth);
+        QVERIFY(tableWidth > 990 && tableWidth <= 1000);
+        // Marks: none without content, two for bits 0 and 4, tiles for 0.
+        QImage image(800, 600, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        QCOMPARE(pdf->drawWaterMark(&painter, PdfWaterMarkCfg(), 800, 600), -1);
+        PdfWaterMarkCfg mark;
+        mark.content = QStringLiteral("机密");
+        mark.positions = 17;
+        QCOMPARE(pdf->drawWaterMark(&painter, mark, 800, 600), 0);
+        mark.content = QString();
+        QCOMPARE(pdf->drawWaterMark(&painter, mark, 800, 600), -1);
     }
 
     void collectors()
