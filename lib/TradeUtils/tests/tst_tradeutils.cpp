@@ -181,6 +181,12 @@ private slots:
         QTest::newRow("value form") << TradeUtils::TransQtyShowType(1234.5, 2, GroupByThree) << "1,234.50";
         QTest::newRow("remove") << TradeUtils::RemoveShowType(QStringLiteral("1,234 567.8")) << "1234567.8";
         QTest::newRow("teal inline") << TradeUtils::GetTealDataShowString(123456789.12, 1, 2) << "1亿2345万6789.12";
+        QTest::newRow("teal inline wan") << TradeUtils::GetTealDataShowString(-56789, 1, 0) << "-5万6789";
+        QTest::newRow("teal inline small") << TradeUtils::GetTealDataShowString(1234, 1, 0) << "1234";
+        QTest::newRow("teal auto plain") << TradeUtils::GetTealDataShowString(1234.5, 5, 1) << "1234.5";
+        QTest::newRow("hyperlink") << TradeUtils::GetHyperlinkRichText(QStringLiteral("a b"), {QStringLiteral("b")}, true)
+                                   << "<html><body>a <span style=\" color:#4D56E1; text-decoration: underline;\">b</span></body></html>";
+        QTest::newRow("hyperlink none") << TradeUtils::GetHyperlinkRichText(QStringLiteral("t"), {}, false) << "<html><body>t</body></html>";
         QTest::newRow("teal auto yi") << TradeUtils::GetTealDataShowString(123456789, 4, 2) << "1.23亿";
         QTest::newRow("teal auto wan") << TradeUtils::GetTealDataShowString(12345, 4, 2) << "1.23万";
         QTest::newRow("teal trim") << TradeUtils::GetTealDataShowString(5.0, 0, -1) << "5";
@@ -211,6 +217,25 @@ private slots:
         int d = 2;
         DecimalDigitsDealType t = DigitsRound;
         QCOMPARE(TradeUtils::GetDoubleShowString(v, d, t), QStringLiteral("1.01"));
+        v = 1.999;
+        t = DigitsFloor;
+        QCOMPARE(TradeUtils::GetDoubleShowString(v, d, t), QStringLiteral("1.99"));
+        v = 0.29;
+        QCOMPARE(TradeUtils::GetDoubleShowString(v, d, t), QStringLiteral("0.29"));
+        qint64 ms = 0;
+        QVERIFY(!TradeUtils::GetDateTimeFromLongLong(ms).isValid());
+        ms = 86400000;
+        QCOMPARE(TradeUtils::GetDateTimeFromLongLong(ms).toUTC(), QDateTime(QDate(1970, 1, 2), QTime(0, 0), Qt::UTC));
+        ms = 3723000;
+        QCOMPARE(TradeUtils::GetTimeFromLongLong(ms), QTime(1, 2, 3));
+        QFont font;
+        QCOMPARE(TradeUtils::StringWrapbyWidth(QStringLiteral("short"), font, 1000, -1), QStringLiteral("short"));
+        const QString wrapped = TradeUtils::StringWrapbyWidth(QStringLiteral("长").repeated(60), font, 100, -1);
+        QVERIFY(wrapped.count(QLatin1Char('\n')) >= 2);
+        QCOMPARE(QString(wrapped).remove(QLatin1Char('\n')), QStringLiteral("长").repeated(60));
+        // A width that takes no character still ends.
+        QVERIFY(!TradeUtils::StringWrapbyWidth(QStringLiteral("abc"), font, 0, -1).isEmpty());
+        QVERIFY(TradeUtils::StringWrapbyWidth(QStringLiteral("长").repeated(60), font, 100, 1).endsWith(QChar(0x2026)));
         QCOMPARE(TradeUtils::SplitBigNumIntoSmallNumList(2050, 1000, 100), (QList<int>{1000, 950, 100}));
         QCOMPARE(TradeUtils::SplitBigNumIntoSmallNumList(1001, 1000, 100), (QList<int>{901, 100}));
         QCOMPARE(TradeUtils::SplitBigNumIntoSmallNumList(500, 0, 100), (QList<int>{500}));
