@@ -52,13 +52,13 @@ public:
     static QString TransQtyShowType(double value, int decimals, ShowType type);
     static QString RemoveShowType(const QString &text);
     static ShowType GetCurrentShowType();
-    static QString GetDoubleShowString(double &value, int &decimals, DecimalDigitsDealType &type);
+    static QString GetDoubleShowString(const double &value, const int &decimals, const DecimalDigitsDealType &type);
     static QString GetTealDataShowString(double value, int type, int decimals);
     static QList<int> SplitBigNumIntoSmallNumList(qint64 total, int maxPiece, int minPiece);
     static QString GetRegExpByMaxNum(double maximum, int decimals);
     static QString GetRegExpByMaxNum(qint64 maximum);
-    static QDateTime GetDateTimeFromLongLong(qint64 &ms);
-    static QTime GetTimeFromLongLong(qint64 &ms);
+    static QDateTime GetDateTimeFromLongLong(const qint64 &ms);
+    static QTime GetTimeFromLongLong(const qint64 &ms);
     static QString GetElidedText(const QFont &font, const QString &text, int width);
     static QString StringWrapbyWidth(const QString &text, const QFont &font, int width, int maxLines);
     static QString GetHyperlinkRichText(const QString &text, const QStringList &words, bool colourFlag);

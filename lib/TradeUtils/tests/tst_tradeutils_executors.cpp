@@ -10,6 +10,7 @@
 #include <vxtradefixtures/scriptedbackend.h>
 #include <vxwidget/vxpresenterclass.h>
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -212,7 +213,6 @@ private slots:
         VxPresenterClassMgr holder;
         holder.setPresenter(m_presenter);
         m_backEnd->queue(1); // no answer: the send waits its full time-out
-        std::atomic_bool sent{false};
         QThread *sender = QThread::create([&] {
             CPackMessageCommon pack;
             pack.AddVaule(Quorix_Fields::System::msgType, QStringLiteral("9010"));
@@ -220,13 +220,16 @@ private slots:
             msg->SetMsg(pack.GetPackedMsg(false));
             msg->SetType(QStringLiteral("9010"));
             QVariant out;
-            holder.sendRequest_Sync_Block(msg, out);
-            sent = true;
+            QCOMPARE(holder.sendRequest_Sync_Block(msg, out), 1);
         });
         sender->start();
         QTRY_VERIFY(m_backEnd->requests().last().value(Quorix_Fields::System::msgType) == QStringLiteral("9010"));
+        // The send waits its time-out (a second or more) holding the read
+        // lock, so the replacement waits too.
+        QElapsedTimer waited;
+        waited.start();
         holder.setPresenter(nullptr);
-        QVERIFY(sent);
+        QVERIFY2(waited.elapsed() > 300, qPrintable(QString::number(waited.elapsed())));
         sender->wait();
         delete sender;
     }

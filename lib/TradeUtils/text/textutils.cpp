@@ -86,7 +86,7 @@ ShowType TradeUtils::GetCurrentShowType()
     return static_cast<ShowType>(v.toString().toInt());
 }
 
-QString TradeUtils::GetDoubleShowString(double &value, int &decimals, DecimalDigitsDealType &type)
+QString TradeUtils::GetDoubleShowString(const double &value, const int &decimals, const DecimalDigitsDealType &type)
 {
     const int d = qMax(0, decimals);
     const double s = std::pow(10.0, d);
@@ -254,14 +254,14 @@ QString TradeUtils::GetRegExpByMaxNum(double maximum, int decimals)
     return QStringLiteral("(") + a + QStringLiteral(")|(") + b + QStringLiteral(")");
 }
 
-QDateTime TradeUtils::GetDateTimeFromLongLong(qint64 &ms)
+QDateTime TradeUtils::GetDateTimeFromLongLong(const qint64 &ms)
 {
     if (ms == 0)
         return QDateTime();
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toLocalTime();
 }
 
-QTime TradeUtils::GetTimeFromLongLong(qint64 &ms)
+QTime TradeUtils::GetTimeFromLongLong(const qint64 &ms)
 {
     return QTime::fromMSecsSinceStartOfDay(int(qint32(ms & 0xffffffff)));
 }
