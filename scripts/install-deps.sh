@@ -21,7 +21,7 @@ PACKAGES=(
   # scripting
   python3-dev python3-openpyxl
   # tests and benchmarks
-  libgtest-dev libbenchmark-dev xvfb xauth xvfb fonts-noto-cjk
+  libgtest-dev libbenchmark-dev xvfb xauth fonts-noto-cjk poppler-utils
   # certificates made at test time (HTTPS test server)
   openssl
 )
