@@ -1,0 +1,41 @@
+#pragma once
+
+#include "../vxmainframe_global.h"
+
+#include <QString>
+#include <QVariantMap>
+
+class QObject;
+class QWidget;
+
+// What the layout engine needs of the main frame around it: the frame's
+// message presenter, the collected-layout list of the left bar, the usage
+// upload, the shortcut-key manager and the menu-property form. The main
+// frame installs its own implementation; until then a quiet one serves,
+// and tests install one that records.
+class VXMAINFRAME_EXPORT MainFrameServices
+{
+public:
+    virtual ~MainFrameServices();
+
+    // Never null.
+    static MainFrameServices *current();
+    static void setCurrent(MainFrameServices *services);
+
+    // Posts an event of the message bus from the frame presenter
+    // ("VXApp.Frame.MainFrame") with a map body.
+    virtual void postFrameEvent(int eventId, const QVariantMap &body);
+    // Sends a menu update record to the trading back end (asynchronous).
+    virtual void sendMenuAlterRequest(const QVariantMap &record);
+    // The list of collected layouts changed (the main frame's
+    // signalRefreshCollectLayoutList, when the main window is the frame).
+    virtual void refreshCollectLayoutList();
+    // A usage upload request (event name, page id, page title, button id).
+    virtual void uploadInfo(const QString &event, const QString &pageId, const QString &title,
+                            const QString &buttonId, const QVariantMap &extra);
+    // Lets the shortcut-key manager see the object's key presses.
+    virtual void registerShortCutKey(QObject *object);
+    // Edits a menu's properties in the menu-property form; true when
+    // accepted, with the form's map in properties.
+    virtual bool editMenuProperties(QWidget *parent, QVariantMap &properties);
+};
