@@ -39,3 +39,18 @@ public:
     // accepted, with the form's map in properties.
     virtual bool editMenuProperties(QWidget *parent, QVariantMap &properties);
 };
+
+// Small helpers shared by the widgets of the layout engine.
+namespace FrameHelpers {
+// The login account is a system administrator.
+VXMAINFRAME_EXPORT bool isSysAdminLogin();
+// The locked-layout prompt ("请先解锁布局，是否解锁？"); true when the user
+// agreed to unlock.
+VXMAINFRAME_EXPORT bool askToUnlock(QWidget *parent);
+// "VXSkin:<skin id>/<name>".
+VXMAINFRAME_EXPORT QString skinImagePath(const QString &name);
+// Posts a client-information upload event through the frame presenter.
+VXMAINFRAME_EXPORT void postClientInfo(const QVariantMap &body);
+// A system button of a page was clicked.
+VXMAINFRAME_EXPORT void reportSystemButton(const QString &instanceId, const QString &buttonName);
+} // namespace FrameHelpers

@@ -3,3 +3,22 @@ vx_test(tst_vxmainframe_layout
   SOURCES tests/tst_menulayout.cpp
   LIBS vxmainframe vxdefine Qt5::Widgets
   TIMEOUT 60)
+
+# The test page plug-in, loaded through the plug-in manager.
+if(VX_BUILD_TESTS)
+  set(_vxmf_plugin_dir "${CMAKE_CURRENT_BINARY_DIR}/testplugins")
+  vx_plugin(vxmf_testpage
+    SOURCES tests/plugins/testpage.cpp
+    PRIVATE_LIBS vxwidget vxplugin vxcm Qt5::Widgets
+    OUTPUT_DIR "${_vxmf_plugin_dir}")
+endif()
+
+# The menu page, its splitters, docks and title bars, offscreen.
+vx_test(tst_vxmainframe_page
+  SOURCES tests/tst_menupage.cpp tests/pagefixture.h
+  LIBS vxmainframe vxwidget vxcore vxplugin vxcm vxdefine vxbusinessdata vxdatabase vxappfolder Qt5::Widgets
+  TIMEOUT 90)
+if(TARGET tst_vxmainframe_page)
+  target_compile_definitions(tst_vxmainframe_page PRIVATE VXMF_PLUGIN_DIR="${_vxmf_plugin_dir}")
+  add_dependencies(tst_vxmainframe_page vxmf_testpage)
+endif()
