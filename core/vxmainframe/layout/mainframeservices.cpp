@@ -1,10 +1,44 @@
 #include "mainframeservices.h"
 
+#include <vxdefine/quorix_fields.h>
+#include <vxdefine/quorix_msgtype.h>
+#include <vxdefine/quorix_values.h>
+#include <vxevent/eventmessagecommon.h>
+#include <vxwidget/vxpresenterclass.h>
+
 #include <QDebug>
+#include <QPointer>
 
 namespace {
 MainFrameServices *g_current = nullptr;
+QPointer<VxPresenterClass> g_presenter;
 } // namespace
+
+void MainFrameServices::setFramePresenter(VxPresenterClass *presenter)
+{
+    g_presenter = presenter;
+}
+
+VxPresenterClass *MainFrameServices::framePresenter()
+{
+    return g_presenter;
+}
+
+QVariantMap MainFrameServices::menuAlterRow(const QVariantMap &record, bool withDepends)
+{
+    QVariantMap row;
+    for (auto it = record.cbegin(); it != record.cend(); ++it)
+        if (!it.value().toString().isEmpty())
+            row.insert(it.key(), it.value());
+    row.insert(Quorix_Fields::System::msgType, Quorix_MsgType::alterMenuRequest);
+    row.insert(Quorix_Fields::UserAccount::menuType, Quorix_Values::MenuType::client);
+    row.insert(Quorix_Fields::Security::alterType, Quorix_Values::AlterType::update);
+    if (!withDepends) {
+        row.remove(Quorix_Fields::UserAccount::menuPlugins);
+        row.remove(Quorix_Fields::UserAccount::menuDepends);
+    }
+    return row;
+}
 
 MainFrameServices::~MainFrameServices()
 {
@@ -25,7 +59,15 @@ void MainFrameServices::setCurrent(MainFrameServices *services)
 
 void MainFrameServices::postFrameEvent(int eventId, const QVariantMap &body)
 {
-    qDebug() << "MainFrameServices::postFrameEvent" << "no main frame:" << eventId << body;
+    if (!g_presenter) {
+        qDebug() << "MainFrameServices::postFrameEvent" << "no frame presenter:" << eventId << body;
+        return;
+    }
+    auto *event = new CEventMessageCommon;
+    event->SetType(QVariant(eventId));
+    event->SetSrcid(QStringLiteral("VXApp.Frame.MainFrame"));
+    event->SetMsg(body);
+    g_presenter->PutEvent(g_presenter->pluginPid(), event);
 }
 
 void MainFrameServices::sendMenuAlterRequest(const QVariantMap &record)
@@ -87,3 +129,21 @@ void reportSystemButton(const QString &instanceId, const QString &buttonName)
 }
 
 } // namespace FrameHelpers
+
+#include <QFrame>
+
+namespace {
+QWidget *(*g_defaultPageFactory)(QWidget *) = nullptr;
+}
+
+QWidget *DefaultPageFactory::create(QWidget *parent)
+{
+    if (g_defaultPageFactory)
+        return g_defaultPageFactory(parent);
+    return new QFrame(parent);
+}
+
+void DefaultPageFactory::setFactory(QWidget *(*factory)(QWidget *))
+{
+    g_defaultPageFactory = factory;
+}

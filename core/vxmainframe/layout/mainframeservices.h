@@ -7,6 +7,7 @@
 
 class QObject;
 class QWidget;
+class VxPresenterClass;
 
 // What the layout engine needs of the main frame around it: the frame's
 // message presenter, the collected-layout list of the left bar, the usage
@@ -22,9 +23,18 @@ public:
     static MainFrameServices *current();
     static void setCurrent(MainFrameServices *services);
 
-    // Posts an event of the message bus from the frame presenter
-    // ("VXApp.Frame.MainFrame") with a map body.
+    // The frame's message presenter ("VXApp.Frame.MainFrame"), once the
+    // main frame has one.
+    static void setFramePresenter(VxPresenterClass *presenter);
+    static VxPresenterClass *framePresenter();
+
+    // Posts an event of the message bus through the frame presenter with a
+    // map body (dropped, with a log line, while there is no presenter).
     virtual void postFrameEvent(int eventId, const QVariantMap &body);
+    // The message row of a menu update request: every entry with a text,
+    // the request's type keys, and without the plug-in and dependency lists
+    // unless the static setting "layoutsave_depends" is non-zero.
+    static QVariantMap menuAlterRow(const QVariantMap &record, bool withDepends);
     // Sends a menu update record to the trading back end (asynchronous).
     virtual void sendMenuAlterRequest(const QVariantMap &record);
     // The list of collected layouts changed (the main frame's
@@ -54,3 +64,12 @@ VXMAINFRAME_EXPORT void postClientInfo(const QVariantMap &body);
 // A system button of a page was clicked.
 VXMAINFRAME_EXPORT void reportSystemButton(const QString &instanceId, const QString &buttonName);
 } // namespace FrameHelpers
+
+// The placeholder the client container shows when no menu page shows; the
+// main frame gives its own page.
+class VXMAINFRAME_EXPORT DefaultPageFactory
+{
+public:
+    static QWidget *create(QWidget *parent);
+    static void setFactory(QWidget *(*factory)(QWidget *parent));
+};

@@ -157,7 +157,7 @@ void VXPluginMgrToolBar::on_toolButton_collect_clicked()
 
 void VXPluginMgrToolBar::setCustomMenu(bool custom)
 {
-    m_customMenu = custom;
+    customMenu = custom;
     toolButton_collect->setVisible(custom);
     toolButton_savelayout->setVisible(!custom && FrameHelpers::isSysAdminLogin());
 }
@@ -261,7 +261,7 @@ void VXPluginMgrToolBar::showToolBar()
 {
     setWindowOpacity(1);
     const bool admin = FrameHelpers::isSysAdminLogin();
-    if (m_customMenu)
+    if (customMenu)
         toolButton_collect->show();
     else if (admin)
         toolButton_savelayout->show();

@@ -36,7 +36,7 @@ public:
     bool isCollected() const;
     void setCollected(bool collected);
     void toggleCollect();
-    bool isCustomMenu() const { return m_customMenu; }
+    bool isCustomMenu() const { return customMenu; }
     void setCustomMenu(bool custom);
     bool accountVisible() const { return m_accountVisible; }
     void setAccountVisible(bool visible);
@@ -90,5 +90,5 @@ private:
     bool m_accountVisible = true;
     QVariantMap m_menuProperties;
     bool m_recoverVisible = false;
-    bool m_customMenu = false;
+    bool customMenu = false;
 };

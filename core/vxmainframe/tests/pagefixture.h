@@ -8,9 +8,11 @@
 
 #include <vxbusinessdata/businessdatabase.h>
 #include <vxcore/hcore.h>
+#include <vxcore/hcoreservices.h>
 #include <vxdefine/quorix_fields.h>
 #include <vxplugin/pluginmanager.h>
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QList>
@@ -27,6 +29,22 @@ public:
     QList<QPair<int, QVariantMap>> events;
     QList<QVariantMap> alterRequests;
     int collectRefreshes = 0;
+};
+
+// User settings in memory.
+class MemorySettings : public vxcore::HCoreServices
+{
+public:
+    QVariant settings(const QString &key, const QString &, QSettings::Scope, const QString &group) override
+    {
+        return store.value(group + QLatin1Char('/') + key);
+    }
+    void saveSetting(const QString &key, const QVariant &value, const QString &, QSettings::Scope,
+                     const QString &group) override
+    {
+        store.insert(group + QLatin1Char('/') + key, value);
+    }
+    QHash<QString, QVariant> store;
 };
 
 inline bool loadTestPagePlugin()

@@ -22,3 +22,13 @@ if(TARGET tst_vxmainframe_page)
   target_compile_definitions(tst_vxmainframe_page PRIVATE VXMF_PLUGIN_DIR="${_vxmf_plugin_dir}")
   add_dependencies(tst_vxmainframe_page vxmf_testpage)
 endif()
+
+# The client container: tabs, restore, custom pages, placed plug-ins, floating.
+vx_test(tst_vxmainframe_container
+  SOURCES tests/tst_clientcontainer.cpp tests/pagefixture.h
+  LIBS vxmainframe vxwidget vxcore vxplugin vxcm vxdefine vxbusinessdata vxdatabase vxappfolder Qt5::Widgets
+  TIMEOUT 90)
+if(TARGET tst_vxmainframe_container)
+  target_compile_definitions(tst_vxmainframe_container PRIVATE VXMF_PLUGIN_DIR="${_vxmf_plugin_dir}")
+  add_dependencies(tst_vxmainframe_container vxmf_testpage)
+endif()

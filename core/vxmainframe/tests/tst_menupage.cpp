@@ -54,6 +54,7 @@ private:
 
     std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
     RecordingFrame m_frame;
+    MemorySettings m_settings;
     QList<QPointer<VXPluginMgr>> m_pages;
 };
 
@@ -65,6 +66,7 @@ void TestMenuPage::initTestCase()
     QDir().mkpath(m_workspace->appFilePath(QStringLiteral("res")));
     setLoginType(QStringLiteral("01"));
     MainFrameServices::setCurrent(&m_frame);
+    vxcore::HCoreServices::setCurrent(&m_settings);
     QVERIFY(loadTestPagePlugin());
     CVxMultiScreenManager::setScreenProvider([] { return QList<QRect>{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}; });
     CVxMultiScreenManager::getInstance()->initMultiScreen();
@@ -73,6 +75,7 @@ void TestMenuPage::initTestCase()
 void TestMenuPage::cleanupTestCase()
 {
     MainFrameServices::setCurrent(nullptr);
+    vxcore::HCoreServices::setCurrent(nullptr);
     AppFolder::setPath(QString());
 }
 
