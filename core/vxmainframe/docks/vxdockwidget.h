@@ -2,6 +2,7 @@
 
 #include "../vxmainframe_global.h"
 #include "docktitlebarwidget.h"
+#include "../menupage/vxpluginmgr.h"
 
 #include <vxskin/ihskin.h>
 #include <vxwidget/vxshadowframe.h>

@@ -32,3 +32,12 @@ if(TARGET tst_vxmainframe_container)
   target_compile_definitions(tst_vxmainframe_container PRIVATE VXMF_PLUGIN_DIR="${_vxmf_plugin_dir}")
   add_dependencies(tst_vxmainframe_container vxmf_testpage)
 endif()
+
+# Menu positions kept locally, screens and their backdrops.
+vx_test(tst_vxmainframe_screens
+  SOURCES tests/tst_screens.cpp tests/pagefixture.h
+  LIBS vxmainframe vxwidget vxcore vxplugin vxcm vxdefine vxbusinessdata vxappfolder Qt5::Widgets
+  TIMEOUT 60)
+if(TARGET tst_vxmainframe_screens)
+  target_compile_definitions(tst_vxmainframe_screens PRIVATE VXMF_PLUGIN_DIR="${_vxmf_plugin_dir}")
+endif()
