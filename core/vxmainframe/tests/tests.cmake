@@ -41,3 +41,13 @@ vx_test(tst_vxmainframe_screens
 if(TARGET tst_vxmainframe_screens)
   target_compile_definitions(tst_vxmainframe_screens PRIVATE VXMF_PLUGIN_DIR="${_vxmf_plugin_dir}")
 endif()
+
+# Docks, title bars, tabs, splitters, the tool bar and the floating window.
+vx_test(tst_vxmainframe_docks
+  SOURCES tests/tst_docks.cpp tests/pagefixture.h
+  LIBS vxmainframe vxwidget vxcore vxplugin vxcm vxdefine vxbusinessdata Qt5::Widgets
+  TIMEOUT 60)
+if(TARGET tst_vxmainframe_docks)
+  target_compile_definitions(tst_vxmainframe_docks PRIVATE VXMF_PLUGIN_DIR="${_vxmf_plugin_dir}")
+  add_dependencies(tst_vxmainframe_docks vxmf_testpage)
+endif()
