@@ -51,6 +51,7 @@ private slots:
     void titleBarCustomWidgetsAndButtons();
     void dockSizeLimits();
     void dockKeysAndSelection();
+    void globalDocksLeaveTheirList();
     void splitterSizesAndLocks();
     void toolBarStateAndCollect();
     void floatingWindow();
@@ -291,6 +292,22 @@ void TestDocks::dockKeysAndSelection()
     QCOMPARE(selected.at(0).at(1).toBool(), true);
     QVERIFY(dock.isPluginSelected());
     QVERIFY(dock.titleBar()->titleSelected());
+}
+
+void TestDocks::globalDocksLeaveTheirList()
+{
+    auto *closedByUser = new VXDockWidget(QString(), nullptr, Qt::WindowFlags(), true);
+    auto *deleted = new VXDockWidget(QString(), nullptr, Qt::WindowFlags(), true);
+    VXDockWidget plain(QString(), nullptr, Qt::WindowFlags(), false);
+    QCOMPARE(VXDockWidget::globalDocks().size(), 2);
+    delete deleted;
+    QCOMPARE(VXDockWidget::globalDocks(), QList<VXDockWidget *>({closedByUser}));
+    // Closing all of them at shutdown tells the pages first.
+    closedByUser->addPluginWidget(makePage("g#P#1"));
+    qApp->setProperty("testBeforeClose", 0);
+    VXDockWidget::closeAllGlobalDocks();
+    QCOMPARE(qApp->property("testBeforeClose").toInt(), 1);
+    QVERIFY(VXDockWidget::globalDocks().isEmpty());
 }
 
 void TestDocks::splitterSizesAndLocks()

@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -45,6 +46,8 @@ private slots:
     void closeAsksThePages();
     void floatAndDockBack();
     void mergeOnTitleBar();
+    void copyAndDragOut();
+    void unlockSelectAndCloseSelected();
     void saveLayoutSendsAndKeepsLocalCopy();
     void recoverKeepsPagesAndIgnoresBadText();
 
@@ -329,6 +332,97 @@ void TestMenuPage::mergeOnTitleBar()
         order << p->pluginInstanceId;
     QCOMPARE(order, QStringList({"M5#VXApp.TestPage#1", "M5#VXApp.TestPage#2", "M5#VXApp.TestPage#8"}));
     QVERIFY(!page->menuLayout->pluginContainerMap.contains(QStringLiteral("M5#Container#7")));
+}
+
+void TestMenuPage::copyAndDragOut()
+{
+    VXPluginMgr *page = openPage(QStringLiteral("M8"), StoredLayout::sample(QStringLiteral("M8")));
+    page->setLayoutMutable(true);
+    HCore *core = HCore::instance();
+    core->saveSetting("M8#VXApp.TestPage#1", "styles", Constants::PLUGIN_VIEWCUSTOMHIDESTYLE, QString(), QSettings::UserScope);
+    core->saveSetting("M8#VXApp.TestPage#10", "stale", Constants::PLUGIN_VIEWCURRENTCUSTOMHIDESTYLE, QString(), QSettings::UserScope);
+    VXDockWidget *two = page->findDockByContainerId("M8#Container#1");
+
+    // A copy: a new free container and instance from the menu's counter,
+    // with the source's hide styles and no stale value under the new id.
+    emit two->signalPluginCopy("M8#VXApp.TestPage#1");
+    QCOMPARE(page->dockWidgets().size(), 5);
+    VXDockWidget *copy = page->findDockByContainerId("M8#Container#9");
+    QVERIFY(copy);
+    QVERIFY(copy->pluginWidget("M8#VXApp.TestPage#10"));
+    QVERIFY(page->menuLayout->pluginContainerMap.value("M8#Container#9")->pluginInstanceMap.contains("M8#VXApp.TestPage#10"));
+    QCOMPARE(core->settings("M8#VXApp.TestPage#10", Constants::PLUGIN_VIEWCUSTOMHIDESTYLE, QString(), QSettings::UserScope).toString(),
+             QStringLiteral("styles"));
+    QCOMPARE(core->settings("M8#VXApp.TestPage#10", Constants::PLUGIN_VIEWCURRENTCUSTOMHIDESTYLE, QString(), QSettings::UserScope).toString(),
+             QString());
+    QVERIFY(page->isLayoutModified());
+
+    // Dragging a page out: it keeps its instance id in a new container and
+    // its new dock waits for the drop.
+    QPointer<QWidget> moved = two->pluginWidget("M8#VXApp.TestPage#2");
+    emit two->signalPluginDragOut("M8#VXApp.TestPage#2");
+    QVERIFY(moved);
+    auto *out = qobject_cast<VXDockWidget *>(VXPluginMgr::draggedOutDock.data());
+    QVERIFY(out);
+    QCOMPARE(out->containerId(), QStringLiteral("M8#Container#11"));
+    QCOMPARE(out->pluginWidget("M8#VXApp.TestPage#2"), moved.data());
+    QCOMPARE(two->pluginWidgets().size(), 1);
+    QVERIFY(!page->menuLayout->findPluginContainerLayout("M8#Container#1")->pluginInstanceMap.contains("M8#VXApp.TestPage#2"));
+    QVERIFY(page->menuLayout->pluginContainerMap.value("M8#Container#11")->pluginInstanceMap.contains("M8#VXApp.TestPage#2"));
+
+    // Dropped on no title bar: it stays and its place is noted.
+    out->move(page->mapToGlobal(QPoint(400, 400)));
+    page->slotPluginContainerPositionChanged(out->containerId());
+    VXPluginMgr::draggedOutDock = nullptr;
+    QVERIFY(page->findDockByContainerId("M8#Container#11"));
+    QCOMPARE(page->menuLayout->pluginContainerMap.value("M8#Container#11")->screenWidth, page->window()->width());
+}
+
+void TestMenuPage::unlockSelectAndCloseSelected()
+{
+    VXPluginMgr *page = openPage(QStringLiteral("M9"), StoredLayout::sample(QStringLiteral("M9")));
+    VXDockWidget *a = page->findDockByContainerId("M9#Container#1");
+    VXDockWidget *b = page->findDockByContainerId("M9#Container#3");
+    a->setSelected(true);
+    b->setSelected(true);
+    page->slotPluginSelected(b, true);
+    QVERIFY(a->isPluginSelected());
+    page->slotPluginSelected(b, false);
+    QVERIFY(!a->isPluginSelected() && b->isPluginSelected());
+    page->selectAllDocks();
+    QVERIFY(a->isPluginSelected());
+
+    // Locked: shortcut 4 closes nothing.
+    page->triggerShortCutKey(4);
+    QCOMPARE(page->dockWidgets().size(), 4);
+
+    // The unlock request of a dock unlocks and reports once.
+    QSignalSpy lock(page, &VXPluginMgr::signalChangeLockStatus);
+    emit a->signalUnlock();
+    QVERIFY(page->isLayoutMutable());
+    QVERIFY(b->isDockUnlocked());
+    QCOMPARE(lock.count(), 1);
+    QCOMPARE(m_frame.events.size(), 1);
+    QCOMPARE(m_frame.events.at(0).second.value(Quorix_Fields::System::operType).toInt(), 3);
+    QCOMPARE(m_frame.events.at(0).second.value(Quorix_Fields::System::itemValueEx).toInt(), -1);
+    page->setLayoutMutable(false);
+    QCOMPARE(m_frame.events.size(), 1);
+    page->setLayoutMutable(true);
+
+    // The first selected dock refuses; the others still close.
+    for (VxPluginBaseWidget *p : a->pluginWidgets())
+        p->setProperty("testCloseAnswer", 1);
+    ModalResponder responder;
+    QStringList texts;
+    responder.answerNext([&texts](QWidget *w) {
+        if (auto *box = qobject_cast<VxMessageBox *>(w))
+            texts << box->messageText();
+        static_cast<QDialog *>(w)->done(0);
+    });
+    page->triggerShortCutKey(4);
+    QCOMPARE(texts, QStringList({"busy M9#VXApp.TestPage#1"}));
+    QCOMPARE(page->dockWidgets().keys(), QStringList({"M9#Container#1"}));
+    QVERIFY(!page->menuLayout->pluginContainerMap.contains("M9#Container#7"));
 }
 
 void TestMenuPage::saveLayoutSendsAndKeepsLocalCopy()
