@@ -211,6 +211,15 @@ QList<ClientPluginInstanceDetailClass *> ClientPluginContainerLayoutClass::getPl
     return byIndex.values();
 }
 
+QVariantList ClientPluginContainerLayoutClass::instanceRecords() const
+{
+    QVariantList records;
+    for (ClientPluginInstanceDetailClass *p : getPluginInstanceList())
+        if (p->addType != PluginPropety::PLUGIN_ADDTYPE_POP)
+            records.append(instanceRecord(p));
+    return records;
+}
+
 // ---------------------------------------------------------------- splitter
 
 ClientMenuSplitterLayoutClass::ClientMenuSplitterLayoutClass(const QString &type, const QString &menuId)
@@ -371,11 +380,7 @@ void ClientMenuLayoutClass::assembleSplitterLayout(ClientMenuSplitterLayoutClass
                 area.insert(kSplitterLayout, nested);
         } else if (auto *c = dynamic_cast<ClientPluginContainerLayoutClass *>(node)) {
             containerIds.append(c->containerId);
-            QVariantList children;
-            for (ClientPluginInstanceDetailClass *p : c->getPluginInstanceList())
-                if (p->addType != PluginPropety::PLUGIN_ADDTYPE_POP)
-                    children.append(instanceRecord(p));
-            area.insert(kChildLayout, children);
+            area.insert(kChildLayout, c->instanceRecords());
         } else {
             qWarning() << "ClientMenuLayoutClass::assembleSplitterLayout" << "can not find container:" << key;
             continue;

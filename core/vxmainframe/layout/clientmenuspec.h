@@ -91,6 +91,9 @@ public:
     void removePluginInstance(QString instanceId);
     void removeAllPluginInstanceNotDel();
     QList<ClientPluginInstanceDetailClass *> getPluginInstanceList() const;
+    // The stored records of the instances, in index order, popped-out
+    // instances left out.
+    QVariantList instanceRecords() const;
 
     QString containerId;
     int nextPluginIndex = 0;

@@ -201,19 +201,7 @@ void VXPluginMgr::getSplitterLayout(const VxSplitter *splitter, QVariantMap &spl
                 qWarning() << "VXPluginMgr::getSplitterLayout" << "can not find container:" << dock->containerId();
                 continue;
             }
-            // The instance records are those of the stored form.
-            ClientMenuLayoutClass scratch(menuLayout->menuId);
-            auto *tree = new ClientMenuSplitterLayoutClass(QStringLiteral("HorSplitter"), menuLayout->menuId);
-            auto *view = new ClientPluginContainerLayoutClass(menuLayout->menuId, c->containerId);
-            view->pluginInstanceMap = c->pluginInstanceMap;
-            tree->insertChildLayout(QStringLiteral("0"), view);
-            QVariantMap record;
-            QStringList ids;
-            scratch.assembleSplitterLayout(tree, record, ids);
-            view->removeAllPluginInstanceNotDel();
-            delete tree;
-            area.insert(QStringLiteral("ChildLayout"),
-                        record.value(QStringLiteral("ChildLayout")).toList().value(0).toMap().value(QStringLiteral("ChildLayout")));
+            area.insert(QStringLiteral("ChildLayout"), c->instanceRecords());
         }
         area.insert(QStringLiteral("AreaIndex"), QString::number(i));
         area.insert(PluginPropety::PLUGINWIDGET_GEOMETRY, LayoutMath::geometryText(w->geometry()));

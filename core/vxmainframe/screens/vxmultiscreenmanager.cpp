@@ -67,15 +67,20 @@ void CVxMultiScreenManager::initMultiScreen()
     screenCount = rects.size();
     qDebug() << "CVxMultiScreenManager::initMultiScreen" << screenCount;
     for (int i = 0; i < screenCount; ++i) {
-        if (screens.value(i))
+        CScreenInfo *info = screens.value(i);
+        if (info && info->dialog)
             continue;
-        const QRect rect = rects.at(i);
-        auto *info = new CScreenInfo;
-        info->rect = rect;
-        info->width = rect.width();
-        info->height = rect.height();
-        info->x = rect.x();
-        info->y = rect.y();
+        // A record whose backdrop went with its parent gets a new one on
+        // its first geometry.
+        const QRect rect = info ? info->rect : rects.at(i);
+        if (!info) {
+            info = new CScreenInfo;
+            info->rect = rect;
+            info->width = rect.width();
+            info->height = rect.height();
+            info->x = rect.x();
+            info->y = rect.y();
+        }
         auto *dialog = new CVxDeskTopDialog(dialogParent);
         dialog->screenIndex = i;
         dialog->setFixedSize(rect.size());

@@ -155,6 +155,17 @@ void TestMenuPage::buildsWindowFromStoredLayout()
     QCOMPARE(free->geometry().topLeft(),
              origin + QPoint(100 * window.width() / 800, 100 * window.height() / 600));
 
+    // The live snapshot has the stored shape; taking it changes no counter.
+    const int counter = layoutIdCounterMap.value("M1");
+    const QVariantMap snapshot = page->getSplitterLayout();
+    QCOMPARE(snapshot.value("LayoutType").toString(), QStringLiteral("HorSplitter"));
+    const QVariantList areas = snapshot.value("ChildLayout").toList();
+    QCOMPARE(areas.size(), 2);
+    QCOMPARE(areas.at(0).toMap().value("ChildLayout").toList().size(), 2);
+    QCOMPARE(areas.at(1).toMap().value("SplitterLayout").toMap().value("ChildLayout").toList().size(), 2);
+    QCOMPARE(areas.at(1).toMap().value("AreaIndex").toString(), QStringLiteral("1"));
+    QCOMPARE(layoutIdCounterMap.value("M1"), counter);
+
     // Saving the untouched page keeps every id, index and area.
     page->save();
     const QString saved = page->menuLayout->assembleLayoutJson();
