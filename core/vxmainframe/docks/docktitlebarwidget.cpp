@@ -221,10 +221,7 @@ void DockTitleBarWidget::addPluginTab(const QString &id, const QString &title, c
     if (m_tabs.contains(id))
         return;
     if (m_tabs.isEmpty()) {
-        m_titleLabel->setText(title);
-        if (title.isEmpty())
-            m_titleLabel->setFixedWidth(0);
-        setIconName(m_titleIcon, iconName);
+        setPlainTitle(title, iconName);
         m_currentId = id;
     }
     auto *tab = new DockTitleTabButton(m_tabRow);
@@ -287,11 +284,24 @@ void DockTitleBarWidget::updatePluginTab(const QString &id, const QString &title
     tab->setText(title);
     tab->setIconName(iconName);
     if (m_tabs.size() == 1) {
-        m_titleLabel->setText(title);
-        if (title.isEmpty())
-            m_titleLabel->setFixedWidth(0);
-        setIconName(m_titleIcon, iconName);
+        setPlainTitle(title, iconName);
+        initLayout();
     }
+}
+
+// The title of a single instance. An empty title takes no room; a title
+// given later (pages name themselves when they initialise) gets its room
+// back, or it would never show.
+void DockTitleBarWidget::setPlainTitle(const QString &title, const QString &iconName)
+{
+    m_titleLabel->setText(title);
+    if (title.isEmpty()) {
+        m_titleLabel->setFixedWidth(0);
+    } else {
+        m_titleLabel->setMinimumWidth(0);
+        m_titleLabel->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    setIconName(m_titleIcon, iconName);
 }
 
 void DockTitleBarWidget::selectPluginTab(const QString &id)

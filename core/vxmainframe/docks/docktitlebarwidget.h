@@ -116,6 +116,7 @@ private:
     void initConnect();
     void createEnableDockButton();
     void setIconName(QToolButton *button, const QString &iconName);
+    void setPlainTitle(const QString &title, const QString &iconName);
     bool askUnlock();
     void reportSystemButtonClicked(const QString &name);
     bool allCloseFlags() const;

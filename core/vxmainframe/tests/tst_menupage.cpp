@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
@@ -145,6 +146,10 @@ void TestMenuPage::buildsWindowFromStoredLayout()
     QCOMPARE(two->titleBar()->tabIds(), QStringList({"M1#VXApp.TestPage#1", "M1#VXApp.TestPage#2"}));
     QCOMPARE(two->currentPluginWidget()->pluginInstanceID(), QStringLiteral("M1#VXApp.TestPage#1"));
     QVERIFY(two->inSplitter);
+    // A single page's title, named when the page initialised, shows.
+    auto *title = page->findDockByContainerId("M1#Container#3")->titleBar()->findChild<QLabel *>("TitleLabel");
+    QCOMPARE(title->text(), QStringLiteral("Page 4"));
+    QVERIFY(title->isVisible() && title->width() > 0);
 
     // The free dock floats, scaled from the 800 x 600 it was saved in.
     VXDockWidget *free = page->findDockByContainerId(QStringLiteral("M1#Container#7"));
@@ -178,7 +183,15 @@ void TestMenuPage::buildsWindowFromStoredLayout()
     QCOMPARE(page->menuLayout->pluginContainerMap.keys(), QStringList({"M1#Container#7"}));
     QVERIFY(!page->isLayoutModified());
 
-    // A picture of the page for the eye (written into the workspace).
+    // A picture of the page for the eye (written into the workspace), with
+    // a plain style in place of a skin.
+    const QString style = QStringLiteral(
+        "DockTitleBarWidget{background:#d8dce8;} DockTitleTabButton{background:#c4c9d8;}"
+        "DockTitleTabButton[backgroundColorFlag=\"checked\"]{background:white;}");
+    page->setStyleSheet(style);
+    free->setStyleSheet(style);
+    two->setSelected(true);
+    QTest::qWait(10);
     free->raise();
     const QString png = m_workspace->filePath(QStringLiteral("menupage.png"));
     QImage image(page->size(), QImage::Format_ARGB32);
