@@ -1,6 +1,7 @@
 #include "vxfloatcontainer.h"
 
 #include "../menupage/vxpluginmgr.h"
+#include "../screens/vxmultiscreenmanager.h"
 
 #include <vxcore/hcore.h>
 #include <vxdefine/constants.h>
@@ -144,10 +145,12 @@ void VxFloatContainer::resizeAndCenter(const QSize &size)
 {
     resize(size);
     const QPoint probe = mapToGlobal(QPoint(0, 0)) + QPoint(width() / 2, 0);
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (!screen->geometry().contains(probe))
+    const QList<QRect> screens = CVxMultiScreenManager::screenGeometries();
+    const QList<QRect> available = CVxMultiScreenManager::availableGeometries();
+    for (int i = 0; i < screens.size(); ++i) {
+        if (!screens.at(i).contains(probe))
             continue;
-        const QRect a = screen->availableGeometry();
+        const QRect a = available.value(i, screens.at(i));
         move(a.left() + (a.width() - frameGeometry().width()) / 2, a.top() + (a.height() - frameGeometry().height()) / 2);
         break;
     }
@@ -175,9 +178,11 @@ void VxFloatContainer::on_pushButton_size_clicked()
     if (d->pushButton_size->isChecked()) {
         d->pushButton_size->setToolTip(QStringLiteral("还原"));
         d->maximized = true;
-        for (QScreen *screen : QGuiApplication::screens()) {
-            if (screen->geometry().contains(QCursor::pos())) {
-                setGeometry(screen->availableGeometry());
+        const QList<QRect> screens = CVxMultiScreenManager::screenGeometries();
+        const QList<QRect> available = CVxMultiScreenManager::availableGeometries();
+        for (int i = 0; i < screens.size(); ++i) {
+            if (screens.at(i).contains(QCursor::pos())) {
+                setGeometry(available.value(i, screens.at(i)));
                 break;
             }
         }

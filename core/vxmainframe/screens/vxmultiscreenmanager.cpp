@@ -15,15 +15,17 @@ CVxMultiScreenManager::ScreenProvider &provider()
     return p;
 }
 
-QList<QRect> desktopScreens()
+QList<QRect> desktopScreens(bool available)
 {
     if (provider())
         return provider()();
     QList<QRect> rects;
     const QList<QScreen *> all = QGuiApplication::screens();
     const int primary = qMax(0, all.indexOf(QGuiApplication::primaryScreen()));
-    for (int i = 0; i < all.size(); ++i)
-        rects << all.at((primary + i) % all.size())->geometry();
+    for (int i = 0; i < all.size(); ++i) {
+        QScreen *screen = all.at((primary + i) % all.size());
+        rects << (available ? screen->availableGeometry() : screen->geometry());
+    }
     return rects;
 }
 
@@ -55,6 +57,16 @@ void CVxMultiScreenManager::setScreenProvider(const ScreenProvider &p)
     provider() = p;
 }
 
+QList<QRect> CVxMultiScreenManager::screenGeometries()
+{
+    return desktopScreens(false);
+}
+
+QList<QRect> CVxMultiScreenManager::availableGeometries()
+{
+    return desktopScreens(true);
+}
+
 CVxMultiScreenManager *CVxMultiScreenManager::getInstance()
 {
     static CVxMultiScreenManager *instance = new CVxMultiScreenManager;
@@ -63,7 +75,7 @@ CVxMultiScreenManager *CVxMultiScreenManager::getInstance()
 
 void CVxMultiScreenManager::initMultiScreen()
 {
-    const QList<QRect> rects = desktopScreens();
+    const QList<QRect> rects = desktopScreens(false);
     screenCount = rects.size();
     qDebug() << "CVxMultiScreenManager::initMultiScreen" << screenCount;
     for (int i = 0; i < screenCount; ++i) {

@@ -56,6 +56,10 @@ public:
     static void setScreenProvider(const ScreenProvider &provider);
 
     static CVxMultiScreenManager *getInstance();
+    // The desktop's screens, primary first, and the area of each that
+    // windows may fill (the whole screen for given screens).
+    static QList<QRect> screenGeometries();
+    static QList<QRect> availableGeometries();
 
     void initMultiScreen();
     int screenIndexAt(const QPoint &point) const;

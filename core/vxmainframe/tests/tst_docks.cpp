@@ -346,6 +346,15 @@ void TestDocks::splitterSizesAndLocks()
     QCOMPARE(area->splitter()->areaMaxSize.height(), 200);
     centre.setLayoutUnlock(true);
     QVERIFY(area->splitter()->handle(1)->isEnabled());
+
+    // A dock placed again is followed once: one limit change, one update.
+    area->splitter()->removeWidget(c);
+    QVERIFY(!c->inSplitter);
+    area->splitter()->appendWidget(c);
+    QSignalSpy changed(area->splitter(), &VxSplitter::dockWidgetChanged);
+    emit c->sigLimitSizeChanged();
+    QCOMPARE(changed.count(), 1);
+    delete c;
 }
 
 void TestDocks::toolBarStateAndCollect()

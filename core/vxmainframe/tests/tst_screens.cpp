@@ -1,6 +1,7 @@
 #include "pagefixture.h"
 
 #include <vxmainframe/vxdockwidget.h>
+#include <vxmainframe/vxfloatcontainer.h>
 #include <vxmainframe/vxlocalmenupositionmanager.h>
 #include <vxmainframe/vxmultiscreenmanager.h>
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -29,6 +31,7 @@ private slots:
     void savingKeepsEveryMenu();
     void screensAndBackdrops();
     void docksCountTheirScreen();
+    void floatingWindowOnTheSecondScreen();
 
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
@@ -162,6 +165,27 @@ void TestScreens::docksCountTheirScreen()
     dock.move(9000, 9000); // outside every screen: keeps its screen
     QTest::qWait(10);
     QCOMPARE(dock.screenIndex(), 0);
+}
+
+void TestScreens::floatingWindowOnTheSecondScreen()
+{
+    VxFloatContainer window(QStringLiteral("Float"));
+    window.show();
+    window.move(2000, 100);
+    window.resizeAndCenter(QSize(400, 300));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(1920 + (1280 - 400) / 2, (1024 - 300) / 2));
+    const QRect normal = window.geometry();
+
+    // Maximised on the screen under the cursor, and back.
+    QCursor::setPos(2500, 500);
+    if (QCursor::pos() != QPoint(2500, 500))
+        QSKIP("the cursor cannot be placed on this platform");
+    auto *size = window.findChild<QPushButton *>(QStringLiteral("pushButton_size"));
+    size->click();
+    QCOMPARE(window.geometry(), QRect(1920, 0, 1280, 1024));
+    QVERIFY(window.isMaximizedInside());
+    size->click();
+    QCOMPARE(window.geometry(), normal);
 }
 
 VX_TEST_MAIN(TestScreens)
