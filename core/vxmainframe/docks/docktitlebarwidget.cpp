@@ -160,8 +160,7 @@ void DockTitleBarWidget::initConnect()
         if (dock)
             emit dock->sigDragOver(pos, dock);
     });
-    connect(m_accountCombo, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
-            &DockTitleBarWidget::slotTradeAccountChanged);
+    connectAccountCombo(true);
 }
 
 void DockTitleBarWidget::initLayout()
@@ -417,18 +416,24 @@ void DockTitleBarWidget::slotDeletePluginCustomWidget(QString id, QWidget *widge
     initLayout();
 }
 
+void DockTitleBarWidget::connectAccountCombo(bool on)
+{
+    disconnect(m_accountConnection);
+    if (on)
+        m_accountConnection = connect(m_accountCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                                      [this](int index) { slotTradeAccountChanged(m_accountCombo->itemText(index)); });
+}
+
 void DockTitleBarWidget::refreshAccountList()
 {
-    disconnect(m_accountCombo, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
-               &DockTitleBarWidget::slotTradeAccountChanged);
+    connectAccountCombo(false);
     m_accountCombo->clear();
     m_accountCombo->addItems(CBusinessDataBase::GetInstance()->GetTradeAccountList({Quorix_Values::AuthorityType::AccountTrade}));
     const QVariantMap account = m_accounts.value(m_currentId);
     m_accountCombo->setCurrentIndex(
         m_accountCombo->findText(account.value(Quorix_Fields::UserAccount::tradingAccount).toString(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     emit signalPluginCurrentAccountChanged(m_currentId, account);
-    connect(m_accountCombo, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
-            &DockTitleBarWidget::slotTradeAccountChanged);
+    connectAccountCombo(true);
 }
 
 void DockTitleBarWidget::applyAccountToPlugins(const QVariantMap &account, bool force)

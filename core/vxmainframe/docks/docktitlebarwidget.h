@@ -125,6 +125,7 @@ private:
     bool isOnTab(const QPoint &pos) const;
     void moveDock(const QPoint &globalPos);
     bool isSysAdmin() const;
+    void connectAccountCombo(bool on);
 
     QLabel *m_titleLabel = nullptr;
     QToolButton *m_titleIcon = nullptr;
@@ -162,4 +163,5 @@ private:
     QMap<QString, QList<QWidget *>> m_visibleRightWidgets;
     QMap<QString, QList<QWidget *>> m_leftWidgets;
     QMap<QString, QList<QWidget *>> m_visibleLeftWidgets;
+    QMetaObject::Connection m_accountConnection;
 };

@@ -69,8 +69,8 @@ VXPluginMgrToolBar::VXPluginMgrToolBar(QWidget *parent)
     layout->addWidget(pushButton_recover);
     layout->addWidget(pushButton_setting);
 
-    connect(comboBox_tradingaccount, QOverload<const QString &>::of(&QComboBox::currentIndexChanged), this,
-            &VXPluginMgrToolBar::slotTradeAccountChanged);
+    connect(comboBox_tradingaccount, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { slotTradeAccountChanged(comboBox_tradingaccount->itemText(index)); });
     connect(toolButton_savelayout, &QToolButton::clicked, this, &VXPluginMgrToolBar::on_toolButton_savelayout_clicked);
     connect(toolButton_saveas, &QToolButton::clicked, this, &VXPluginMgrToolBar::on_toolButton_saveas_clicked);
     connect(pushButton_recover, &QPushButton::clicked, this, &VXPluginMgrToolBar::on_pushButton_recover_clicked);

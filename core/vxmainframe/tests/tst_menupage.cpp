@@ -178,7 +178,7 @@ void TestMenuPage::buildsWindowFromStoredLayout()
     QVERIFY(ClientMenuLayoutClass::parseRecordList(saved, a));
     ClientMenuLayoutClass::parseRecordList(stored, b);
     QCOMPARE(a.size(), b.size());
-    for (const QString &id : {"M1#Container#1", "M1#Container#3", "M1#Container#5", "M1#Container#7"})
+    for (const char *id : {"M1#Container#1", "M1#Container#3", "M1#Container#5", "M1#Container#7"})
         QVERIFY2(saved.contains(id), qPrintable(id));
     QCOMPARE(page->menuLayout->pluginContainerMap.keys(), QStringList({"M1#Container#7"}));
     QVERIFY(!page->isLayoutModified());
