@@ -40,6 +40,7 @@ private slots:
     void customPageAndCopies();
     void pluginsAddedAndPoppedOut();
     void floatAndMoveBack();
+    void globalMenuAndTemporaryWebTabs();
 
 private:
     ClientMenuClass *addSystemMenu(const QString &id, const QString &stored = QString());
@@ -351,6 +352,43 @@ void TestClientContainer::floatAndMoveBack()
     QCOMPARE(m_container->tabWidget()->count(), 1);
     QCOMPARE(m_container->openPage("F")->dockWidgets().size(), 4);
     QVERIFY(!m_container->floatingWindow("F"));
+}
+
+void TestClientContainer::globalMenuAndTemporaryWebTabs()
+{
+    // A global menu opens as one always-on-top dock, not as a tab.
+    auto *global = new ClientMenuClass(true);
+    global->menuId = "G";
+    global->isGlobalMenu = true;
+    customMenuMap.insert("G", global);
+    customMenuLayoutMap.insert("G", StoredLayout::read("G", StoredLayout::text({StoredLayout::freeInstance("G", 1, 2, QRect(10, 10, 300, 200))})));
+    m_container->slotOpenMenu(QStringLiteral("G"));
+    QCOMPARE(m_container->tabWidget()->count(), 0);
+    QCOMPARE(VXDockWidget::globalDocks().size(), 1);
+    VXDockWidget *dock = VXDockWidget::globalDocks().first();
+    QVERIFY(dock->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(dock->pluginWidget("G#VXApp.TestPage#2"));
+    VXDockWidget::closeAllGlobalDocks();
+
+    // Without the special web menu nothing opens; with it, one temporary
+    // tab per address.
+    m_container->slotNewWebLoad(QStringLiteral("http://example.invalid/a"));
+    QCOMPARE(m_container->tabWidget()->count(), 0);
+    addSystemMenu(Constants::WEB_SPECIAL_MENU, StoredLayout::sample(Constants::WEB_SPECIAL_MENU));
+    m_container->slotNewWebLoad(QStringLiteral("http://example.invalid/a"));
+    m_container->slotNewWebLoad(QStringLiteral("http://example.invalid/a"));
+    QCOMPARE(m_container->tabWidget()->count(), 1);
+    QCOMPARE(m_container->tabWidget()->tabText(0), QStringLiteral("..."));
+    QVERIFY(customMenuMap.contains("1000001"));
+    QVERIFY(customMenuLayoutMap.value("1000001")->findPluginContainerLayout("1000001#Container#1"));
+
+    // An address of a known web menu opens that menu instead.
+    addSystemMenu("W", StoredLayout::sample("W"));
+    webMenuUrlMap.insert(QStringLiteral("http://example.invalid/w"), {{"MenuID", "W"}});
+    m_container->slotNewWebLoad(QStringLiteral("http://example.invalid/w?x=1"));
+    QVERIFY(m_container->openPage("W"));
+    QCOMPARE(m_container->tabWidget()->count(), 2);
+    webMenuUrlMap.clear();
 }
 
 VX_TEST_MAIN(TestClientContainer)
