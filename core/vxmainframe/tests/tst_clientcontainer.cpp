@@ -296,20 +296,22 @@ void TestClientContainer::pluginsAddedAndPoppedOut()
     const QString added = qobject_cast<VXDockWidget *>(ClientContainer::placingPluginDock.data())->containerId();
     QCOMPARE(added, QStringLiteral("P#Container#9"));
 
-    // Two pop-outs with one mutex value make one dock.
-    const QVariantMap request{{PluginPropety::PLUGININSTANCE_MUTEX, "600000"}};
+    // A pop-out with a mutex value reuses the first dock of that plug-in
+    // without one (its pages take the value); a second with the same value
+    // only finds that dock again.
+    const QVariantMap request{{PluginPropety::PLUGININSTANCE_MUTEX, "600000"}, {"extra", 7}};
     m_container->slotPopPluginInstance("P#VXApp.TestPage#0", request);
+    QCOMPARE(page->dockWidgets().size(), 5);
+    VXDockWidget *reused = page->findDockByContainerId("P#Container#1");
+    for (VxPluginBaseWidget *p : reused->pluginWidgets()) {
+        QCOMPARE(p->property("PluginInstance_Mutex").toString(), QStringLiteral("600000"));
+        QCOMPARE(p->property("extra").toInt(), 7);
+    }
+    QVERIFY(reused->isPluginSelected());
+    QCOMPARE(page->findDockWithSamePlugin("VXApp.TestPage", "600000"), reused);
     m_container->slotPopPluginInstance("P#VXApp.TestPage#0", request);
-    int popped = 0;
-    for (VXDockWidget *dock : page->dockWidgets())
-        for (VxPluginBaseWidget *p : dock->pluginWidgets())
-            if (p->property(PluginPropety::PLUGININSTANCE_MUTEX.toUtf8().constData()).toString() == "600000")
-                ++popped;
-    // The page without a mutex of the same plug-in took the value instead.
-    QVERIFY(popped >= 1);
     const int docks = page->dockWidgets().size();
-    m_container->slotPopPluginInstance("P#VXApp.TestPage#0", request);
-    QCOMPARE(page->dockWidgets().size(), docks);
+    QCOMPARE(docks, 5);
 
     // A pop-out without the save flag is never stored.
     m_container->slotPopPluginInstance("P#VXApp.TestPage#0", QVariantMap{{"PluginPopPosition", QPoint(500, 10)}});
