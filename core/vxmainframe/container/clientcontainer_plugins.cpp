@@ -16,6 +16,15 @@
 #include <QCursor>
 #include <QDebug>
 
+namespace {
+// Request entries become page properties, except the ids the engine set:
+// a request must not rename the instance or move it to another container.
+bool isReservedKey(const QString &key)
+{
+    return key == PluginPropety::PLUGININSTANCE_ID || key == PluginPropety::CONTAINERID;
+}
+} // namespace
+
 VXDockWidget *ClientContainer::createAndDockPlugin(VXPluginMgr *page, const QString &containerId,
                                                    const QString &instanceId, const QString &pluginId,
                                                    const QVariantMap &customProp, const QVariantMap *request)
@@ -26,7 +35,8 @@ VXDockWidget *ClientContainer::createAndDockPlugin(VXPluginMgr *page, const QStr
     plugin->setPluginWidgetPropety(PluginPropety::PLUGININSTANCE_ID, instanceId);
     if (request)
         for (auto it = request->cbegin(); it != request->cend(); ++it)
-            plugin->setProperty(it.key().toUtf8().constData(), it.value());
+            if (!isReservedKey(it.key()))
+                plugin->setProperty(it.key().toUtf8().constData(), it.value());
     VXDockWidget *dock = page->findDockByContainerId(containerId);
     if (!dock) {
         dock = new VXDockWidget(QString(), nullptr, Qt::WindowFlags(), false);
@@ -118,7 +128,8 @@ void ClientContainer::slotPopPluginInstance(QString id, QVariant data)
                     continue;
                 plugin->setPluginWidgetPropety(PluginPropety::PLUGININSTANCE_MUTEX, mutex);
                 for (auto it = request.cbegin(); it != request.cend(); ++it)
-                    plugin->setPluginWidgetPropety(it.key(), it.value());
+                    if (!isReservedKey(it.key()))
+                        plugin->setPluginWidgetPropety(it.key(), it.value());
             }
             return;
         }

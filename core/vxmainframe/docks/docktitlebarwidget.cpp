@@ -257,6 +257,10 @@ void DockTitleBarWidget::removePluginTab(const QString &id)
     DockTitleTabButton *tab = m_tabs.take(id);
     if (id == m_currentId && !m_tabs.isEmpty())
         emit m_tabs.last()->clicked();
+    // The instance's own widgets leave the bar with it.
+    for (QWidget *w : m_rightWidgets.value(id) + m_leftWidgets.value(id))
+        if (w)
+            w->hide();
     m_accounts.remove(id);
     m_ownAccount.remove(id);
     m_systemButtons.remove(id);

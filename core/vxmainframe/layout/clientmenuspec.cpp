@@ -6,6 +6,8 @@
 #include <vxdefine/pluginid.h>
 
 #include <QDebug>
+
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -203,12 +205,15 @@ QList<ClientPluginInstanceDetailClass *> ClientPluginContainerLayoutClass::getPl
 {
     qDebug() << "ClientPluginContainerLayoutClass::getPluginInstanceList" << this << containerId
              << pluginInstanceMap.size();
-    // Keyed by index: two instances of one index (only in records written
-    // elsewhere) keep the later one in id order.
-    QMap<int, ClientPluginInstanceDetailClass *> byIndex;
-    for (ClientPluginInstanceDetailClass *p : pluginInstanceMap)
-        byIndex.insert(p->pluginIndex, p);
-    return byIndex.values();
+    // By index, then by id: two instances of one index (only in records
+    // written elsewhere) are both kept, so neither drops out of the next
+    // save.
+    QList<ClientPluginInstanceDetailClass *> list = pluginInstanceMap.values();
+    std::stable_sort(list.begin(), list.end(), [](const ClientPluginInstanceDetailClass *a,
+                                                  const ClientPluginInstanceDetailClass *b) {
+        return a->pluginIndex < b->pluginIndex;
+    });
+    return list;
 }
 
 QVariantList ClientPluginContainerLayoutClass::instanceRecords() const

@@ -273,16 +273,20 @@ void VXPluginMgr::slotPluginContainerPositionChanged(QString containerID)
     if (menuLayout) {
         ClientPluginContainerLayoutClass *from = menuLayout->findPluginContainerLayout(containerID);
         ClientPluginContainerLayoutClass *to = menuLayout->findPluginContainerLayout(target->objectName());
-        if (to && from) {
-            for (ClientPluginInstanceDetailClass *p : from->getPluginInstanceList()) {
-                if (to->pluginInstanceMap.contains(p->pluginInstanceId))
-                    continue;
-                to->addPluginInstance(new ClientPluginInstanceDetailClass(
-                    to->menuId, to->containerId, p->pluginId, p->pluginInstanceId, p->viewVisibleProperty,
-                    p->customProperty, p->viewHeadIndexOrderProperty, p->addType));
+        // The moved instances go to the target's container; without one
+        // they stay where they are rather than being lost.
+        if (to) {
+            if (from) {
+                for (ClientPluginInstanceDetailClass *p : from->getPluginInstanceList()) {
+                    if (to->pluginInstanceMap.contains(p->pluginInstanceId))
+                        continue;
+                    to->addPluginInstance(new ClientPluginInstanceDetailClass(
+                        to->menuId, to->containerId, p->pluginId, p->pluginInstanceId, p->viewVisibleProperty,
+                        p->customProperty, p->viewHeadIndexOrderProperty, p->addType));
+                }
             }
+            menuLayout->removePluginContainerLayout(containerID);
         }
-        menuLayout->removePluginContainerLayout(containerID);
     }
     save();
     markLayoutModified();

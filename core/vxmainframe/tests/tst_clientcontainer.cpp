@@ -313,9 +313,16 @@ void TestClientContainer::pluginsAddedAndPoppedOut()
     const int docks = page->dockWidgets().size();
     QCOMPARE(docks, 5);
 
-    // A pop-out without the save flag is never stored.
-    m_container->slotPopPluginInstance("P#VXApp.TestPage#0", QVariantMap{{"PluginPopPosition", QPoint(500, 10)}});
+    // A pop-out without the save flag is never stored; its request cannot
+    // rename the instance.
+    m_container->slotPopPluginInstance("P#VXApp.TestPage#0", QVariantMap{{"PluginPopPosition", QPoint(500, 10)},
+                                                                        {PluginPropety::PLUGININSTANCE_ID, "evil"}});
     QCOMPARE(page->dockWidgets().size(), docks + 1);
+    QVERIFY(!page->findDockByPluginInstanceId("evil"));
+    VXDockWidget *poppedDock = page->findDockByContainerId("P#Container#11");
+    QVERIFY(poppedDock);
+    QCOMPARE(poppedDock->pluginWidgets().value(0)->pluginInstanceID(), QStringLiteral("P#VXApp.TestPage#12"));
+    QCOMPARE(poppedDock->frameGeometry().top(), 0); // the half-height above the screen top is cut
     page->save();
     QVariantList records;
     ClientMenuLayoutClass::parseRecordList(page->menuLayout->assembleLayoutJson(), records);

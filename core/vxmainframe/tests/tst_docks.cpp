@@ -209,6 +209,14 @@ void TestDocks::titleBarCustomWidgetsAndButtons()
     other.titleBar()->restorePluginTabState("m#P#1", state);
     QCOMPARE(a->parentWidget(), static_cast<QWidget *>(other.titleBar()));
 
+    // An instance's widgets leave the bar with its tab.
+    bar->slotAddPluginCustomWidget("m#P#2", a, true);
+    bar->selectPluginTab("m#P#2");
+    QTest::qWait(1);
+    QVERIFY(c->isVisible());
+    bar->removePluginTab("m#P#2");
+    QVERIFY(c->isHidden());
+
     // A locked bar asks before closing; cancel changes nothing.
     ModalResponder responder;
     QString text;

@@ -155,6 +155,10 @@ void TestMenuLayout::instanceIndexes()
     for (auto *p : c.getPluginInstanceList())
         order << p->pluginInstanceId;
     QCOMPARE(order, QStringList({"m#P#c", "m#P#a", "m#P#b"}));
+
+    // Two instances of one index (records written elsewhere) are both kept.
+    c.addPluginInstance(instance(QStringLiteral("m"), c.containerId, QStringLiteral("P"), QStringLiteral("m#P#d"), 1));
+    QCOMPARE(c.getPluginInstanceList().size(), 4);
 }
 
 void TestMenuLayout::findDepthFirst()
