@@ -344,9 +344,22 @@ void VXPluginMgr::placeFloatingDock(VXDockWidget *dock, ClientPluginContainerLay
     const QRect placed = LayoutMath::placeFloatingContainer(c->geometry, c->screenWidth, c->screenHeight,
                                                             mainWindow->size(), o);
     if (log) {
-        qDebug().noquote() << QStringLiteral("当前VXPluginMgr所在位置：%1 * %2，组件位置：%3 * %4")
-                                  .arg(o.x()).arg(o.y()).arg(c->geometry.x()).arg(c->geometry.y());
-        qDebug().noquote() << QStringLiteral("最终的组件显示位置：%1 * %2").arg(placed.x()).arg(placed.y());
+        const QRect g = c->geometry;
+        const QSize w = mainWindow->size();
+        const auto line = [](const QString &text) { qDebug().noquote() << "VXPluginMgr::createNewPageFromContainer" << text; };
+        line(QStringLiteral("当前VXPluginMgr所在位置：%1 * %2，组件位置：%3 * %4").arg(o.x()).arg(o.y()).arg(g.x()).arg(g.y()));
+        if (g.x() >= 0)
+            line(QStringLiteral("菜单实际宽度：%1，pContainer设定的宽度：%2，计算得到的left值：%3")
+                     .arg(w.width()).arg(c->screenWidth).arg(o.x() + int(qint64(g.x()) * w.width() / c->screenWidth)));
+        if (g.y() >= 0)
+            line(QStringLiteral("菜单实际高度：%1，pContainer设定的高度：%2，计算得到的top值：%3")
+                     .arg(w.height()).arg(c->screenHeight).arg(o.y() + int(qint64(g.y()) * w.height() / c->screenHeight)));
+        line(QStringLiteral("根据VXPluginMgr所在位置调整菜单布局的位置：%1 * %2").arg(o.x() + g.x()).arg(o.y() + g.y()));
+        if (g.x() > 0 && qint64(g.x()) * w.width() / c->screenWidth == 0)
+            line(QStringLiteral("校准组件横向位置：%1 宽：%2").arg(placed.x()).arg(placed.width()));
+        if (g.y() > 0 && qint64(g.y()) * w.height() / c->screenHeight == 0)
+            line(QStringLiteral("校准组件纵向位置：%1 宽：%2").arg(placed.y()).arg(placed.height()));
+        line(QStringLiteral("最终的组件显示位置：%1 * %2").arg(placed.x()).arg(placed.y()));
     }
     dock->setGeometry(placed);
 }
