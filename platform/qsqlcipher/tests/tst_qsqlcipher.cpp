@@ -150,12 +150,13 @@ struct ToolRun
     QString output;
 };
 
-// Runs SQL in the tool on a file under a key; the key and settings go first.
-ToolRun runTool(const QString &path, const QString &key, const QString &settings, const QString &sql)
+// Runs SQL in the tool on a file under a key, with the tool's default
+// (SQLCipher 3) settings.
+ToolRun runTool(const QString &path, const QString &key, const QString &sql)
 {
     ToolRun run;
     QProcess tool;
-    tool.start(sqlCipherTool(), {path, QStringLiteral("PRAGMA key = '%1'; ").arg(key) + settings + sql});
+    tool.start(sqlCipherTool(), {path, QStringLiteral("PRAGMA key = '%1'; ").arg(key) + sql});
     run.finished = tool.waitForFinished(30000);
     run.exitCode = tool.exitCode();
     run.output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
@@ -757,7 +758,7 @@ void TestQSqlCipher::interchangeWithSqlCipherTool()
 
     TestWorkspace ws;
     const QString path = ws.filePath(QStringLiteral("interchange.db"));
-    const ToolRun made = runTool(path, cliKey, QString(),
+    const ToolRun made = runTool(path, cliKey,
                                  QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT);"
                                                 " INSERT INTO t VALUES (1, 'one');"));
     QVERIFY(made.finished);
@@ -775,12 +776,12 @@ void TestQSqlCipher::interchangeWithSqlCipherTool()
             QVERIFY(exec(db, QStringLiteral("PRAGMA rekey = '%1'").arg(newKey)));
     }
 
-    const ToolRun read = runTool(path, key, QString(), QStringLiteral("SELECT group_concat(name, ',') FROM t;"));
+    const ToolRun read = runTool(path, key, QStringLiteral("SELECT group_concat(name, ',') FROM t;"));
     QVERIFY(read.finished);
     QCOMPARE(read.exitCode, 0);
     QCOMPARE(read.output, QStringLiteral("one,two"));
     QVERIFY(!hasSqlCipher4Layout(path, key));
-    QCOMPARE(runTool(path, key, QString(), QStringLiteral("INSERT INTO t VALUES (3, 'three');")).exitCode, 0);
+    QCOMPARE(runTool(path, key, QStringLiteral("INSERT INTO t VALUES (3, 'three');")).exitCode, 0);
 
     Connection again(QStringLiteral("again"));
     QSqlDatabase db = again.db();
@@ -819,7 +820,7 @@ void TestQSqlCipher::newFilesInSqlCipher4Format()
     QVERIFY(hasSqlCipher4Layout(path, key));
 
     if (!sqlCipherTool().isEmpty()) {
-        const ToolRun refused = runTool(path, key, QString(), QStringLiteral("SELECT v FROM t;"));
+        const ToolRun refused = runTool(path, key, QStringLiteral("SELECT v FROM t;"));
         QVERIFY(refused.finished);
         QVERIFY(refused.exitCode != 0);
         QVERIFY(!refused.output.contains(QLatin1String("kept")));
@@ -858,7 +859,7 @@ void TestQSqlCipher::atRest()
         Connection conn(QStringLiteral("secrets"));
         QSqlDatabase db = conn.db();
         if (maker == QLatin1String("tool")) {
-            QCOMPARE(runTool(path, rightPassword, QString(), QStringLiteral("CREATE TABLE s (v TEXT);")).exitCode, 0);
+            QCOMPARE(runTool(path, rightPassword, QStringLiteral("CREATE TABLE s (v TEXT);")).exitCode, 0);
             db.setDatabaseName(path);
             db.setPassword(rightPassword);
             QVERIFY(db.open());
