@@ -90,7 +90,7 @@ void VXOptionCodeTranlater::fillTables(const QJsonDocument &doc, Tables &tables)
 {
     for (const QJsonValue &element : doc.array()) {
         const QJsonObject object = element.toObject();
-        auto info = QSharedPointer<SecurityInfo>::create();
+        QSharedPointer<SecurityInfo> info(new SecurityInfo);
         const QString genDm = object.value(QStringLiteral("genDm")).toString();
         info->optionCode = object.value(QStringLiteral("qPLMSecurityID")).toString();
         info->quoteCode = genDm.isEmpty() ? object.value(QStringLiteral("securityID")).toString() : genDm;
@@ -102,8 +102,9 @@ void VXOptionCodeTranlater::fillTables(const QJsonDocument &doc, Tables &tables)
         else
             qCritical().noquote() << QStringLiteral("QJsonValue: %1 convert to in failed.")
                                          .arg(market.toVariant().toString());
-        tables.mCodeMap.insert(info->optionCode, info);
-        tables.mQuoteCodeMap.insert(info->quoteCode + QLatin1Char('-') + QString::number(info->marketId), info);
+        const QString quoteKey = info->quoteCode + QLatin1Char('-') + QString::number(info->marketId);
+        tables.mQuoteCodeMap[quoteKey] = info;
+        tables.mCodeMap[info->optionCode] = std::move(info);
     }
 }
 
