@@ -56,8 +56,7 @@ public:
     // Placeholder rights; nothing decides on them.
     QList<RkRight> userRights() const;
 
-    // The default server address ("rkcore.ini:User/server" of the
-    // installation).
+    // The default server address, a setting ("servercfg.ini:User/server").
     static QString defaultServerAddress();
 
 signals:

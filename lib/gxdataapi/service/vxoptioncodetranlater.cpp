@@ -90,21 +90,21 @@ void VXOptionCodeTranlater::fillTables(const QJsonDocument &doc, Tables &tables)
 {
     for (const QJsonValue &element : doc.array()) {
         const QJsonObject object = element.toObject();
-        QSharedPointer<SecurityInfo> info(new SecurityInfo);
+        SecurityInfo record;
         const QString genDm = object.value(QStringLiteral("genDm")).toString();
-        info->optionCode = object.value(QStringLiteral("qPLMSecurityID")).toString();
-        info->quoteCode = genDm.isEmpty() ? object.value(QStringLiteral("securityID")).toString() : genDm;
+        record.optionCode = object.value(QStringLiteral("qPLMSecurityID")).toString();
+        record.quoteCode = genDm.isEmpty() ? object.value(QStringLiteral("securityID")).toString() : genDm;
         const QJsonValue market = object.value(QStringLiteral("marketId"));
         bool ok = false;
         const int marketId = market.toVariant().toInt(&ok);
         if (ok)
-            info->marketId = marketId;
+            record.marketId = marketId;
         else
             qCritical().noquote() << QStringLiteral("QJsonValue: %1 convert to in failed.")
                                          .arg(market.toVariant().toString());
-        const QString quoteKey = info->quoteCode + QLatin1Char('-') + QString::number(info->marketId);
-        tables.mQuoteCodeMap[quoteKey] = info;
-        tables.mCodeMap[info->optionCode] = std::move(info);
+        const InfoPtr shared = InfoPtr::create(std::move(record));
+        tables.mCodeMap.insert(shared->optionCode, shared);
+        tables.mQuoteCodeMap.insert(shared->quoteCode + QLatin1Char('-') + QString::number(shared->marketId), shared);
     }
 }
 
