@@ -231,16 +231,14 @@ RkScrollArea::RkScrollArea(QWidget *parent)
 
 bool RkScrollArea::event(QEvent *event)
 {
+    // The bars live in containers the area hides when the content fits, so
+    // they are shown and hidden through the policies.
     if (event->type() == QEvent::Enter) {
-        if (verticalScrollBar()->isHidden())
-            verticalScrollBar()->show();
-        if (horizontalScrollBar()->isHidden())
-            horizontalScrollBar()->show();
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     } else if (event->type() == QEvent::Leave) {
-        if (verticalScrollBar()->isVisible())
-            verticalScrollBar()->hide();
-        if (horizontalScrollBar()->isVisible())
-            horizontalScrollBar()->hide();
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     return QScrollArea::event(event);
 }
@@ -248,8 +246,6 @@ bool RkScrollArea::event(QEvent *event)
 void RkScrollArea::showEvent(QShowEvent *event)
 {
     QScrollArea::showEvent(event);
-    if (verticalScrollBar()->isVisible())
-        verticalScrollBar()->hide();
-    if (horizontalScrollBar()->isVisible())
-        horizontalScrollBar()->hide();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
