@@ -5,12 +5,16 @@
 #include <QTime>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
 uint qHash(const RkTableModel::RowKey &key, uint seed)
 {
-    return qHash(key.code, seed) ^ qHash(key.id, seed * 31u + 7u) ^ uint(key.market * 2654435761u);
+    QtPrivate::QHashCombine combine;
+    seed = combine(seed, key.code);
+    seed = combine(seed, key.id);
+    return combine(seed, key.market);
 }
 
 namespace {
@@ -292,7 +296,80 @@ void RkTableModel::setHHeaderData(const QList<_TableHHeaderData> &headers)
             m_nowColumn = i;
     }
     m_sortStates = states;
+    m_fieldColumns.clear();
+    m_colourFirst = -1;
+    m_colourLast = -1;
+    for (int i = 0; i < m_headers.size(); ++i) {
+        const _TableHHeaderData &column = m_headers.at(i);
+        auto it = m_fieldColumns.find(column.feild);
+        if (it == m_fieldColumns.end())
+            m_fieldColumns.insert(column.feild, qMakePair(i, i));
+        else
+            it->second = i;
+        if (column.isChangeColor) {
+            if (m_colourFirst < 0)
+                m_colourFirst = i;
+            m_colourLast = i;
+        }
+    }
     endResetModel();
+}
+
+bool RkTableModel::changedColumns(const _TableData &before, const _TableData &after, int *first, int *last) const
+{
+    int lo = INT_MAX;
+    int hi = -1;
+    auto touchField = [&](const QString &f) {
+        const auto it = m_fieldColumns.constFind(f);
+        if (it != m_fieldColumns.cend()) {
+            lo = qMin(lo, it->first);
+            hi = qMax(hi, it->second);
+        }
+    };
+    if (before.code != after.code)
+        touchField(kCode);
+    if (before.name != after.name)
+        touchField(kName);
+    if (before.riseFall != after.riseFall && m_colourFirst >= 0) {
+        lo = qMin(lo, m_colourFirst);
+        hi = qMax(hi, m_colourLast);
+    }
+    // Walk both value maps in key order; shared maps are equal.
+    if (before.values != after.values) {
+        auto a = before.values.cbegin();
+        auto b = after.values.cbegin();
+        const auto aEnd = before.values.cend();
+        const auto bEnd = after.values.cend();
+        bool preClose = false;
+        while (a != aEnd || b != bEnd) {
+            if (b == bEnd || (a != aEnd && a.key() < b.key())) {
+                touchField(a.key());
+                preClose |= a.key() == kPreClose;
+                ++a;
+            } else if (a == aEnd || b.key() < a.key()) {
+                touchField(b.key());
+                preClose |= b.key() == kPreClose;
+                ++b;
+            } else {
+                if (a.value() != b.value()) {
+                    touchField(a.key());
+                    preClose |= a.key() == kPreClose;
+                }
+                ++a;
+                ++b;
+            }
+        }
+        if (preClose) {
+            touchField(QStringLiteral("Open"));
+            touchField(QStringLiteral("High"));
+            touchField(QStringLiteral("Low"));
+        }
+    }
+    if (hi < 0)
+        return false;
+    *first = lo;
+    *last = hi;
+    return true;
 }
 
 void RkTableModel::setTableData(const QList<_TableData> &rows)
@@ -327,22 +404,26 @@ void RkTableModel::updateTableData(const _TableData &update)
         }
         flash.dueMs = RkClock::monotonicMs() + m_flashInterval;
         flash.generation = ++m_flashGeneration;
-        m_flashQueue.enqueue({r, flash.generation});
+        m_flashQueue.push_back({r, flash.generation});
     }
+    int first = 0;
+    int last = m_headers.isEmpty() ? 0 : m_headers.size() - 1;
+    const bool shown = m_shownFirst < 0 || (r >= m_shownFirst && r <= m_shownLast);
+    const bool changed = !shown || changedColumns(row, update, &first, &last);
     row = update;
-    const int last = m_headers.isEmpty() ? 0 : m_headers.size() - 1;
-    emit dataChanged(index(r, 0), index(r, last));
+    if (changed)
+        emit dataChanged(index(r, first), index(r, last));
     if (m_flashEnabled && !m_flashTimer->isActive())
         armFlashTimer();
 }
 
 void RkTableModel::armFlashTimer()
 {
-    while (!m_flashQueue.isEmpty()) {
-        const QueuedFlash &front = m_flashQueue.head();
+    while (!m_flashQueue.empty()) {
+        const QueuedFlash &front = m_flashQueue.front();
         const auto it = m_flashes.constFind(front.row);
         if (it == m_flashes.cend() || it->generation != front.generation) {
-            m_flashQueue.dequeue(); // superseded by a later change of the row
+            m_flashQueue.pop_front(); // superseded by a later change of the row
             continue;
         }
         m_flashTimer->start(int(qMax<qint64>(0, it->dueMs - RkClock::monotonicMs())));
@@ -356,19 +437,20 @@ void RkTableModel::slotTimerOut()
         return;
     const qint64 now = RkClock::monotonicMs();
     const int last = m_headers.isEmpty() ? 0 : m_headers.size() - 1;
-    while (!m_flashQueue.isEmpty()) {
-        const QueuedFlash front = m_flashQueue.head();
+    while (!m_flashQueue.empty()) {
+        const QueuedFlash front = m_flashQueue.front();
         const auto it = m_flashes.find(front.row);
         if (it == m_flashes.end() || it->generation != front.generation) {
-            m_flashQueue.dequeue();
+            m_flashQueue.pop_front();
             continue;
         }
         if (it->dueMs > now)
             break;
-        m_flashQueue.dequeue();
+        m_flashQueue.pop_front();
+        const int column = it->column;
         m_flashes.erase(it);
-        if (front.row < m_rows.size())
-            emit dataChanged(index(front.row, 0), index(front.row, last), {Qt::BackgroundRole});
+        if (front.row < m_rows.size() && column >= 0 && column <= last)
+            emit dataChanged(index(front.row, column), index(front.row, column), {Qt::BackgroundRole});
     }
     armFlashTimer();
 }

@@ -10,6 +10,8 @@
 #include <QQueue>
 #include <QTimer>
 
+#include <deque>
+
 // The item model behind the paged quote table: columns and rows, display
 // texts, rise and fall colours, header sort marks, local sorting and the
 // flash of an updated last price.
@@ -57,6 +59,14 @@ public:
     // How long a flash lasts after the row's last change (1000 ms).
     void setFlashInterval(int ms) { m_flashInterval = ms; }
     int flashInterval() const { return m_flashInterval; }
+    // The rows a view shows (first to last): an update of one of them
+    // reports only the cells it changed; others report the whole row.
+    // Without a range every update reports its changed cells.
+    void setShownRows(int first, int last)
+    {
+        m_shownFirst = first;
+        m_shownLast = last;
+    }
     // Rows whose flash has not ended yet.
     int flashingRowCount() const { return m_flashes.size(); }
 
@@ -91,6 +101,8 @@ private:
 
     static RowKey keyOf(const _TableData &row) { return {row.id, row.code, row.market}; }
     void rebuildIndex();
+    // The span of columns whose cells an update changes; false for none.
+    bool changedColumns(const _TableData &before, const _TableData &after, int *first, int *last) const;
     void clearFlashes();
     void armFlashTimer();
     QString fieldOf(int column) const { return m_headers.at(column).feild; }
@@ -100,13 +112,19 @@ private:
     QMap<QString, int> m_sortStates;
     QHash<RowKey, int> m_index;
     int m_nowColumn = -1;
+    // Columns showing each field (first and last), and the coloured columns.
+    QHash<QString, QPair<int, int>> m_fieldColumns;
+    int m_colourFirst = -1;
+    int m_colourLast = -1;
+    int m_shownFirst = -1;
+    int m_shownLast = -1;
 
     bool m_flashEnabled = false;
     bool m_pageChanging = false;
     bool m_sortMarksShown = true;
     int m_flashInterval = 1000;
-    QHash<int, Flash> m_flashes;       // by row
-    QQueue<QueuedFlash> m_flashQueue;  // by due time; stale entries skipped
+    QHash<int, Flash> m_flashes;            // by row
+    std::deque<QueuedFlash> m_flashQueue;   // by due time; stale entries skipped
     quint64 m_flashGeneration = 0;
     QTimer *m_flashTimer = nullptr;
 };

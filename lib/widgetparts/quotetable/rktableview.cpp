@@ -17,6 +17,46 @@ const int kFrozenColumns = 3;
 const int kSortAllRows = 32760;
 } // namespace
 
+namespace {
+// A change within one row repaints the changed cells where they show, not
+// the whole grid: live quotes mostly change rows that are off screen.
+bool repaintRowOnly(QTableView *view, const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (!topLeft.isValid() || topLeft.row() != bottomRight.row())
+        return false;
+    if (!view->isVisible())
+        return true;
+    const int row = topLeft.row();
+    const int y = view->rowViewportPosition(row);
+    const int h = view->rowHeight(row);
+    if (h <= 0 || y + h < 0 || y > view->viewport()->height())
+        return true;
+    QRect area;
+    for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+        if (!view->isColumnHidden(c))
+            area |= view->visualRect(topLeft.sibling(row, c));
+    }
+    if (!area.isEmpty())
+        view->viewport()->update(area);
+    return true;
+}
+
+// The grid of the frozen columns, repainting as the main grid does.
+class FrozenTableView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QVector<int> &roles) override
+    {
+        if (!repaintRowOnly(this, topLeft, bottomRight))
+            QTableView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+} // namespace
+
 RkTableDelegate::RkTableDelegate(QTableView *view)
     : QItemDelegate(nullptr)
     , m_view(view)
@@ -69,6 +109,7 @@ RkTableView::RkTableView(QWidget *parent)
 
     connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &RkTableView::slotVSliderReleased);
     connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, &RkTableView::slotVSliderPressed);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &RkTableView::updateShownRows);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &RkTableView::slotVScrollBarValueChanged);
     connect(this, &QTableView::clicked, this, &RkTableView::slotTableViewClicked);
     connect(this, &QTableView::doubleClicked, this, &RkTableView::slotTableViewDoubleClicked);
@@ -97,7 +138,7 @@ RkTableView::~RkTableView()
 
 void RkTableView::initFrozenView()
 {
-    m_frozen = new QTableView(this);
+    m_frozen = new FrozenTableView(this);
     m_frozen->setShowGrid(false);
     m_frozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_frozen->verticalHeader()->hide();
@@ -348,8 +389,18 @@ void RkTableView::add(const TableData &oData)
     m_model->setTableData(rows);
 }
 
+void RkTableView::updateShownRows()
+{
+    const int first = rowAt(0);
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = m_model->rowCount() - 1;
+    m_model->setShownRows(qMax(0, first), last);
+}
+
 void RkTableView::computeVisibleRows()
 {
+    updateShownRows();
     const QModelIndex top = indexAt(QPoint(0, 0));
     if (!top.isValid())
         return;
@@ -535,6 +586,13 @@ void RkTableView::showEvent(QShowEvent *event)
 void RkTableView::hideEvent(QHideEvent *event)
 {
     QTableView::hideEvent(event);
+}
+
+void RkTableView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                              const QVector<int> &roles)
+{
+    if (!repaintRowOnly(this, topLeft, bottomRight))
+        QTableView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void RkTableView::scrollTo(const QModelIndex &index, ScrollHint hint)

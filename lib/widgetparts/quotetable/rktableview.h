@@ -99,12 +99,15 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QVector<int> &roles = QVector<int>()) override;
 
 private:
     void initFrozenView();
     void updateFrozenGeometry();
     int frozenWidth() const;
     void computeVisibleRows();
+    void updateShownRows();
     void subscribePage(int start);
     int windowEndFor(int start) const;
 

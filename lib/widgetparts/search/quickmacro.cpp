@@ -8,88 +8,115 @@
 
 namespace {
 const int kMaxResults = 200;
+} // namespace
 
-inline ushort asciiLower(ushort c)
+namespace {
+inline ushort foldChar(QChar c)
 {
-    return (c >= 'A' && c <= 'Z') ? ushort(c + 32) : c;
+    const ushort u = c.unicode();
+    if (u < 0x80)
+        return (u >= 'A' && u <= 'Z') ? ushort(u + 32) : u;
+    return c.toCaseFolded().unicode();
+}
+} // namespace
+
+QVector<ushort> QuickMacroIndex::fold(const QString &text)
+{
+    QVector<ushort> folded;
+    folded.reserve(text.size());
+    for (QChar c : text)
+        folded.append(foldChar(c));
+    return folded;
 }
 
-// Case-insensitive search of a lower-case ASCII needle; -1 when absent.
-int indexOfAscii(const QString &hay, const QVector<ushort> &needle)
+QuickMacroIndex::QuickMacroIndex(const QuickMacroDict &dict)
+    : m_dict(dict)
 {
+    m_bounds.resize(dict.size() * 4);
+    int total = 0;
+    for (const quickMacroItem *item : dict)
+        total += item->value(1).size() + item->value(2).size() + item->value(3).size();
+    m_chars.resize(total);
+    ushort *out = m_chars.data();
+    int *bounds = m_bounds.data();
+    int at = 0;
+    for (const quickMacroItem *item : dict) {
+        for (int t = 1; t <= 3; ++t) {
+            *bounds++ = at;
+            const QString &text = item->value(t);
+            for (QChar c : text)
+                out[at++] = foldChar(c);
+        }
+        *bounds++ = at;
+        m_longestCode = qMax(m_longestCode, item->value(1).size());
+    }
+}
+
+bool QuickMacroIndex::matches(const QuickMacroDict &dict) const
+{
+    return m_dict.constData() == dict.constData() && m_dict.size() == dict.size();
+}
+
+int QuickMacroIndex::indexIn(int i, int t, const QVector<ushort> &needle) const
+{
+    const int begin = m_bounds.at(i * 4 + t - 1);
+    const int h = m_bounds.at(i * 4 + t) - begin;
     const int n = needle.size();
-    const int h = hay.size();
     if (n == 0)
         return 0;
-    const ushort *s = reinterpret_cast<const ushort *>(hay.constData());
-    const ushort first = needle.at(0);
-    for (int i = 0; i + n <= h; ++i) {
-        if (asciiLower(s[i]) != first)
+    const ushort *s = m_chars.constData() + begin;
+    const ushort *p = needle.constData();
+    for (int k = 0; k + n <= h; ++k) {
+        if (s[k] != p[0])
             continue;
-        int k = 1;
-        while (k < n && asciiLower(s[i + k]) == needle.at(k))
-            ++k;
-        if (k == n)
-            return i;
+        int m = 1;
+        while (m < n && s[k + m] == p[m])
+            ++m;
+        if (m == n)
+            return k;
     }
     return -1;
 }
 
-struct Needle
+bool QuickMacroIndex::equals(int i, int t, const QVector<ushort> &needle) const
 {
-    QString text;
-    bool ascii = true;
-    QVector<ushort> lower;
-
-    explicit Needle(const QString &t)
-        : text(t)
-    {
-        for (QChar c : t) {
-            if (c.unicode() >= 0x80) {
-                ascii = false;
-                break;
-            }
-            lower.append(asciiLower(c.unicode()));
-        }
-    }
-    int indexIn(const QString &hay) const
-    {
-        return ascii ? indexOfAscii(hay, lower) : hay.indexOf(text, 0, Qt::CaseInsensitive);
-    }
-    bool equals(const QString &hay) const
-    {
-        if (hay.size() != text.size())
-            return false;
-        return ascii ? indexOfAscii(hay, lower) == 0 : hay.compare(text, Qt::CaseInsensitive) == 0;
-    }
-};
-} // namespace
+    const int begin = m_bounds.at(i * 4 + t - 1);
+    const int h = m_bounds.at(i * 4 + t) - begin;
+    return h == needle.size() && std::equal(needle.cbegin(), needle.cend(), m_chars.constData() + begin);
+}
 
 QuickMacroDict matchQuickMacroItems(const QString &text, const QuickMacroDict &dict)
 {
     if (text.isEmpty())
         return dict;
-    const Needle needle(text);
-    int longest = 0;
-    for (const quickMacroItem *item : dict)
-        longest = qMax(longest, item->value(1).size());
+    return matchQuickMacroItems(text, dict, QuickMacroIndex(dict));
+}
+
+QuickMacroDict matchQuickMacroItems(const QString &text, const QuickMacroDict &dict, const QuickMacroIndex &index)
+{
+    if (text.isEmpty())
+        return dict;
+    if (!index.matches(dict))
+        return matchQuickMacroItems(text, dict);
+    const QVector<ushort> needle = QuickMacroIndex::fold(text);
     QuickMacroDict exact;
-    QVector<QuickMacroDict> buckets(longest);
+    QVector<QuickMacroDict> buckets(index.longestCode());
     QuickMacroDict loose;
-    for (quickMacroItem *item : dict) {
+    const int n = dict.size();
+    for (int i = 0; i < n; ++i) {
         if (exact.size() >= kMaxResults)
             break;
-        const QString code = item->value(1);
-        if (needle.equals(code) || needle.equals(item->value(2))) {
+        quickMacroItem *item = dict.at(i);
+        if (index.equals(i, 1, needle) || index.equals(i, 2, needle)) {
             exact.append(item);
             continue;
         }
-        const int at = needle.indexIn(code);
+        const int at = index.indexIn(i, 1, needle);
         if (at >= 0) {
             buckets[at].append(item);
             continue;
         }
-        if (needle.indexIn(item->value(2)) >= 0 || needle.indexIn(item->value(3)) >= 0)
+        if (index.indexIn(i, 2, needle) >= 0 || index.indexIn(i, 3, needle) >= 0)
             loose.append(item);
     }
     QuickMacroDict result = exact;

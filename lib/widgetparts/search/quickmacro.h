@@ -18,19 +18,51 @@ struct WIDGETPARTS_EXPORT quickMacroItem
     QStringList listValue;
     QString strUrl;
 
-    QString value(int position) const
+    const QString &value(int position) const
     {
-        return position < listValue.size() ? listValue.at(position) : QString();
+        static const QString missing;
+        return position < listValue.size() ? listValue.at(position) : missing;
     }
 };
 
 using QuickMacroDict = QVector<quickMacroItem *>;
 using QuickMacroGroups = QList<QList<QStringList>>;
 
+// The case-folded code, name and abbreviation of every entry of a
+// dictionary, kept side by side in one buffer so that a search reads memory
+// in order. Built when a widget gets its dictionary; it copies the texts, so
+// a producer that changes its records hands the dictionary over again.
+class WIDGETPARTS_EXPORT QuickMacroIndex
+{
+public:
+    QuickMacroIndex() = default;
+    explicit QuickMacroIndex(const QuickMacroDict &dict);
+
+    bool matches(const QuickMacroDict &dict) const;
+    int size() const { return m_bounds.size() / 4; }
+    int longestCode() const { return m_longestCode; }
+    // Position of the folded needle in text t (1 code, 2 name, 3 abbreviation)
+    // of entry i, or -1; equality likewise.
+    int indexIn(int i, int t, const QVector<ushort> &needle) const;
+    bool equals(int i, int t, const QVector<ushort> &needle) const;
+
+    static QVector<ushort> fold(const QString &text);
+
+private:
+    QuickMacroDict m_dict;
+    QVector<ushort> m_chars;
+    QVector<int> m_bounds; // per entry: code, name, abbreviation starts and the end
+    int m_longestCode = 0;
+};
+
 // Ranks a dictionary against typed text: exact code or name first, then by
 // where the text starts in the code, then name or abbreviation containing
 // it; at most 200 results (an empty text gives the whole dictionary).
+// Matching ignores case.
 WIDGETPARTS_EXPORT QuickMacroDict matchQuickMacroItems(const QString &text, const QuickMacroDict &dict);
+// The same over a prepared index of that dictionary.
+WIDGETPARTS_EXPORT QuickMacroDict matchQuickMacroItems(const QString &text, const QuickMacroDict &dict,
+                                                       const QuickMacroIndex &index);
 
 // Model of a result list: the results, then titled groups of extra rows.
 class WIDGETPARTS_EXPORT DataModel : public QAbstractTableModel

@@ -53,6 +53,7 @@ QuickMacroSearchWidget::~QuickMacroSearchWidget() = default;
 void QuickMacroSearchWidget::setDictData(const QuickMacroDict &dict)
 {
     m_dict = dict;
+    m_index = QuickMacroIndex(dict);
     m_results = dict;
     fillResultView(m_view, m_results, m_titles, m_groups, true);
     emit newSearchResultCount(m_results.size());
@@ -103,7 +104,7 @@ void QuickMacroSearchWidget::searchTextChanged(QString text)
             m_container->move(x, at.y() + m_replaceEdit->height());
         }
     }
-    m_results = matchQuickMacroItems(text, m_dict);
+    m_results = matchQuickMacroItems(text, m_dict, m_index);
     fillResultView(m_view, m_results, m_titles, m_groups, true);
     emit newSearchResultCount(m_results.size());
     if (from && from != m_searchEdit)

@@ -61,6 +61,7 @@ private:
     QPointer<QLineEdit> m_replaceEdit;
     QuickMacroView *m_view = nullptr;
     QuickMacroDict m_dict;
+    QuickMacroIndex m_index;
     QuickMacroDict m_results;
     QStringList m_titles;
     QuickMacroGroups m_groups;

@@ -64,6 +64,7 @@ void RkKeyBoradSprit::initUi()
 void RkKeyBoradSprit::setDictData(const QuickMacroDict &dict)
 {
     m_dict = dict;
+    m_index = QuickMacroIndex(dict);
     m_results = dict;
     fillResultView(m_view, m_results, m_titles, m_groups, false);
 }
@@ -170,7 +171,7 @@ void RkKeyBoradSprit::showWithParent(QWidget *edit)
 
 void RkKeyBoradSprit::searchTextChanged(const QString &text)
 {
-    m_results = matchQuickMacroItems(text, m_dict);
+    m_results = matchQuickMacroItems(text, m_dict, m_index);
     fillResultView(m_view, m_results, m_titles, m_groups, width() >= 300);
     const QModelIndex first = m_view->model()->index(0, 0);
     if (first.isValid()) {

@@ -55,6 +55,7 @@ private:
 
     QuickMacroView *m_view = nullptr;
     QuickMacroDict m_dict;
+    QuickMacroIndex m_index;
     QuickMacroDict m_results;
     QStringList m_titles;
     QuickMacroGroups m_groups;
