@@ -605,10 +605,28 @@ void TstQuoteTable::paging()
     QCOMPARE(keys.last().at(0).toStringList().size(), 30);
     QCOMPARE(pages.last().at(0).value<SubPageData>().count, 90);
 
+    // Live quotes for the rows on screen flash and then end.
+    bar->setValue(0);
+    view.tableModel()->setFlashInterval(80);
+    view.setBackgroundColorChangedEnable(true);
+    view.setIsPageChanged(false);
+    QSignalSpy resets(view.model(), &QAbstractItemModel::modelReset);
+    QList<TableData> live;
+    for (int r = 0; r < 30; ++r) {
+        TableData d = row(QString::number(600000 + r));
+        d.riseFall = r % 3;
+        d.values.insert(QStringLiteral("Now"), QString::number(10 + r * 0.37, 'f', 2));
+        live << d;
+    }
+    view.slotUpdateTable(live);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(view.model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(QStringLiteral("#ffd6d6")));
     QImage shot = view.grab().toImage();
     QVERIFY(!shot.isNull());
     if (!qEnvironmentVariableIsEmpty("WIDGETPARTS_SHOTS"))
         shot.save(qEnvironmentVariable("WIDGETPARTS_SHOTS") + QStringLiteral("/quotetable.png"));
+    QTRY_COMPARE_WITH_TIMEOUT(view.tableModel()->flashingRowCount(), 0, 2000);
+    QVERIFY(!view.model()->index(0, 3).data(Qt::BackgroundRole).isValid());
 }
 
 void TstQuoteTable::sliderDrag()
