@@ -22,6 +22,8 @@ PACKAGES=(
   python3-dev python3-openpyxl
   # tests and benchmarks
   libgtest-dev libbenchmark-dev xvfb xauth xvfb fonts-noto-cjk
+  # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
