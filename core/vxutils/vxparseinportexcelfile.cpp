@@ -78,6 +78,7 @@ bool VxParseInportExcelFile::readWorkbook(const QString &fileName, vxutils::Shee
 
     QXlsx::Document document(fileName);
     const QStringList names = document.sheetNames();
+    qint64 spanned = 0;   // cells of the used ranges so far
     for (const QString &name : names) {
         if (!document.selectSheet(name))
             continue;
@@ -87,10 +88,11 @@ bool VxParseInportExcelFile::readWorkbook(const QString &fileName, vxutils::Shee
         const QXlsx::CellRange range = sheet ? sheet->dimension() : QXlsx::CellRange();
         const int rowCount = range.rowCount();
         const int columnCount = range.columnCount();
-        if (qint64(rowCount) * columnCount > MaxImportCells) {
+        spanned += qint64(rowCount) * columnCount;
+        if (spanned > MaxImportCells) {
             if (error) {
-                *error = QStringLiteral("sheet \"%1\" spans %2 rows by %3 columns (%4), more than "
-                                        "the %5 cells an import reads")
+                *error = QStringLiteral("the sheets span more than the %5 cells an import reads "
+                                        "(sheet \"%1\": %2 rows by %3 columns, %4)")
                              .arg(name)
                              .arg(rowCount)
                              .arg(columnCount)

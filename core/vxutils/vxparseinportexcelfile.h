@@ -25,13 +25,13 @@ public:
 
     void setFileName(const QString &fileName);
 
-    // Most cells the used range of one sheet may span; a larger sheet fails
-    // the whole import.
+    // Most cells the used ranges of a workbook's sheets may span together
+    // (every record holds every header); a larger workbook fails the import.
     static constexpr qint64 MaxImportCells = 1000000;
 
     // The worker's parse: the sheets of an .xlsx file as records (nothing for
     // another suffix). False, with the reason in *error, when the file cannot
-    // be read or a sheet spans more than MaxImportCells cells; the sheets are
+    // be read or its sheets span more than MaxImportCells cells; the sheets are
     // empty then. Only the cells present are visited.
     static bool readWorkbook(const QString &fileName, QMap<QString, QList<QVariantMap>> &sheets,
                              QString *error = nullptr);

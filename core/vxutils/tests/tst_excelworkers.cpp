@@ -237,7 +237,8 @@ void TestExcelWorkers::parseMissingFileFails()
 
 void TestExcelWorkers::parseRefusesSheetsPastTheCellCap_data()
 {
-    QTest::addColumn<QList<QPoint>>("cells");   // (column, row)
+    QTest::addColumn<QList<QPoint>>("cells");   // (column, row), on every sheet
+    QTest::addColumn<int>("sheetCount");
     QTest::addColumn<bool>("imported");
 
     const int lastRow = 1048576;
@@ -246,22 +247,28 @@ void TestExcelWorkers::parseRefusesSheetsPastTheCellCap_data()
     for (int c = 1; c <= lastColumn; ++c)
         headerRow << QPoint(c, 1);
     QTest::newRow("first and last cell of the grid")
-        << QList<QPoint>{{1, 1}, {lastColumn, lastRow}} << false;
-    QTest::newRow("full header row, 100 rows") << (headerRow + QList<QPoint>{{1, 100}}) << false;
+        << QList<QPoint>{{1, 1}, {lastColumn, lastRow}} << 1 << false;
+    QTest::newRow("full header row, 100 rows") << (headerRow + QList<QPoint>{{1, 100}}) << 1 << false;
+    QTest::newRow("two sheets of 600,000 rows") << QList<QPoint>{{1, 1}, {1, 600000}} << 2 << false;
     // Within the cap a wide sheet still imports.
-    QTest::newRow("full header row, 10 rows") << (headerRow + QList<QPoint>{{5, 10}}) << true;
+    QTest::newRow("full header row, 10 rows") << (headerRow + QList<QPoint>{{5, 10}}) << 1 << true;
 }
 
 void TestExcelWorkers::parseRefusesSheetsPastTheCellCap()
 {
     QFETCH(QList<QPoint>, cells);
+    QFETCH(int, sheetCount);
     QFETCH(bool, imported);
 
     const QString file = m_workspace.filePath(QStringLiteral("wide.xlsx"));
     {
         QXlsx::Document document;
-        for (const QPoint &cell : cells)
-            document.write(cell.y(), cell.x(), QStringLiteral("h%1").arg(cell.x()));
+        for (int s = 0; s < sheetCount; ++s) {
+            if (s > 0)
+                QVERIFY(document.addSheet());
+            for (const QPoint &cell : cells)
+                document.write(cell.y(), cell.x(), QStringLiteral("h%1").arg(cell.x()));
+        }
         QVERIFY(document.saveAs(file));
     }
     auto *parser = new VxParseInportExcelFile;
