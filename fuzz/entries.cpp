@@ -232,8 +232,10 @@ int formParams(const std::uint8_t *data, std::size_t size)
     VxAutoBuildWidget form;
     form.setAutoBuildWidgetDetails(params, 1);
     QVariantMap values;
-    for (const QVariantMap &entry : qAsConst(basic))
-        values.unite(entry);
+    for (const QVariantMap &entry : qAsConst(basic)) {
+        for (auto it = entry.cbegin(); it != entry.cend(); ++it)
+            values.insert(it.key(), it.value());
+    }
     form.setInitialBasicParamData(values);
     (void)form.getAutoBuildData();
     form.setAutoBuildWidgetDetails(basic, 2);

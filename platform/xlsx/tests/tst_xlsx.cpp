@@ -431,14 +431,15 @@ void TestXlsx::columnRangesStayRanges()
 }
 
 // Each <col> element costs the same whatever its width: 10,000 elements over
-// every column of the sheet, or 40,000 of overlapping ranges, load at once.
+// every column of the sheet, or 100,000 of overlapping ranges, load at once
+// (a loop per column took minutes).
 void TestXlsx::manyColumnRangesLoad()
 {
     QByteArray full;
     for (int i = 0; i < 10000; ++i)
         full += "<col min=\"1\" max=\"16384\" width=\"9\" customWidth=\"1\"/>";
     QByteArray overlapping;
-    for (int i = 0; i < 40000; ++i)
+    for (int i = 0; i < 100000; ++i)
         overlapping += "<col min=\"" + QByteArray::number(1 + (i * 7) % 50) + "\" max=\""
             + QByteArray::number(16384 - (i * 13) % 50) + "\" width=\"" + QByteArray::number(5 + i % 40)
             + "\"/>";
