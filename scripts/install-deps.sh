@@ -27,6 +27,8 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev xvfb xauth fonts-noto-cjk poppler-utils
   # certificates made at test time (HTTPS test server)
   openssl
+  # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

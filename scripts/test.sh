@@ -18,7 +18,11 @@ done
 "$here/scripts/build.sh" ${build_args[@]+"${build_args[@]}"}
 
 if [ "$build_dir" = "build-asan" ]; then
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0}"
+  # Leak detection is on: a leak from project code fails its test. What Qt's
+  # platform plug-ins and the system libraries under Qt keep for the life of
+  # the process is named in scripts/lsan.supp.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/scripts/lsan.supp:print_suppressions=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 fi
 

@@ -9,12 +9,15 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QQueue>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThreadPool>
+
+#include <climits>
 
 namespace {
 
@@ -27,6 +30,78 @@ QString iniText(const QVariant &value)
     if (value.type() == QVariant::StringList)
         return value.toStringList().join(QLatin1Char(','));
     return value.toString();
+}
+
+// The text as Qt's INI reader unescapes it: \x<hex> and \<octal> give the
+// character of their value (cut to 16 bits), a backslash before a line break
+// continues the line. An octal escape takes up to octalDigits digits.
+QByteArray unescapedIni(const QByteArray &text, int octalDigits)
+{
+    const auto hexValue = [](char c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    };
+    const auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
+    const auto append = [](QByteArray &out, uint code) { out += code < 0x80 ? char(code) : '?'; };
+    QByteArray plain;
+    plain.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (c != '\\' || i + 1 >= text.size()) {
+            plain += c;
+            continue;
+        }
+        const char e = text.at(++i);
+        if (e == 'x' || e == 'X') {
+            uint code = 0;
+            while (i + 1 < text.size() && hexValue(text.at(i + 1)) >= 0)
+                code = (code * 16 + uint(hexValue(text.at(++i)))) & 0xFFFF;
+            append(plain, code);
+        } else if (isOctal(e)) {
+            uint code = uint(e - '0');
+            for (int digits = 1; digits < octalDigits && i + 1 < text.size() && isOctal(text.at(i + 1));
+                 ++digits)
+                code = (code * 8 + uint(text.at(++i) - '0')) & 0xFFFF;
+            append(plain, code);
+        } else if (e == '\n' || e == '\r') {
+            if (e == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n')
+                ++i;
+        } else {
+            plain += '\\';
+            plain += e;
+        }
+    }
+    return plain;
+}
+
+// True when Qt's INI reader could find a value of the form @Variant(...) in
+// the text, written plainly or through escapes. Qt reads such a value with
+// its binary stream reader, which trusts the sizes inside: one damaged or
+// hostile value makes it allocate without bound and ends the program.
+// Configuration files hold texts only, so no such value belongs in them.
+bool holdsStreamedVariant(const QByteArray &text)
+{
+    const QByteArray form("@Variant(");
+    return unescapedIni(text, 3).contains(form) || unescapedIni(text, INT_MAX).contains(form);
+}
+
+// Whether QSettings may read the INI file at path: a file that cannot be
+// read is left to QSettings (it reads as empty); one holding a streamed
+// value is refused with a warning.
+bool safeIniFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    if (!holdsStreamedVariant(file.readAll()))
+        return true;
+    qWarning() << "configuration file refused, it holds a @Variant value:" << path;
+    return false;
 }
 
 } // namespace
@@ -84,6 +159,8 @@ bool HConfig::loadRootCfg()
         return false;
     qDebug() << "root cfg file path:" << path;
 
+    if (!safeIniFile(path))
+        return false;
     QSettings root(path, QSettings::IniFormat);
     root.setIniCodec("UTF-8");
     if (root.allKeys().isEmpty())
@@ -112,7 +189,10 @@ bool HConfig::loadRootCfg()
 
 bool HConfig::loadADLocalCfg()
 {
-    QSettings local(appDataPath + QStringLiteral("/config.ini"), QSettings::IniFormat);
+    const QString localPath = appDataPath + QStringLiteral("/config.ini");
+    if (!safeIniFile(localPath))
+        return false;
+    QSettings local(localPath, QSettings::IniFormat);
     local.setIniCodec("UTF-8");
     if (local.allKeys().isEmpty())
         return false;
@@ -159,6 +239,8 @@ bool HConfig::loadModuleCfg()
         qWarning() << "can not found modules.cfg";
         return false;
     }
+    if (!safeIniFile(data.filePath(QStringLiteral("modules.cfg"))))
+        return false;
     QSettings modules(data.filePath(QStringLiteral("modules.cfg")), QSettings::IniFormat);
     modules.setIniCodec("UTF-8");
     modules.beginGroup(QStringLiteral("Modules"));
@@ -191,6 +273,8 @@ void HConfig::loadDictionary()
     }
 
     for (const QString &file : qAsConst(files)) {
+        if (!safeIniFile(file))
+            continue;
         QSettings dictionary(file, QSettings::IniFormat);
         dictionary.setIniCodec("UTF-8");
         const QStringList keys = dictionary.allKeys();

@@ -7,11 +7,116 @@
 #include <QGuiApplication>
 #include <QJsonParseError>
 #include <QSaveFile>
+#include <QSet>
 #include <QScreen>
 #include <QTextStream>
 #include <QWidget>
 
+#include <vector>
+
 namespace {
+
+// Reads the JSON string starting at the quote *p points to, escapes decoded,
+// and leaves *p past its closing quote; false when the text ends first.
+bool readJsonString(const char *&p, const char *end, QString *out)
+{
+    out->clear();
+    const char *run = ++p;
+    const auto flush = [&](const char *upTo) { out->append(QString::fromUtf8(run, int(upTo - run))); };
+    while (p < end) {
+        const char c = *p;
+        if (c == '"') {
+            flush(p);
+            ++p;
+            return true;
+        }
+        if (c != '\\') {
+            ++p;
+            continue;
+        }
+        flush(p);
+        if (end - p < 2)
+            return false;
+        const char e = p[1];
+        p += 2;
+        switch (e) {
+        case 'b': out->append(QChar(0x08)); break;
+        case 'f': out->append(QChar(0x0C)); break;
+        case 'n': out->append(QChar(0x0A)); break;
+        case 'r': out->append(QChar(0x0D)); break;
+        case 't': out->append(QChar(0x09)); break;
+        case 'u': {
+            if (end - p < 4)
+                return false;
+            bool ok = false;
+            const ushort unit = QByteArray(p, 4).toUShort(&ok, 16);
+            if (!ok)
+                return false;
+            out->append(QChar(unit));
+            p += 4;
+            break;
+        }
+        default: out->append(QLatin1Char(e)); break;
+        }
+        run = p;
+    }
+    return false;
+}
+
+// True when an object of the JSON text names one key twice (after escapes
+// are decoded). Qt's parser loses memory on such a document, and a reader
+// cannot tell which of the two values the sender meant. Only the structure
+// and the keys are looked at: a text that is no JSON passes here and fails
+// in the parser.
+bool hasDuplicateJsonKey(const QByteArray &json)
+{
+    struct Level
+    {
+        bool object;
+        bool expectKey;
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    const char *p = json.constData();
+    const char *end = p + json.size();
+    QString text;
+    while (p < end) {
+        const char c = *p;
+        if (c == '"') {
+            if (!readJsonString(p, end, &text))
+                return false;
+            if (!levels.empty() && levels.back().object && levels.back().expectKey) {
+                Level &level = levels.back();
+                if (level.keys.contains(text))
+                    return true;
+                level.keys.insert(text);
+                level.expectKey = false;
+            }
+            continue;
+        }
+        switch (c) {
+        case '{':
+            levels.push_back(Level{true, true, {}});
+            break;
+        case '[':
+            levels.push_back(Level{false, false, {}});
+            break;
+        case '}':
+        case ']':
+            if (!levels.empty())
+                levels.pop_back();
+            break;
+        case ',':
+            if (!levels.empty() && levels.back().object)
+                levels.back().expectKey = true;
+            break;
+        default:
+            break;
+        }
+        ++p;
+    }
+    return false;
+}
 
 // A symbolic link is removed as a link, never followed: deleting a tree must
 // not reach into the folder a link points to.
@@ -174,8 +279,13 @@ void VxCommonUtils::writeall(const QString &path, const QString &text)
 
 bool VxCommonUtils::canCreateJsonDocu(QJsonDocument &doc, const QString &text)
 {
+    const QByteArray json = text.toUtf8();
+    if (hasDuplicateJsonKey(json)) {
+        doc = QJsonDocument();
+        return false;
+    }
     QJsonParseError error;
-    doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    doc = QJsonDocument::fromJson(json, &error);
     return error.error == QJsonParseError::NoError;
 }
 

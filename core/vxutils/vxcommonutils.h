@@ -33,6 +33,7 @@ public:
     static void writeall(const QString &path, const QString &text);
 
     // JSON, texts and lists
+    // False for a text that is no JSON or names one key twice in an object.
     static bool canCreateJsonDocu(QJsonDocument &doc, const QString &text);
     static QString getMyTipString(const QString &text);
     static bool listContainsList(const QStringList &list, const QStringList &items);

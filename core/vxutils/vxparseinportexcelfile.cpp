@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 
 VxParseInportExcelFile::VxParseInportExcelFile(QObject *)
@@ -55,6 +56,84 @@ void VxParseInportExcelFile::InitParesEngine()
         slotParesFile();
 }
 
+QString VxParseInportExcelFile::errorString() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_error;
+}
+
+bool VxParseInportExcelFile::readWorkbook(const QString &fileName, vxutils::SheetMap &sheets, QString *error)
+{
+    sheets.clear();
+    if (QFileInfo(fileName).completeSuffix() != QLatin1String("xlsx"))
+        return true;
+    {
+        QFile probe(fileName);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = QStringLiteral("cannot open %1").arg(fileName);
+            return false;
+        }
+    }
+
+    QXlsx::Document document(fileName);
+    const QStringList names = document.sheetNames();
+    qint64 spanned = 0;   // cells of the used ranges so far
+    for (const QString &name : names) {
+        if (!document.selectSheet(name))
+            continue;
+        // The header is the first row of the used range; its first column is
+        // the first column of the records.
+        const QXlsx::Worksheet *sheet = document.currentWorksheet();
+        const QXlsx::CellRange range = sheet ? sheet->dimension() : QXlsx::CellRange();
+        const int rowCount = range.rowCount();
+        const int columnCount = range.columnCount();
+        spanned += qint64(rowCount) * columnCount;
+        if (spanned > MaxImportCells) {
+            if (error) {
+                *error = QStringLiteral("the sheets span more than the %5 cells an import reads "
+                                        "(sheet \"%1\": %2 rows by %3 columns, %4)")
+                             .arg(name)
+                             .arg(rowCount)
+                             .arg(columnCount)
+                             .arg(range.toString())
+                             .arg(MaxImportCells);
+            }
+            sheets.clear();
+            return false;
+        }
+        QList<QVariantMap> records;
+        if (rowCount > 0) {
+            const int top = range.firstRow();
+            const int left = range.firstColumn();
+            // Every record holds every header, empty where the row has no
+            // cell; of columns with the same header the last one counts.
+            QStringList headers;
+            QVariantMap blank;
+            for (int c = 0; c < columnCount; ++c) {
+                headers << sheet->read(top, left + c).toString();
+                blank.insert(headers.last(), QVariant());
+            }
+            QHash<QString, int> lastColumnOf;
+            for (int c = 0; c < columnCount; ++c)
+                lastColumnOf.insert(headers.at(c), c);
+            records.reserve(rowCount - 1);
+            for (int r = 1; r < rowCount; ++r)
+                records.append(blank);
+            sheet->forEachCell([&](int row, int column) {
+                const int c = column - left;
+                if (row == top || lastColumnOf.value(headers.at(c)) != c)
+                    return;
+                const QVariant value = sheet->read(row, column);
+                if (value.isValid())
+                    records[row - top - 1].insert(headers.at(c), value);
+            });
+        }
+        sheets.insert(name, records);
+    }
+    return true;
+}
+
 void VxParseInportExcelFile::slotParesFile()
 {
     QString fileName;
@@ -63,38 +142,15 @@ void VxParseInportExcelFile::slotParesFile()
         fileName = m_fileName;
     }
     vxutils::SheetMap sheets;
-    bool readable = true;
-    if (QFileInfo(fileName).completeSuffix() == QLatin1String("xlsx")) {
-        QFile probe(fileName);
-        readable = probe.open(QIODevice::ReadOnly);
-        probe.close();
+    QString error;
+    const bool readable = readWorkbook(fileName, sheets, &error);
+    if (!readable)
+        qWarning() << "import of" << fileName << "failed:" << error;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_error = error;
     }
-    if (readable && QFileInfo(fileName).completeSuffix() == QLatin1String("xlsx")) {
-        QXlsx::Document document(fileName);
-        const QStringList names = document.sheetNames();
-        for (const QString &name : names) {
-            if (!document.selectSheet(name))
-                continue;
-            // The header is the first row of the used range; its first
-            // column is the first column of the records.
-            const QXlsx::CellRange range = document.dimension();
-            const int columnCount = range.columnCount();
-            const int rowCount = range.rowCount();
-            const int top = range.isValid() ? range.firstRow() : 1;
-            const int left = range.isValid() ? range.firstColumn() : 1;
-            QStringList headers;
-            for (int c = 0; c < columnCount; ++c)
-                headers << document.read(top, left + c).toString();
-            QList<QVariantMap> records;
-            for (int r = 1; r < rowCount; ++r) {
-                QVariantMap record;
-                for (int c = 0; c < columnCount; ++c)
-                    record.insert(headers.at(c), document.read(top + r, left + c));
-                records.append(record);
-            }
-            sheets.insert(name, records);
-        }
-    }
-    qDebug() << "parseFileFinished       " << sheets;
+    for (auto it = sheets.cbegin(); it != sheets.cend(); ++it)
+        qDebug() << "parseFileFinished       " << it.key() << it.value().size() << "records";
     emit parseFileFinished(readable, fileName, sheets);
 }

@@ -25,8 +25,22 @@ public:
 
     void setFileName(const QString &fileName);
 
+    // Most cells the used ranges of a workbook's sheets may span together
+    // (every record holds every header); a larger workbook fails the import.
+    static constexpr qint64 MaxImportCells = 1000000;
+
+    // The worker's parse: the sheets of an .xlsx file as records (nothing for
+    // another suffix). False, with the reason in *error, when the file cannot
+    // be read or its sheets span more than MaxImportCells cells; the sheets are
+    // empty then. Only the cells present are visited.
+    static bool readWorkbook(const QString &fileName, QMap<QString, QList<QVariantMap>> &sheets,
+                             QString *error = nullptr);
+    // Why the last parse failed; empty after one that succeeded.
+    QString errorString() const;
+
 signals:
-    // isSucess is false only when the file cannot be read at all.
+    // isSucess is false when the file cannot be read at all or is too large
+    // to import (errorString says which).
     void parseFileFinished(bool isSucess, const QString &Filename,
                            const QMap<QString, QList<QVariantMap>> &sheetDetailList);
     void signalSetFileName(const QString &Filename);
@@ -38,6 +52,7 @@ private slots:
 private:
     QString m_fileName;
     VxThread *m_thread = nullptr;
+    QString m_error;
     bool m_ready = false;
-    QMutex m_mutex; // file name and ready flag, set and read from both threads
+    mutable QMutex m_mutex; // file name, error and ready flag, set and read from both threads
 };

@@ -28,6 +28,9 @@ Q_GLOBAL_STATIC(PluginManagerPrivate, managerState)
 
 QRecursiveMutex instanceMutex;
 PluginManager *currentManager = nullptr;
+// The manager instance() made because none was constructed yet; owned by
+// nobody until a constructed one takes over.
+PluginManager *onDemandManager = nullptr;
 
 // Objects made on a loading thread move to the application's thread, where
 // the program uses and finally deletes them.
@@ -458,8 +461,22 @@ void PluginManagerPrivate::acceptPaths(const QStringList &pathsOrNames)
 PluginManager::PluginManager(QObject *parent)
     : QObject(parent)
 {
-    QMutexLocker locker(&instanceMutex);
-    currentManager = this;
+    PluginManager *replaced = nullptr;
+    {
+        QMutexLocker locker(&instanceMutex);
+        if (currentManager && currentManager == onDemandManager)
+            replaced = onDemandManager;
+        onDemandManager = nullptr;
+        currentManager = this;
+    }
+    // Signals go out through the current manager only, so the one made on
+    // demand has nothing left to do.
+    if (replaced) {
+        if (replaced->thread() == QThread::currentThread())
+            delete replaced;
+        else
+            replaced->deleteLater();
+    }
 }
 
 PluginManager::~PluginManager()
@@ -467,14 +484,18 @@ PluginManager::~PluginManager()
     QMutexLocker locker(&instanceMutex);
     if (currentManager == this)
         currentManager = nullptr;
+    if (onDemandManager == this)
+        onDemandManager = nullptr;
 }
 
 PluginManager *PluginManager::instance()
 {
     QMutexLocker locker(&instanceMutex);
     if (!currentManager) {
-        // Kept for the life of the process.
+        // Kept for the life of the process, or until a manager is
+        // constructed.
         auto *manager = new PluginManager;
+        onDemandManager = manager;
         moveToApplicationThread(manager);
     }
     return currentManager;

@@ -131,6 +131,7 @@ private:
     QVector<QString> m_sharedStrings;
     QVector<Format> m_formats;
     bool m_date1904 = false;
+    qint64 m_cellCount = 0;
 };
 
 bool Reader::openZip()
@@ -635,6 +636,8 @@ bool Reader::readCell(QXmlStreamReader &xml, WorksheetPrivate *ws, int rowNumber
     if (cellType == CellAccess::Blank && !formula.isValid() && format.isEmpty())
         return true;
     const quint64 key = WorksheetPrivate::key(row, column);
+    if (++m_cellCount > Package::MaxCells)
+        return false;
     Cell &cell = (ws->cells.empty() || key > ws->cells.rbegin()->first)
         ? ws->cells.emplace_hint(ws->cells.end(), key, Cell())->second
         : (ws->cells[key] = Cell());
@@ -699,11 +702,10 @@ bool Reader::readWorksheet(const QString &path, WorksheetPrivate *ws)
                     format = m_formats.at(index);
             }
             if (width > 0 || !format.isEmpty()) {
-                for (int c = first; c <= last; ++c) {
-                    ColumnInfo &info = ws->columns[c];
+                ws->columns.apply(first, last, [&](ColumnInfo &info) {
                     info.width = width;
                     info.format = format;
-                }
+                });
             }
         } else if (name == QLatin1String("mergeCell")) {
             const CellRange range(xml.attributes().value(QLatin1String("ref")).toString());

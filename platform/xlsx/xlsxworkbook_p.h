@@ -51,6 +51,8 @@ constexpr qint64 MaxPartSize = 256 * 1024 * 1024;
 constexpr qint64 MaxPreservedSize = 256 * 1024 * 1024;
 constexpr int MaxEntries = 10000;
 constexpr int MaxSheets = 4096;
+// Cells a workbook may hold, all sheets together.
+constexpr qint64 MaxCells = 4 * 1024 * 1024;
 
 // Fills an empty workbook from a file; false (and a partly filled workbook
 // the caller throws away) when the file is not a readable workbook.

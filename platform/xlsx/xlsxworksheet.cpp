@@ -84,10 +84,53 @@ void WorksheetPrivate::computeDimension() const
     dimensionDirty = false;
 }
 
+const ColumnInfo *ColumnRuns::find(int column) const
+{
+    auto it = m_runs.upper_bound(column);
+    if (it == m_runs.begin())
+        return nullptr;
+    --it;
+    return column <= it->second.last ? &it->second.info : nullptr;
+}
+
+// Makes a run start at column when a run covers it.
+void ColumnRuns::splitAt(int column)
+{
+    auto it = m_runs.upper_bound(column);
+    if (it == m_runs.begin())
+        return;
+    --it;
+    if (it->first < column && column <= it->second.last) {
+        m_runs.emplace_hint(std::next(it), column, Run{it->second.last, it->second.info});
+        it->second.last = column - 1;
+    }
+}
+
+// Joins neighbouring runs with equal settings from the run before first to
+// the run after last.
+void ColumnRuns::mergeAround(int first, int last)
+{
+    auto it = m_runs.lower_bound(first);
+    if (it != m_runs.begin())
+        --it;
+    while (it != m_runs.end() && it->first <= last + 1) {
+        const auto next = std::next(it);
+        if (next == m_runs.end())
+            break;
+        if (next->first == it->second.last + 1 && next->second.info.width == it->second.info.width
+            && next->second.info.format == it->second.info.format) {
+            it->second.last = next->second.last;
+            m_runs.erase(next);
+        } else {
+            it = next;
+        }
+    }
+}
+
 Format WorksheetPrivate::columnFormat(int column) const
 {
-    const auto it = columns.constFind(column);
-    return it == columns.constEnd() ? Format() : it->format;
+    const ColumnInfo *info = columns.find(column);
+    return info ? info->format : Format();
 }
 
 Worksheet::Worksheet(WorksheetPrivate *d)
@@ -113,6 +156,12 @@ CellRange Worksheet::dimension() const
     if (d->top == 0)
         return CellRange();
     return CellRange(d->top, d->left, d->bottom, d->right);
+}
+
+void Worksheet::forEachCell(const std::function<void(int row, int column)> &visit) const
+{
+    for (const auto &entry : d->cells)
+        visit(WorksheetPrivate::rowOf(entry.first), WorksheetPrivate::columnOf(entry.first));
 }
 
 Cell *Worksheet::cellAt(int row, int column) const
@@ -249,8 +298,7 @@ bool Worksheet::setColumnWidth(int colFirst, int colLast, double width)
     if (colFirst < 1 || colLast > CellReference::MaxColumns || colFirst > colLast
         || !std::isfinite(width) || width < 0 || width > 255)
         return false;
-    for (int c = colFirst; c <= colLast; ++c)
-        d->columns[c].width = width;
+    d->columns.apply(colFirst, colLast, [width](ColumnInfo &info) { info.width = width; });
     return true;
 }
 
@@ -263,8 +311,7 @@ bool Worksheet::setColumnFormat(int colFirst, int colLast, const Format &format)
 {
     if (colFirst < 1 || colLast > CellReference::MaxColumns || colFirst > colLast)
         return false;
-    for (int c = colFirst; c <= colLast; ++c)
-        d->columns[c].format = format;
+    d->columns.apply(colFirst, colLast, [&format](ColumnInfo &info) { info.format = format; });
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace QXlsx {
@@ -30,6 +31,10 @@ public:
     // The used range: from the top-left to the bottom-right cell present.
     // Invalid for a sheet without cells.
     CellRange dimension() const;
+
+    // Calls visit(row, column) for every cell present, row by row and left to
+    // right; the sheet must not change meanwhile.
+    void forEachCell(const std::function<void(int row, int column)> &visit) const;
 
     // Null when there is no cell there.
     Cell *cellAt(int row, int column) const;

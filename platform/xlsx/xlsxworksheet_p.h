@@ -17,6 +17,56 @@ struct ColumnInfo
     Format format;
 };
 
+// Column settings as runs of neighbouring columns that share one setting,
+// keyed by their first column: a setting for a range of columns costs a run
+// or two whatever the width of the range.
+class ColumnRuns
+{
+public:
+    struct Run
+    {
+        int last;
+        ColumnInfo info;
+    };
+    using Map = std::map<int, Run>;
+
+    bool isEmpty() const { return m_runs.empty(); }
+    const Map &runs() const { return m_runs; }
+    // The setting of one column; null when it has none.
+    const ColumnInfo *find(int column) const;
+    // Applies change(ColumnInfo &) to the setting of every column in
+    // [first, last]; columns without one start from the default.
+    template <typename Change>
+    void apply(int first, int last, Change change);
+
+private:
+    void splitAt(int column);
+    void mergeAround(int first, int last);
+
+    Map m_runs;
+};
+
+template <typename Change>
+void ColumnRuns::apply(int first, int last, Change change)
+{
+    if (first > last)
+        return;
+    splitAt(first);
+    splitAt(last + 1);
+    auto it = m_runs.lower_bound(first);
+    int next = first;
+    while (next <= last) {
+        if (it == m_runs.end() || it->first > next) {
+            const int gapLast = (it == m_runs.end() || it->first > last) ? last : it->first - 1;
+            it = m_runs.emplace_hint(it, next, Run{gapLast, ColumnInfo()});
+        }
+        change(it->second.info);
+        next = it->second.last + 1;
+        ++it;
+    }
+    mergeAround(first, last);
+}
+
 class WorksheetPrivate
 {
 public:
@@ -29,7 +79,7 @@ public:
     bool date1904 = false;
 
     std::map<quint64, Cell> cells;       // row-major order
-    QMap<int, ColumnInfo> columns;
+    ColumnRuns columns;
     QVector<CellRange> merges;
 
     // Used range, kept while cells are only added; recomputed after removals.

@@ -184,16 +184,17 @@ QByteArray Writer::worksheetXml(const WorksheetPrivate &ws, bool selected)
 
     if (!ws.columns.isEmpty()) {
         x.raw("<cols>");
-        auto it = ws.columns.constBegin();
-        while (it != ws.columns.constEnd()) {
-            const int first = it.key();
-            const double width = it->width;
-            const int style = xfIndex(it->format);
-            int last = first;
-            auto next = it + 1;
-            while (next != ws.columns.constEnd() && next.key() == last + 1 && next->width == width
-                   && xfIndex(next->format) == style) {
-                last = next.key();
+        const ColumnRuns::Map &runs = ws.columns.runs();
+        auto it = runs.cbegin();
+        while (it != runs.cend()) {
+            const int first = it->first;
+            const double width = it->second.info.width;
+            const int style = xfIndex(it->second.info.format);
+            int last = it->second.last;
+            auto next = std::next(it);
+            while (next != runs.cend() && next->first == last + 1 && next->second.info.width == width
+                   && xfIndex(next->second.info.format) == style) {
+                last = next->second.last;
                 ++next;
             }
             if (width > 0 || style > 0) {

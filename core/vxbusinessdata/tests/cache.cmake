@@ -3,7 +3,9 @@ vx_test(tst_loginaccount
   SOURCES tests/tst_loginaccount.cpp loginaccount.h loginaccount.cpp
   LIBS vxdefine vxutils vxlog
   TIMEOUT 60)
-target_include_directories(tst_loginaccount PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
+if(TARGET tst_loginaccount)
+  target_include_directories(tst_loginaccount PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
+endif()
 
 vx_test(tst_securityproductinfo
   SOURCES tests/tst_securityproductinfo.cpp

@@ -169,6 +169,20 @@ void TestVxCfg::rootCfg_data()
     QTest::newRow("UTF-8 folder name") << "app" << "app" << QByteArray("[VXAPP]\nDATAPATH=./数据\n") << true
                                        << QString::fromUtf8("app/数据") << "2.0";
     QTest::newRow("file without keys") << "app" << "app" << QByteArray("; nothing\n") << false << "" << "";
+    // Qt reads a @Variant(...) value with its binary stream reader, which
+    // trusts the counts inside: such a file is refused, however it is written.
+    QTest::newRow("streamed value") << "app" << "app"
+                                    << QByteArray("[VXAPP]\nDATAPATH=.\n[CONFIG]\nSKINDIR=@Variant(\\0\\0\\0\\xbibm3)\n")
+                                    << false << "" << "";
+    QTest::newRow("streamed value behind escapes")
+        << "app" << "app" << QByteArray("[VXAPP]\nDATAPATH=.\nX=\"\\x40Var\\\niant(\\0\\0\\0\\xbibm3)\"\n") << false
+        << "" << "";
+    QTest::newRow("streamed value in a list") << "app" << "app"
+                                              << QByteArray("[VXAPP]\nX=a, \\100Variant(\\0\\0\\0\\xbibm3)\n")
+                                              << false << "" << "";
+    QTest::newRow("other @ forms are read") << "app" << "app"
+                                            << QByteArray("[VXAPP]\nDATAPATH=.\nX=@ByteArray(abc)\nY=@Size(1 2)\n")
+                                            << true << "app" << "2.0";
     QTest::newRow("program folder wins over parent") << "app" << "app" << QByteArray("[VXAPP]\nDATAPATH=./mine\n")
                                                      << true << "app/mine" << "2.0";
 }

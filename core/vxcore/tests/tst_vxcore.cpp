@@ -208,6 +208,8 @@ private:
     FakeServices m_services;
     int m_serviceMetaId = 0;
     int m_pageMetaId = 0;
+    // Holders the pool keeps for the later tests; the pool does not own them.
+    QList<QObject *> m_holders;
 };
 
 void TestVxCore::initTestCase()
@@ -229,6 +231,11 @@ void TestVxCore::initTestCase()
 void TestVxCore::cleanupTestCase()
 {
     vxcore::HCoreServices::setCurrent(nullptr);
+    for (QObject *holder : qAsConst(m_holders)) {
+        PluginManager::removeObject(holder);
+        delete holder;
+    }
+    m_holders.clear();
 }
 
 // Runs first: the plug-in manager is not set up yet.
@@ -257,7 +264,8 @@ void TestVxCore::registryIndexesThePool()
                                  QStringLiteral("libplain.so"));
     QObject *page = makeHolder(QStringLiteral("TcMemoryPage"), m_pageMetaId, "TcMemoryPage",
                                QStringLiteral("libpage.so"));
-    for (QObject *holder : {service, serviceLower, noType, page})
+    m_holders = {service, serviceLower, noType, page};
+    for (QObject *holder : qAsConst(m_holders))
         PluginManager::addObject(holder);
 
     core->initPluginManager();

@@ -439,6 +439,21 @@ void TestVxMsg::unpackGroupText_data()
     QTest::newRow("broken json stays text") << R"({"group":[],"groupId":5)"
                                             << QVariant(QStringLiteral(R"({"group":[],"groupId":5)"));
     QTest::newRow("plain text") << "600000" << QVariant(QStringLiteral("600000"));
+    // A document naming a key twice is refused: which value counts is
+    // unclear (and Qt's parser leaks on it).
+    const char *duplicates[] = {
+        R"({"groupId":1,"group":[{}],"group":[{}]})",
+        R"({"groupId":1,"group":[{"fields":{"1":"a","1":"b"}}]})",
+        R"({"groupId":1,"group":[],"gr\u006fup":[]})",
+    };
+    for (const char *text : duplicates)
+        QTest::addRow("duplicate key stays text: %s", text) << text << QVariant(QString::fromUtf8(text));
+    QTest::newRow("same key in sibling objects")
+        << R"({"group":[{"fields":{"1":"a"}},{"fields":{"1":"b"}}],"groupId":5})"
+        << QVariant(QVariantList{row({{"1", "a"}}), row({{"1", "b"}})});
+    QTest::newRow("key text inside a value")
+        << R"({"group":[{"fields":{"1":"\"group\":[]"}}],"groupId":5})"
+        << QVariant(QVariantList{row({{"1", "\"group\":[]"}})});
     QTest::newRow("empty groupId text stays a map")
         << R"({"group":[{"fields":{"1":"a"}}],"groupId":""})"
         << QVariant(row({{"group", QVariantList{row({{"fields", row({{"1", "a"}})}})}}, {"groupId", ""}}));

@@ -6,6 +6,7 @@
 #include <xlsx/xlsxdocument.h>
 
 #include <QDir>
+#include <QPoint>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -115,6 +116,8 @@ private slots:
     void parseOnlyXlsxSuffix();
     void parseFromTheUsedRange();
     void parseMissingFileFails();
+    void parseRefusesSheetsPastTheCellCap_data();
+    void parseRefusesSheetsPastTheCellCap();
     void parseAgainOnEveryName();
     void exportOtherSuffixWritesNothing_data();
     void exportOtherSuffixWritesNothing();
@@ -230,6 +233,63 @@ void TestExcelWorkers::parseMissingFileFails()
     QVERIFY(!result.success);
     QCOMPARE(result.fileName, file);
     QVERIFY(result.sheets.isEmpty());
+}
+
+void TestExcelWorkers::parseRefusesSheetsPastTheCellCap_data()
+{
+    QTest::addColumn<QList<QPoint>>("cells");   // (column, row), on every sheet
+    QTest::addColumn<int>("sheetCount");
+    QTest::addColumn<bool>("imported");
+
+    const int lastRow = 1048576;
+    const int lastColumn = 16384;
+    QList<QPoint> headerRow;
+    for (int c = 1; c <= lastColumn; ++c)
+        headerRow << QPoint(c, 1);
+    QTest::newRow("first and last cell of the grid")
+        << QList<QPoint>{{1, 1}, {lastColumn, lastRow}} << 1 << false;
+    QTest::newRow("full header row, 100 rows") << (headerRow + QList<QPoint>{{1, 100}}) << 1 << false;
+    QTest::newRow("two sheets of 600,000 rows") << QList<QPoint>{{1, 1}, {1, 600000}} << 2 << false;
+    // Within the cap a wide sheet still imports.
+    QTest::newRow("full header row, 10 rows") << (headerRow + QList<QPoint>{{5, 10}}) << 1 << true;
+}
+
+void TestExcelWorkers::parseRefusesSheetsPastTheCellCap()
+{
+    QFETCH(QList<QPoint>, cells);
+    QFETCH(int, sheetCount);
+    QFETCH(bool, imported);
+
+    const QString file = m_workspace.filePath(QStringLiteral("wide.xlsx"));
+    {
+        QXlsx::Document document;
+        for (int s = 0; s < sheetCount; ++s) {
+            if (s > 0)
+                QVERIFY(document.addSheet());
+            for (const QPoint &cell : cells)
+                document.write(cell.y(), cell.x(), QStringLiteral("h%1").arg(cell.x()));
+        }
+        QVERIFY(document.saveAs(file));
+    }
+    auto *parser = new VxParseInportExcelFile;
+    QSignalSpy spy(parser, &VxParseInportExcelFile::parseFileFinished);
+    parser->setFileName(file);
+    const ParseResult result = takeParse(spy);
+    QVERIFY(result.finished);
+    QCOMPARE(result.success, imported);
+    if (imported) {
+        const QList<QVariantMap> records = result.sheets.value(QStringLiteral("Sheet1"));
+        QCOMPARE(records.size(), 9);
+        QCOMPARE(records.at(0).size(), 16384);
+        QCOMPARE(records.at(8).value(QStringLiteral("h5")), QVariant(QStringLiteral("h5")));
+        QVERIFY(!records.at(0).value(QStringLiteral("h5")).isValid());
+        QVERIFY(parser->errorString().isEmpty());
+    } else {
+        QVERIFY(result.sheets.isEmpty());
+        QVERIFY2(parser->errorString().contains(QStringLiteral("more than the 1000000 cells an import reads")),
+                 qPrintable(parser->errorString()));
+    }
+    parser->deleteLater();
 }
 
 void TestExcelWorkers::parseAgainOnEveryName()

@@ -75,6 +75,10 @@ void tst_ParamFiles::readers_data()
     QTest::newRow("full indicator file") << true << ind + "ma.json" << fullAlgoFile
                                          << "ma.json" << 0 << QList<int>{2, 1, 2}
                                          << QStringLiteral("vBoxLayout");
+    QTest::newRow("key named twice")
+        << false << algo + "a.json"
+        << QByteArray(R"({"InitialParamList":[{"paramId":"a","paramId":"b"}]})") << "a.json" << -2
+        << none5 << QString();
     QTest::newRow("broken indicator file") << true << ind + "ma.json" << QByteArray("{\"a\":")
                                            << "ma.json" << -2 << none3 << QString();
 }

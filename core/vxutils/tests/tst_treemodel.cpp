@@ -179,7 +179,10 @@ void tst_TreeModel::modelPassesTester()
     // Changes go through the tester's checks too.
     model.itemFromIndex(a)->appendChild(item(QStringLiteral("A3")));
     model.rootItem()->prependChild(item(QStringLiteral("Z")));
-    model.removeItem(model.itemFromIndex(model.index(2, 0)));
+    // A removed item belongs to the caller.
+    const std::unique_ptr<TreeItem> removed(model.itemFromIndex(model.index(2, 0)));
+    model.removeItem(removed.get());
+    QCOMPARE(textOf(removed.get()), QStringLiteral("B"));
     QCOMPARE(textOf(model.rootItem()->firstChild()), QStringLiteral("Z"));
     QCOMPARE(textOf(model.rootItem()->lastChild()), QStringLiteral("C"));
     model.removeItems();

@@ -9,6 +9,8 @@
 #include <QSemaphore>
 #include <QtTest>
 
+#include <atomic>
+
 #include <csignal>
 #include <exception>
 #include <memory>
@@ -151,8 +153,10 @@ void TestVxMutex::threadInstallsCrashHandlersFirst()
     const std::terminate_handler standIn = []() { std::abort(); };
     const std::terminate_handler installed = std::set_terminate(standIn);
     VxThread thread;
-    bool altStackReady = false;
-    std::terminate_handler inThread = nullptr;
+    // Written by the new thread while this one polls: atomics, the flag
+    // stored before the handler that announces it.
+    std::atomic<bool> altStackReady{false};
+    std::atomic<std::terminate_handler> inThread{nullptr};
     // Connected after construction: runs after the thread's own set-up.
     connect(&thread, &QThread::started, &thread, [&]() {
         stack_t stack;
@@ -160,11 +164,11 @@ void TestVxMutex::threadInstallsCrashHandlersFirst()
         inThread = std::get_terminate();
     }, Qt::DirectConnection);
     thread.start();
-    QVERIFY(QTest::qWaitFor([&]() { return thread.isRunning() && inThread != nullptr; }, 5000));
-    QVERIFY(altStackReady);
+    QVERIFY(QTest::qWaitFor([&]() { return inThread.load() != nullptr; }, 5000));
+    QVERIFY(altStackReady.load());
     thread.quit();
     QVERIFY(thread.wait(5000));
-    QVERIFY(inThread == installed);
+    QVERIFY(inThread.load() == installed);
     QCOMPARE(thread.metaObject(), &QThread::staticMetaObject);
 }
 

@@ -553,11 +553,15 @@ void VxTreeView::setItemWidget(int row, int column, QWidget *widget, bool fitHei
     // Tree rows take their height from the items; the fit-height flag has
     // nothing to resize here.
     Q_UNUSED(fitHeight)
-    if (!widget || !d->model)
+    if (!widget)
         return;
-    const QModelIndex at = index(row, column, parent);
-    if (!at.isValid())
+    // The view owns the widget from here on: one for a cell that does not
+    // exist is deleted at once rather than left to the caller.
+    const QModelIndex at = d->model ? index(row, column, parent) : QModelIndex();
+    if (!at.isValid()) {
+        delete widget;
         return;
+    }
     d->innerView->setIndexWidget(at, widget);
 }
 

@@ -112,6 +112,7 @@ public:
     // Cells and selection
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const;
     QWidget *indexWidget(int row, int column, const QModelIndex &parent = QModelIndex()) const;
+    // Takes the widget over; a widget for a cell that does not exist is deleted.
     void setItemWidget(int row, int column, QWidget *widget, bool fitHeight = false,
                        const QModelIndex &parent = QModelIndex());
     QModelIndex currentIndex() const;

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
 constexpr int DivisionCount = 6;
-constexpr qint64 RangeLimit = 281474976710655LL; // 2^48 - 1
 
 QString rangeLabel(const QString &lower, const QString &upper)
 {
@@ -50,10 +50,31 @@ bool fuzzyEqual(double a, double b)
     return std::abs(a - b) * 1000000000000.0 <= std::min(std::abs(a), std::abs(b));
 }
 
+// a + b, held at the largest value instead of running past it.
+qint64 saturatedAdd(qint64 a, quint64 b)
+{
+    const quint64 room = quint64(std::numeric_limits<qint64>::max()) - quint64(a);
+    return b >= room ? std::numeric_limits<qint64>::max() : qint64(quint64(a) + b);
+}
+
+// A whole number held as a double, rounded to a 64-bit integer; values past
+// either end are held at that end.
+qint64 boundedInteger(double value)
+{
+    // 2^63 is exact as a double; everything below it converts.
+    if (value >= 9223372036854775808.0)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
 QList<QVariantMap> integerRanges(const QList<QVariantMap> &cells)
 {
-    qint64 maximum = -RangeLimit;
-    qint64 minimum = RangeLimit;
+    // The bounds start at the ends of the type, so that a column whose
+    // values all lie beyond +-2^48 (ids, say) gets its own bounds.
+    qint64 maximum = std::numeric_limits<qint64>::min();
+    qint64 minimum = std::numeric_limits<qint64>::max();
     bool any = false;
     for (const QVariantMap &cell : cells) {
         bool ok = false;
@@ -67,12 +88,16 @@ QList<QVariantMap> integerRanges(const QList<QVariantMap> &cells)
     if (!any)
         return {};
 
+    // The width of the values can exceed the largest signed value (the
+    // smallest and largest 64-bit values in one column): it is taken
+    // unsigned, and every bound below is held inside the 64-bit range.
     const int n = std::min(int(cells.size()), DivisionCount);
-    const double raw = double((maximum - minimum) / n);
-    const qint64 step = QString::number(leadingDigit(raw), 'f', 0).toLongLong();
+    const quint64 width = quint64(maximum) - quint64(minimum);
+    const double raw = double(width / quint64(n));
+    const quint64 step = QString::number(leadingDigit(raw), 'f', 0).toULongLong();
     const double unit = powerOfTen(QString::number(step).length() - 1);
-    maximum = QString::number(std::ceil(double(maximum) / unit) * unit, 'f', 0).toLongLong();
-    minimum = QString::number(std::floor(double(minimum) / unit) * unit, 'f', 0).toLongLong();
+    maximum = boundedInteger(std::ceil(double(maximum) / unit) * unit);
+    minimum = boundedInteger(std::floor(double(minimum) / unit) * unit);
 
     QList<QVariantMap> records;
     if (minimum == maximum || step == 0) {
@@ -81,22 +106,22 @@ QList<QVariantMap> integerRanges(const QList<QVariantMap> &cells)
                                          QString::number(double(maximum), 'f', decimals)));
         return records;
     }
+    qint64 lower = minimum;
     for (int i = 0; i <= n; ++i) {
-        const qint64 lower = minimum + i * step;
-        qint64 upper = lower + step;
+        qint64 upper = saturatedAdd(lower, step);
         if (i == n && maximum > upper)
             upper = maximum;
-        if (lower == upper)
-            continue;
-        records << labelEntry(rangeLabel(QString::number(lower), QString::number(upper)));
+        if (lower != upper)
+            records << labelEntry(rangeLabel(QString::number(lower), QString::number(upper)));
+        lower = upper;
     }
     return records;
 }
 
 QList<QVariantMap> doubleRanges(const QList<QVariantMap> &cells)
 {
-    double maximum = double(-RangeLimit);
-    double minimum = double(RangeLimit);
+    double maximum = -std::numeric_limits<double>::max();
+    double minimum = std::numeric_limits<double>::max();
     bool any = false;
     for (const QVariantMap &cell : cells) {
         const QVariant value = cellValue(cell);

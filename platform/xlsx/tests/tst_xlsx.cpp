@@ -154,6 +154,8 @@ private slots:
     void roundTripValues();
     void roundTripFormats();
     void columnFormatAppliesToPlainCells();
+    void columnRangesStayRanges();
+    void manyColumnRangesLoad();
     void sheetManagement();
     void writeAfterDeletingEverySheet();
     void loadModifySave();
@@ -394,6 +396,71 @@ void TestXlsx::columnFormatAppliesToPlainCells()
     const QByteArray xml = readZipEntry(file, "xl/worksheets/sheet1.xml");
     QVERIFY2(xml.contains("<col min=\"1\" max=\"1\" width=\"30\" customWidth=\"1\"/>"), xml.constData());
     QVERIFY(xml.contains("<col min=\"3\" max=\"3\" width=\"30\" customWidth=\"1\"/>"));
+}
+
+void TestXlsx::columnRangesStayRanges()
+{
+    VxTesting::TestWorkspace ws;
+    const QString file = ws.filePath("ranges.xlsx");
+    Format bold;
+    bold.setFontBold(true);
+    {
+        Document doc(file);
+        QVERIFY(doc.setColumnWidth(1, 16384, 9));
+        QVERIFY(doc.setColumnWidth(3, 5, 20));
+        QVERIFY(doc.setColumnFormat(4, bold));
+        QVERIFY(doc.setColumnWidth(7, 8, 9));     // same as around it: no new range
+        QVERIFY(doc.write(1, 4, 1.5));
+        QVERIFY(doc.save());
+    }
+    const QByteArray xml = readZipEntry(file, "xl/worksheets/sheet1.xml");
+    const int cols = xml.indexOf("<cols>");
+    const QByteArray list = xml.mid(cols, xml.indexOf("</cols>") - cols);
+    QCOMPARE(list.count("<col "), 5);
+    for (const char *range : {"min=\"1\" max=\"2\" width=\"9\"", "min=\"3\" max=\"3\" width=\"20\"",
+                              "min=\"4\" max=\"4\" width=\"20\"", "min=\"5\" max=\"5\" width=\"20\"",
+                              "min=\"6\" max=\"16384\" width=\"9\""})
+        QVERIFY2(list.contains(range), range);
+
+    Document doc(file);
+    QVERIFY(doc.currentWorksheet()->cellAt(1, 4)->format().fontBold());
+    QVERIFY(doc.write(2, 4, 2.5));
+    QVERIFY(doc.currentWorksheet()->cellAt(2, 4)->format().fontBold());
+    QVERIFY(doc.write(2, 5, 2.5));
+    QVERIFY(!doc.currentWorksheet()->cellAt(2, 5)->format().fontBold());
+}
+
+// Each <col> element costs the same whatever its width: 10,000 elements over
+// every column of the sheet, or 100,000 of overlapping ranges, load at once
+// (a loop per column took minutes).
+void TestXlsx::manyColumnRangesLoad()
+{
+    QByteArray full;
+    for (int i = 0; i < 10000; ++i)
+        full += "<col min=\"1\" max=\"16384\" width=\"9\" customWidth=\"1\"/>";
+    QByteArray overlapping;
+    for (int i = 0; i < 100000; ++i)
+        overlapping += "<col min=\"" + QByteArray::number(1 + (i * 7) % 50) + "\" max=\""
+            + QByteArray::number(16384 - (i * 13) % 50) + "\" width=\"" + QByteArray::number(5 + i % 40)
+            + "\"/>";
+
+    VxTesting::TestWorkspace ws;
+    for (const QByteArray &cols : {full, overlapping}) {
+        Package p;
+        p.sheetBody = "<cols>" + cols + "</cols><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>";
+        const QString path = ws.filePath("cols.xlsx");
+        QFile::remove(path);
+        QVERIFY(writeZip(path, p.parts()));
+        Document doc(path);
+        QCOMPARE(doc.sheetNames(), QStringList{"Data"});
+        QCOMPARE(doc.read(1, 1), QVariant(1.0));
+        const QString saved = ws.filePath("saved.xlsx");
+        QVERIFY(doc.saveAs(saved));
+        const QByteArray xml = readZipEntry(saved, "xl/worksheets/sheet1.xml");
+        QVERIFY(xml.count("<col ") <= 101);
+        if (cols == full)
+            QVERIFY(xml.contains("<col min=\"1\" max=\"16384\" width=\"9\" customWidth=\"1\"/></cols>"));
+    }
 }
 
 void TestXlsx::sheetManagement()

@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -174,8 +175,11 @@ void tst_VxTreeView::leadingColumnAddressing()
     auto *label = new QLabel("x");
     view.setItemWidget(1, 1, label);
     QCOMPARE(view.indexWidget(1, 1), static_cast<QWidget *>(label));
-    view.setItemWidget(9, 1, new QLabel("lost"));   // no such row: ignored
+    // No such row: the view owns the widget all the same and deletes it.
+    QPointer<QLabel> lost = new QLabel("lost");
+    view.setItemWidget(9, 1, lost);
     QVERIFY(!view.indexWidget(9, 1));
+    QVERIFY(lost.isNull());
 }
 
 void tst_VxTreeView::expandAllAndSingleRows()

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 QString writeFile(const QString &name, const QByteArray &content)
@@ -278,6 +280,30 @@ void TstVxTableSettings::filterRanges_data()
     QTest::newRow("int all equal") << int(QMetaType::Int) << QVariantList{5, 5, 5}
                                    << QStringList{"5.00 | 5.00"};
     QTest::newRow("int no value") << int(QMetaType::Int) << QVariantList{} << QStringList{};
+    // Near the ends of the 64-bit range the widths and bounds are held
+    // inside it instead of running over.
+    QTest::newRow("int64 extremes")
+        << int(QMetaType::LongLong)
+        << QVariantList{std::numeric_limits<qlonglong>::min(), std::numeric_limits<qlonglong>::max()}
+        << QStringList{"-9223372036854775808 | -223372036854775808",
+                       "-223372036854775808 | 8776627963145224192",
+                       "8776627963145224192 | 9223372036854775807"};
+    QTest::newRow("int 1.2e18 and 8.4e18")
+        << int(QMetaType::LongLong)
+        << QVariantList{qlonglong(1200000000000000000), qlonglong(8400000000000000000)}
+        << QStringList{"1000000000000000000 | 4000000000000000000",
+                       "4000000000000000000 | 7000000000000000000",
+                       "7000000000000000000 | 9223372036854775807"};
+    // Values all beyond 2^48 get bounds of their own.
+    QTest::newRow("one id of 6e18")
+        << int(QMetaType::LongLong) << QVariantList{qlonglong(6000000000000000000)}
+        << QStringList{"6000000000000000000.00 | 6000000000000000000.00"};
+    QTest::newRow("ids about 6e18")
+        << int(QMetaType::LongLong)
+        << QVariantList{qlonglong(6000000000000000000), qlonglong(6200000000000000000)}
+        << QStringList{"6000000000000000000 | 6100000000000000000",
+                       "6100000000000000000 | 6200000000000000000",
+                       "6200000000000000000 | 6300000000000000000"};
     QTest::newRow("double two cells")
         << int(QMetaType::Double) << QVariantList{0.0, 10.0}
         << QStringList{"0.00 | 5.00", "5.00 | 10.00", "10.00 | 15.00"};
