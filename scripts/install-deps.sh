@@ -33,13 +33,37 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-echo "install-deps: installing ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Script assets of the web page host and the chart hosts, from npm at the
+# versions the pages are written for, unpacked outside the sources; the
+# build packs the files it needs into the libraries' resources
+# (cmake/VxWebAssets.cmake, which has the same default folder).
+fetch_npm_package() { # name version
+  local dir="${VX_DEPS_DIR:-$HOME/.cache/vx-deps}/$1-$2"
+  [ -f "$dir/package.json" ] && return 0
+  if ! command -v npm >/dev/null 2>&1; then
+    SUDO=""; if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    $SUDO apt-get install -y -qq --no-install-recommends npm >/dev/null
+  fi
+  echo "install-deps: fetching $1 $2"
+  local tmp
+  tmp="$(mktemp -d)"
+  (cd "$tmp" && timeout 600 npm pack --silent "$1@$2" >/dev/null)
+  mkdir -p "$tmp/unpacked"
+  tar -xzf "$tmp"/*.tgz -C "$tmp/unpacked"
+  mkdir -p "$(dirname "$dir")"
+  rm -rf "$dir"
+  mv "$tmp/unpacked/package" "$dir"
+  rm -rf "$tmp"
+}
+fetch_npm_package echarts 4.6.0
+fetch_npm_package echarts 5.3.2
+fetch_npm_package pdfjs-dist 2.2.228
