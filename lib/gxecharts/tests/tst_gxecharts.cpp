@@ -54,6 +54,7 @@ private slots:
     void remoteOptionIsData();
     void poolSharesSixChartsPerView();
     void sharedChartIsPlacedOnThePage();
+    void pageConvertsOptions();
     void realChartIsDrawn();
 };
 
@@ -203,6 +204,58 @@ void TestGxECharts::sharedChartIsPlacedOnThePage()
     QTRY_VERIFY(chart.chartId() != oldId);
     QCOMPARE(chart.chartId().size(), 32);
     QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(chart.chartId()).hasMatch());
+}
+
+void TestGxECharts::pageConvertsOptions()
+{
+    GXWebEngineView view;
+    view.resize(600, 400);
+    assembleChartPage(&view);
+    QVERIFY(VxTesting::installFakeCharts(view.page()));
+    view.reload();
+    view.show();
+    QVERIFY(view.chartObj()->waitReady(30000));
+    QWebEnginePage *page = view.page();
+
+    const QJsonObject option = QJsonDocument::fromJson(R"({
+        "tooltip": {"formatter": "method=klineFormatter"},
+        "toolbox": {"feature": {"dataView": {"optionToContent": "method=dataViewLine"},
+                                "restore": {}, "saveAsImage": {}, "myPopup": {}}},
+        "series": [{"type": "candlestick", "data": [[1, 2, 3, 4]]}]
+    })").object();
+    view.chartObj()->setOption(option);
+    const QString lastMain = QStringLiteral(
+        "JSON.stringify(__calls.filter(function(c){return c.name==='setOption'&&c.args[0]==='main';}).pop().args[1])");
+    QJsonObject drawn;
+    QTRY_VERIFY_WITH_TIMEOUT(!(drawn = QJsonDocument::fromJson(runScript(page, lastMain).toString().toUtf8())
+                                           .object()).isEmpty(), 10000);
+    const QJsonObject feature = drawn.value("toolbox").toObject().value("feature").toObject();
+    QCOMPARE(feature.keys(), (QStringList{"dataView", "myPopup", "saveAsImage"}));
+    QCOMPARE(runScript(page, "Object.keys(rkCharts.getOption().toolbox.feature).join()").toString(),
+             QStringLiteral("dataView,saveAsImage,myPopup"));
+    QCOMPARE(feature.value("myPopup").toObject().value("title").toString(), QStringLiteral("放大"));
+    QCOMPARE(drawn.value("tooltip").toObject().value("formatter").toString(), QStringLiteral("function"));
+    QCOMPARE(feature.value("dataView").toObject().value("optionToContent").toString(), QStringLiteral("function"));
+    const QString kline = runScript(page, "klineFormatter([{marker:'*',name:'d1',color:'red',value:[0,10,11,9,12]}])").toString();
+    for (const char *label : {"开盘", "收盘", "最低", "最高"})
+        QVERIFY2(kline.contains(QString::fromUtf8(label)), label);
+    QVERIFY(kline.indexOf("开盘") < kline.indexOf("最高"));
+
+    // A dark theme of a positioned chart darkens the page's ground.
+    view.chartObj()->setTheme(QString(), "black");
+    view.addCharts("c1", option, 300, 200, false);
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(page, "document.getElementById('main').style.background").toString(),
+                              QStringLiteral("rgb(28, 31, 35)"), 10000);
+    QCOMPARE(runScript(page, "__calls.filter(function(c){return c.name==='init';}).pop().args[1]").toString(),
+             QStringLiteral("black"));
+
+    // A map is registered once.
+    const QJsonArray maps{QJsonObject{{"key", "m"}, {"value", QJsonObject{{"type", "FeatureCollection"}}}}};
+    view.chartObj()->setGeoJson(maps);
+    view.chartObj()->setGeoJson(maps);
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(page, "storedMap.length").toInt(), 1, 10000);
+    QTest::qWait(200);
+    QCOMPARE(runScript(page, "__calls.filter(function(c){return c.name==='registerMap';}).length").toInt(), 1);
 }
 
 void TestGxECharts::realChartIsDrawn()

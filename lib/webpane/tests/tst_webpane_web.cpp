@@ -2,13 +2,19 @@
 #include <webpane/rkwebobj.h>
 #include <webpane/rkwebpage.h>
 #include <webpane/rkwebpane.h>
+#include <webpane/rkwebpanesettings.h>
+#include <webpane/rkwebpopupwindow.h>
 
 #include <vxhttpserver/httptestserver.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 #include <vxtesting/webtesting.h>
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QWebEngineSettings>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 
@@ -32,6 +38,8 @@ private slots:
     void initTestCase();
     void bridgeOnlyOnTrustedPages();
     void pdfViewerShowsDocument();
+    void stateTitleAndSettings();
+    void dialogWindowsBecomePopups();
 
 private:
     VxTesting::TestWorkspace m_ws;
@@ -109,6 +117,82 @@ void TestWebPaneWeb::pdfViewerShowsDocument()
         }
     }
     QVERIFY2(red > 100 && blue > 100, "the document's page is not drawn");
+}
+
+void TestWebPaneWeb::stateTitleAndSettings()
+{
+    RkWebPane view;
+    QSignalSpy titles(&view, &RkWebPane::signalWindowTitleChanged);
+    view.show();
+    view.setPageUrl("qrc:/webpane-tests/bridge.html?title=Reports");
+    QTRY_VERIFY_WITH_TIMEOUT(view.loadProgress() == 100, 20000);
+    QTest::qWait(300);
+    // The address's title wins over the page's.
+    QVERIFY(!titles.isEmpty());
+    QCOMPARE(titles.last().first().toString(), QStringLiteral("Reports"));
+    QCOMPARE(titles.count(), 1);
+
+    view.setOpenInNewTab(true);
+    view.setAutoRefresh(true, 60);
+    view.setHideScrollBarsFlag(true);
+    QVariantMap state;
+    view.save(state);
+    RkWebPane restored;
+    restored.restore(state);
+    QCOMPARE(restored.openInNewTab(), true);
+    QCOMPARE(restored.hideScrollBars(), true);
+    QCOMPARE(restored.autoRefresh(), true);
+    QCOMPARE(restored.refreshSeconds(), 60);
+    QVERIFY(!restored.page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+    QVERIFY(restored.refreshTimer()->isActive());
+    QCOMPARE(restored.refreshTimer()->interval(), 60000);
+    QCOMPARE(state.value("url").toUrl().path(), QStringLiteral("/webpane-tests/bridge.html"));
+
+    // Settings: a click on "hide scroll bars" acts at once and Cancel keeps it.
+    RkWebPane other;
+    other.show();
+    QVERIFY(loadAndWait(&other, QUrl("qrc:/webpane-tests/bridge.html")));
+    bool shown = false;
+    RkWebPaneSettings::runFor(&other, [&](RkWebPaneSettings *form) {
+        shown = true;
+        QCOMPARE(form->url(), QStringLiteral("qrc:/webpane-tests/bridge.html"));
+        form->window()->grab().save(QDir::temp().filePath("webpane-settings.png"));
+        form->findChild<QCheckBox *>("cbHideScrollBars")->click();
+        form->findChild<QPushButton *>("pbCancel")->click();
+    });
+    QVERIFY(shown);
+    QVERIFY(other.hideScrollBars());
+    QVERIFY(!other.page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+
+    // OK loads the typed address.
+    RkWebPaneSettings::runFor(&other, [&](RkWebPaneSettings *form) {
+        form->setUrl("qrc:/webpane-tests/bridge.html?second");
+        form->findChild<QPushButton *>("pbOk")->click();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(other.url().query(), QStringLiteral("second"), 10000);
+}
+
+void TestWebPaneWeb::dialogWindowsBecomePopups()
+{
+    RkWebPane view;
+    view.page()->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    view.show();
+    QVERIFY(loadAndWait(&view, QUrl("qrc:/webpane-tests/bridge.html")));
+    const QSet<QWidget *> before = QApplication::topLevelWidgets().toSet();
+    runScript(view.page(), "window.open('qrc:/webpane-tests/bridge.html', 'pop', 'width=300,height=200');");
+    RkWebPopupWindow *popup = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && (popup = qobject_cast<RkWebPopupWindow *>(w)))
+                return true;
+        return false;
+    }(), 10000);
+    QVERIFY(popup->testAttribute(Qt::WA_DeleteOnClose));
+    QPointer<RkWebPopupWindow> guard(popup);
+    // A page that closes itself closes its window.
+    QTRY_VERIFY_WITH_TIMEOUT(popup->view()->loadProgress() == 100, 10000);
+    runScript(popup->page(), "window.close();");
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
 }
 
 VX_TEST_MAIN(TestWebPaneWeb)
