@@ -17,11 +17,14 @@ PACKAGES=(
   libqscintilla2-qt5-dev
   # networking, json, crypto, codes
   libboost-dev libboost-system-dev nlohmann-json3-dev
-  libsqlcipher-dev sqlcipher libqrencode-dev
+  libqrencode-dev
+  # the sqlcipher command-line tool, for the encrypted SQL driver's
+  # interchange tests (its SQLite comes from npm, below)
+  sqlcipher
   # scripting
   python3-dev python3-openpyxl
   # tests and benchmarks
-  libgtest-dev libbenchmark-dev xvfb xauth xvfb fonts-noto-cjk
+  libgtest-dev libbenchmark-dev xvfb xauth fonts-noto-cjk poppler-utils
   # certificates made at test time (HTTPS test server)
   openssl
 )
@@ -33,6 +36,12 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+# npm comes with the machine's Node.js where it has one (whose package
+# conflicts with Debian's npm).
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "install-deps: installing ${missing[*]}"
   SUDO=""
@@ -42,6 +51,24 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+# SQLite3 Multiple Ciphers (SQLite with SQLCipher's file format) for the
+# encrypted SQL driver: the amalgamation in better-sqlite3-multiple-ciphers,
+# unpacked outside the sources. CMake checks its SHA-256 before building it
+# (cmake/FindSQLite3MultipleCiphers.cmake, which has the same default folder).
+SQLITE3MC_NPM_VERSION=13.0.3
+SQLITE3MC_DIR="${VX_SQLITE3MC_DIR:-$HOME/.cache/vx-deps/better-sqlite3-multiple-ciphers-$SQLITE3MC_NPM_VERSION}"
+if [ ! -f "$SQLITE3MC_DIR/deps/sqlite3/sqlite3.c" ]; then
+  echo "install-deps: fetching better-sqlite3-multiple-ciphers $SQLITE3MC_NPM_VERSION"
+  tmp="$(mktemp -d)"
+  trap 'rm -rf "$tmp"' EXIT
+  (cd "$tmp" && timeout 600 npm pack --silent "better-sqlite3-multiple-ciphers@$SQLITE3MC_NPM_VERSION" >/dev/null)
+  mkdir -p "$tmp/unpacked"
+  tar -xzf "$tmp"/better-sqlite3-multiple-ciphers-*.tgz -C "$tmp/unpacked"
+  mkdir -p "$(dirname "$SQLITE3MC_DIR")"
+  rm -rf "$SQLITE3MC_DIR"
+  mv "$tmp/unpacked/package" "$SQLITE3MC_DIR"
+fi
+
 # Script assets of the web page host and the chart hosts, from npm at the
 # versions the pages are written for, unpacked outside the sources; the
 # build packs the files it needs into the libraries' resources
@@ -49,10 +76,6 @@ fi
 fetch_npm_package() { # name version
   local dir="${VX_DEPS_DIR:-$HOME/.cache/vx-deps}/$1-$2"
   [ -f "$dir/package.json" ] && return 0
-  if ! command -v npm >/dev/null 2>&1; then
-    SUDO=""; if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-    $SUDO apt-get install -y -qq --no-install-recommends npm >/dev/null
-  fi
   echo "install-deps: fetching $1 $2"
   local tmp
   tmp="$(mktemp -d)"

@@ -4,14 +4,10 @@
 #include "rkweblog.h"
 #include "rkwebrefreshmanager.h"
 
+#include <appcfgstore/rkappconfig.h>
 #include <rkcore/invokerbase.h>
 #include <rkcore/rkapplication.h>
 #include <rkcore/rkcore.h>
-
-#if __has_include(<appcfgstore/rkappconfig.h>)
-#include <appcfgstore/rkappconfig.h>
-#define WEBPANE_HAS_APPCONFIG 1
-#endif
 
 #include <QDebug>
 #include <QHostInfo>
@@ -157,9 +153,5 @@ QString RkWebObj::registerRefreshFunction(const QStringList &urlRegx, const QStr
 
 QString RkWebObj::getUserId()
 {
-#ifdef WEBPANE_HAS_APPCONFIG
     return RkAppConfig::instance()->getUserInfo().userId;
-#else
-    return QString();
-#endif
 }

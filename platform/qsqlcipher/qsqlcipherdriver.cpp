@@ -45,15 +45,15 @@ bool isQuoted(const QString &identifier)
 
 // Runs one statement that returns at most one row and hands back the first
 // column of that row as an integer; false with SQLite's code on failure.
-bool querySingle(const SqlCipherLibrary &lib, sqlite3 *db, const char *sql, qint64 *value, int *code)
+bool querySingle(sqlite3 *db, const char *sql, qint64 *value, int *code)
 {
     sqlite3_stmt *stmt = nullptr;
-    int rc = lib.prepare_v2(db, sql, -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
-        rc = lib.step(stmt);
+        rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW) {
             if (value)
-                *value = lib.column_int64(stmt, 0);
+                *value = sqlite3_column_int64(stmt, 0);
             rc = SQLITE_OK;
         } else if (rc == SQLITE_DONE) {
             rc = SQLITE_OK;
@@ -63,8 +63,42 @@ bool querySingle(const SqlCipherLibrary &lib, sqlite3 *db, const char *sql, qint
         *code = rc;
     // finalize() keeps the connection's error message of a failed step.
     if (stmt)
-        lib.finalize(stmt);
+        sqlite3_finalize(stmt);
     return rc == SQLITE_OK;
+}
+
+// SQLCipher's settings of major version 4 for every new file, so that any
+// SQLCipher 4 tool reads it; files written with version 3's settings still
+// open.
+const int currentCipherVersion = 4;
+const int olderCipherVersion = 3;
+
+// Opens the file, gives it the key under the SQLCipher settings of
+// cipherVersion and reads the schema. *keyed tells whether a key was given:
+// in-memory and temporary databases never reach a disk and take none.
+// SQLite's code; *handle is set whenever SQLite could allocate one.
+int openKeyed(const QByteArray &path, const QByteArray &key, int cipherVersion, sqlite3 **handle,
+              bool *keyed)
+{
+    *keyed = false;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    int rc = sqlite3_open_v2(path.constData(), handle, flags, nullptr);
+    sqlite3 *db = *handle;
+    const char *file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (rc == SQLITE_OK && !key.isEmpty() && file && *file) {
+        // Set as the connection's defaults, which a key change (PRAGMA
+        // rekey) uses again: the file stays in this format.
+        if (sqlite3mc_config(db, "default:cipher", CODEC_TYPE_SQLCIPHER) != CODEC_TYPE_SQLCIPHER
+            || sqlite3mc_config_cipher(db, "sqlcipher", "default:legacy", cipherVersion) != cipherVersion)
+            return SQLITE_ERROR;
+        rc = sqlite3_key(db, key.constData(), key.size());
+        *keyed = true;
+    }
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, busyTimeoutMs);
+        querySingle(db, probeSql, nullptr, &rc);
+    }
+    return rc;
 }
 
 QVariant::Type typeOfDeclaration(const QString &declared)
@@ -146,13 +180,12 @@ Q_COREAPP_STARTUP_FUNCTION(registerDriverRoutine)
 namespace qsqlcipher {
 namespace Internal {
 
-QSqlError makeError(const SqlCipherLibrary &lib, sqlite3 *db, const QString &driverText,
-                    QSqlError::ErrorType type)
+QSqlError makeError(sqlite3 *db, const QString &driverText, QSqlError::ErrorType type)
 {
     if (!db)
         return QSqlError(driverText, QString(), type);
-    return QSqlError(driverText, QString::fromUtf8(lib.errmsg(db)), type,
-                     QString::number(lib.errcode(db)));
+    return QSqlError(driverText, QString::fromUtf8(sqlite3_errmsg(db)), type,
+                     QString::number(sqlite3_errcode(db)));
 }
 
 } // namespace Internal
@@ -247,33 +280,33 @@ bool QSqlCipherDriver::open(const QString &db, const QString &user, const QStrin
     if (createKey && password.isEmpty())
         return failOpen(openFailed, tr("QSQLITE_CREATE_KEY needs a password"), 0);
 
-    const SqlCipherLibrary &lib = d->lib;
-    if (!lib.isLoaded())
-        return failOpen(openFailed, lib.loadError, 0);
-
+    QByteArray key = removeKey ? QByteArray() : password.toUtf8();
+    const QByteArray path = db.toUtf8();
     sqlite3 *handle = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    int rc = lib.open_v2(db.toUtf8().constData(), &handle, flags, nullptr);
-    if (rc == SQLITE_OK && !removeKey && !password.isEmpty()) {
-        QByteArray key = password.toUtf8();
-        rc = lib.key(handle, key.constData(), key.size());
-        key.fill('\0');
+    bool keyed = false;
+    int rc = openKeyed(path, key, currentCipherVersion, &handle, &keyed);
+    if (rc == SQLITE_NOTADB && keyed) {
+        // Written with SQLCipher 3's settings (by SQLCipher 3 tools, or by
+        // this driver before): tried once, and such a file keeps its format.
+        sqlite3_close_v2(handle);
+        handle = nullptr;
+        rc = openKeyed(path, key, olderCipherVersion, &handle, &keyed);
     }
-    if (rc == SQLITE_OK) {
-        lib.busy_timeout(handle, busyTimeoutMs);
-        querySingle(lib, handle, probeSql, nullptr, &rc);
-    }
+    key.fill('\0');
     if (rc == SQLITE_OK && createKey) {
         // A database without pages has no header yet; writing one now makes
         // the file encrypted before anything else is stored in it.
         qint64 pages = -1;
-        if (querySingle(lib, handle, "PRAGMA page_count", &pages, &rc) && pages == 0)
-            querySingle(lib, handle, "PRAGMA user_version = 0", nullptr, &rc);
+        if (querySingle(handle, "PRAGMA page_count", &pages, &rc) && pages == 0)
+            querySingle(handle, "PRAGMA user_version = 0", nullptr, &rc);
     }
     if (rc != SQLITE_OK) {
-        const QString failure = handle ? QString::fromUtf8(lib.errmsg(handle)) : tr("out of memory");
+        // SQLite says "file is not a database" also when the key is wrong.
+        const QString failure = rc == SQLITE_NOTADB ? tr("file is encrypted or is not a database")
+                                : handle            ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                                    : tr("out of memory");
         if (handle)
-            lib.close_v2(handle);
+            sqlite3_close_v2(handle);
         return failOpen(openFailed, failure, rc);
     }
 
@@ -297,7 +330,7 @@ void QSqlCipherDriver::close()
     }
     for (CipherResult *result : results)
         result->finalize();
-    d->lib.close_v2(d->db);
+    sqlite3_close_v2(d->db);
     d->db = nullptr;
     setOpen(false);
     setOpenError(false);
@@ -313,9 +346,9 @@ bool QSqlCipherDriver::runSimple(const char *sql, const QString &failureText, QS
     if (!d->db)
         return false;
     int rc = SQLITE_OK;
-    if (querySingle(d->lib, d->db, sql, nullptr, &rc))
+    if (querySingle(d->db, sql, nullptr, &rc))
         return true;
-    setLastError(makeError(d->lib, d->db, failureText, type));
+    setLastError(makeError(d->db, failureText, type));
     return false;
 }
 

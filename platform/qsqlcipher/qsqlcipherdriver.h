@@ -14,10 +14,17 @@ class DriverData;
 } // namespace Internal
 } // namespace qsqlcipher
 
-// Qt SQL driver for SQLite files encrypted as a whole under a password
-// (SQLCipher). The same driver serves plain files and ":memory:" when no
-// password is given. It is registered under "SQLITECIPHER" and also under
-// "QSQLITE", so that the process holds exactly one SQLite.
+// Qt SQL driver for SQLite files encrypted as a whole under a password, in
+// SQLCipher's file format. The same driver serves plain files and ":memory:"
+// when no password is given. It carries its own SQLite (SQLite3 Multiple
+// Ciphers, linked in with its names hidden) and is registered under
+// "SQLITECIPHER" and also under "QSQLITE", so that Qt's own SQLite plug-in
+// is never loaded beside it.
+//
+// New files are written with SQLCipher 4's settings. A file that does not
+// open so is tried once with SQLCipher 3's (files of SQLCipher 3 tools and of
+// this driver's earlier versions) and keeps that format, also when its key is
+// changed with PRAGMA rekey. In-memory databases take no key.
 //
 // Keys come from the connection's password; two connect options set up a
 // new file:

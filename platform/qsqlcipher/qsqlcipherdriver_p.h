@@ -1,7 +1,14 @@
 #pragma once
 
 #include "qsqlcipherdriver.h"
-#include "sqlcipherlibrary_p.h"
+
+// SQLite3 Multiple Ciphers, built into this library with its symbols hidden
+// (see CMakeLists.txt): the driver's SQLite is its own, whatever other
+// SQLite the process holds.
+#include <sqlite3.h>
+#ifndef SQLITE3MC_VERSION_STRING
+#  error "sqlite3.h is not the SQLite3 Multiple Ciphers header"
+#endif
 
 #include <QMutex>
 #include <QSqlError>
@@ -17,7 +24,6 @@ class CipherResult;
 class DriverData
 {
 public:
-    const SqlCipherLibrary &lib = SqlCipherLibrary::instance();
     sqlite3 *db = nullptr;
 
     // Live results, so that close() can finalize their statements first
@@ -26,8 +32,7 @@ public:
     QVector<CipherResult *> results;
 };
 
-QSqlError makeError(const SqlCipherLibrary &lib, sqlite3 *db, const QString &driverText,
-                    QSqlError::ErrorType type);
+QSqlError makeError(sqlite3 *db, const QString &driverText, QSqlError::ErrorType type);
 
 class CipherResult : public QSqlResult
 {
@@ -69,7 +74,6 @@ private:
     void readValues(QVector<QVariant> &row) const;
     const QVector<QVariant> *currentRow() const;
 
-    const SqlCipherLibrary &m_lib = SqlCipherLibrary::instance();
     sqlite3_stmt *m_stmt = nullptr;
     bool m_emptyStatement = false;  // only blanks, comments or semicolons
     int m_columns = 0;

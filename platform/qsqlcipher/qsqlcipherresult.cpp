@@ -78,7 +78,7 @@ sqlite3 *CipherResult::connection() const
 void CipherResult::finalize()
 {
     if (m_stmt) {
-        m_lib.finalize(m_stmt);
+        sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
     }
     m_emptyStatement = false;
@@ -98,7 +98,7 @@ void CipherResult::clearRows()
 
 bool CipherResult::fail(const QString &driverText, QSqlError::ErrorType type)
 {
-    setLastError(makeError(m_lib, connection(), driverText, type));
+    setLastError(makeError(connection(), driverText, type));
     return false;
 }
 
@@ -129,7 +129,7 @@ bool CipherResult::prepare(const QString &query)
 
     const QByteArray sql = query.toUtf8();
     const char *tail = nullptr;
-    if (m_lib.prepare_v2(db, sql.constData(), sql.size() + 1, &m_stmt, &tail) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, sql.constData(), sql.size() + 1, &m_stmt, &tail) != SQLITE_OK) {
         fail(tr("Unable to execute statement"), QSqlError::StatementError);
         finalize();
         return false;
@@ -139,9 +139,9 @@ bool CipherResult::prepare(const QString &query)
     while (tail && *tail && !onlyBlank(tail)) {
         sqlite3_stmt *extra = nullptr;
         const char *next = nullptr;
-        const int rc = m_lib.prepare_v2(db, tail, -1, &extra, &next);
+        const int rc = sqlite3_prepare_v2(db, tail, -1, &extra, &next);
         if (extra) {
-            m_lib.finalize(extra);
+            sqlite3_finalize(extra);
             finalize();
             return fail(tr("Unable to execute multiple statements at a time"), QString(),
                         QSqlError::StatementError);
@@ -156,7 +156,7 @@ bool CipherResult::prepare(const QString &query)
         tail = next;
     }
     m_emptyStatement = (m_stmt == nullptr);
-    m_columns = m_stmt ? m_lib.column_count(m_stmt) : 0;
+    m_columns = m_stmt ? sqlite3_column_count(m_stmt) : 0;
     setSelect(m_columns > 0);
     return true;
 }
@@ -165,19 +165,19 @@ bool CipherResult::bindOne(int index, const QVariant &value)
 {
     int rc = SQLITE_OK;
     if (value.isNull()) {
-        rc = m_lib.bind_null(m_stmt, index);
+        rc = sqlite3_bind_null(m_stmt, index);
     } else {
         switch (value.userType()) {
         case QMetaType::QByteArray: {
             const QByteArray bytes = value.toByteArray();
             // A null pointer would bind NULL; an empty blob stays a blob.
-            rc = bytes.isEmpty() ? m_lib.bind_zeroblob(m_stmt, index, 0)
-                                 : m_lib.bind_blob(m_stmt, index, bytes.constData(), bytes.size(),
+            rc = bytes.isEmpty() ? sqlite3_bind_zeroblob(m_stmt, index, 0)
+                                 : sqlite3_bind_blob(m_stmt, index, bytes.constData(), bytes.size(),
                                                    SQLITE_TRANSIENT);
             break;
         }
         case QMetaType::Bool:
-            rc = m_lib.bind_int64(m_stmt, index, value.toBool() ? 1 : 0);
+            rc = sqlite3_bind_int64(m_stmt, index, value.toBool() ? 1 : 0);
             break;
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -188,23 +188,23 @@ bool CipherResult::bindOne(int index, const QVariant &value)
         case QMetaType::SChar:
         case QMetaType::UChar:
         case QMetaType::Long:
-            rc = m_lib.bind_int64(m_stmt, index, value.toLongLong());
+            rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
             break;
         case QMetaType::ULong:
         case QMetaType::ULongLong: {
             const qulonglong v = value.toULongLong();
             if (v <= qulonglong(std::numeric_limits<qint64>::max())) {
-                rc = m_lib.bind_int64(m_stmt, index, qint64(v));
+                rc = sqlite3_bind_int64(m_stmt, index, qint64(v));
             } else {
                 // Too large for SQLite's integers; text keeps every digit.
                 const QByteArray text = QByteArray::number(v);
-                rc = m_lib.bind_text(m_stmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
+                rc = sqlite3_bind_text(m_stmt, index, text.constData(), text.size(), SQLITE_TRANSIENT);
             }
             break;
         }
         case QMetaType::Double:
         case QMetaType::Float:
-            rc = m_lib.bind_double(m_stmt, index, value.toDouble());
+            rc = sqlite3_bind_double(m_stmt, index, value.toDouble());
             break;
         default: {
             QString text;
@@ -217,7 +217,7 @@ bool CipherResult::bindOne(int index, const QVariant &value)
             else
                 text = value.toString();
             const QByteArray utf8 = text.toUtf8();
-            rc = m_lib.bind_text(m_stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
             break;
         }
         }
@@ -229,9 +229,9 @@ bool CipherResult::bindOne(int index, const QVariant &value)
 
 bool CipherResult::bindRow(const QVector<QVariant> &values)
 {
-    m_lib.reset(m_stmt);
-    m_lib.clear_bindings(m_stmt);
-    if (m_lib.bind_parameter_count(m_stmt) != values.size())
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    if (sqlite3_bind_parameter_count(m_stmt) != values.size())
         return fail(tr("Parameter count mismatch"), QString(), QSqlError::StatementError);
     for (int i = 0; i < values.size(); ++i) {
         if (!bindOne(i + 1, values.at(i)))
@@ -264,16 +264,16 @@ bool CipherResult::stepFirst()
 {
     sqlite3 *db = connection();
     m_forwardOnly = isForwardOnly();
-    const int changesBefore = m_lib.total_changes(db);
+    const int changesBefore = sqlite3_total_changes(db);
     m_atEnd = false;
     if (!readRow()) {
         if (m_stepFailed)
             return false;
         // Done without rows: a statement that changed data, or an empty
         // result. Only rows this statement changed count.
-        if (m_lib.total_changes(db) != changesBefore) {
-            m_changes = m_lib.changes(db);
-            m_lastInsertId = m_lib.last_insert_rowid(db);
+        if (sqlite3_total_changes(db) != changesBefore) {
+            m_changes = sqlite3_changes(db);
+            m_lastInsertId = sqlite3_last_insert_rowid(db);
         } else {
             m_changes = 0;
         }
@@ -286,7 +286,7 @@ bool CipherResult::readRow()
 {
     if (m_atEnd || !m_stmt)
         return false;
-    const int rc = m_lib.step(m_stmt);
+    const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {
         if (m_forwardOnly) {
             // One row buffer, refilled in place.
@@ -304,12 +304,12 @@ bool CipherResult::readRow()
     if (rc != SQLITE_DONE) {
         m_stepFailed = true;
         fail(tr("Unable to fetch row"), QSqlError::StatementError);
-        m_lib.reset(m_stmt);
+        sqlite3_reset(m_stmt);
         return false;
     }
     // Ends the statement at once, so it holds no lock while the caller keeps
     // the query object.
-    m_lib.reset(m_stmt);
+    sqlite3_reset(m_stmt);
     return false;
 }
 
@@ -317,26 +317,26 @@ void CipherResult::readValues(QVector<QVariant> &row) const
 {
     row.resize(m_columns);
     for (int i = 0; i < m_columns; ++i) {
-        switch (m_lib.column_type(m_stmt, i)) {
+        switch (sqlite3_column_type(m_stmt, i)) {
         case SQLITE_INTEGER:
-            row[i] = qlonglong(m_lib.column_int64(m_stmt, i));
+            row[i] = qlonglong(sqlite3_column_int64(m_stmt, i));
             break;
         case SQLITE_FLOAT:
             switch (numericalPrecisionPolicy()) {
             case QSql::LowPrecisionInt32:
-                row[i] = int(m_lib.column_int64(m_stmt, i));
+                row[i] = int(sqlite3_column_int64(m_stmt, i));
                 break;
             case QSql::LowPrecisionInt64:
-                row[i] = qlonglong(m_lib.column_int64(m_stmt, i));
+                row[i] = qlonglong(sqlite3_column_int64(m_stmt, i));
                 break;
             default:
-                row[i] = m_lib.column_double(m_stmt, i);
+                row[i] = sqlite3_column_double(m_stmt, i);
                 break;
             }
             break;
         case SQLITE_BLOB: {
-            const char *bytes = static_cast<const char *>(m_lib.column_blob(m_stmt, i));
-            const int size = m_lib.column_bytes(m_stmt, i);
+            const char *bytes = static_cast<const char *>(sqlite3_column_blob(m_stmt, i));
+            const int size = sqlite3_column_bytes(m_stmt, i);
             // An empty blob is a value, not NULL.
             row[i] = size > 0 ? QByteArray(bytes, size) : QByteArray("");
             break;
@@ -345,8 +345,8 @@ void CipherResult::readValues(QVector<QVariant> &row) const
             row[i] = QVariant(QVariant::String);
             break;
         default: {
-            const char *text = reinterpret_cast<const char *>(m_lib.column_text(m_stmt, i));
-            const int size = m_lib.column_bytes(m_stmt, i);
+            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, i));
+            const int size = sqlite3_column_bytes(m_stmt, i);
             row[i] = text ? QString::fromUtf8(text, size) : QString(QLatin1String(""));
             break;
         }
@@ -382,28 +382,28 @@ bool CipherResult::execBatch(bool arrayBind)
                         QSqlError::StatementError);
         rows = columns.last().size();
     }
-    if (values.isEmpty() && m_lib.bind_parameter_count(m_stmt) > 0)
+    if (values.isEmpty() && sqlite3_bind_parameter_count(m_stmt) > 0)
         return fail(tr("Parameter count mismatch"), QString(), QSqlError::StatementError);
 
-    const int changesBefore = m_lib.total_changes(db);
+    const int changesBefore = sqlite3_total_changes(db);
     QVector<QVariant> row(values.size());
     for (int r = 0; r < qMax(rows, 0); ++r) {
         for (int c = 0; c < columns.size(); ++c)
             row[c] = columns.at(c).at(r);
         if (!bindRow(row))
             return false;
-        const int rc = m_lib.step(m_stmt);
+        const int rc = sqlite3_step(m_stmt);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             fail(tr("Unable to execute statement"), QSqlError::StatementError);
-            m_lib.reset(m_stmt);
+            sqlite3_reset(m_stmt);
             return false;
         }
     }
-    m_lib.reset(m_stmt);
-    m_lib.clear_bindings(m_stmt);
-    m_changes = m_lib.total_changes(db) - changesBefore;
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_changes = sqlite3_total_changes(db) - changesBefore;
     if (m_changes > 0)
-        m_lastInsertId = m_lib.last_insert_rowid(db);
+        m_lastInsertId = sqlite3_last_insert_rowid(db);
     setSelect(false);
     setActive(true);
     return true;
@@ -502,14 +502,12 @@ QSqlRecord CipherResult::record() const
     QSqlRecord rec;
     const QVector<QVariant> *first = m_rows.isEmpty() ? nullptr : &m_rows.first();
     for (int i = 0; i < m_columns; ++i) {
-        const QString name = QString::fromUtf8(m_lib.column_name(m_stmt, i));
+        const QString name = QString::fromUtf8(sqlite3_column_name(m_stmt, i));
         QString table;
-        if (m_lib.column_table_name) {
-            if (const char *t = m_lib.column_table_name(m_stmt, i))
-                table = QString::fromUtf8(t);
-        }
+        if (const char *t = sqlite3_column_table_name(m_stmt, i))
+            table = QString::fromUtf8(t);
         QVariant::Type type = QVariant::String;
-        if (const char *declared = m_lib.column_decltype(m_stmt, i))
+        if (const char *declared = sqlite3_column_decltype(m_stmt, i))
             type = typeOfDeclaration(declared);
         else if (first && !first->at(i).isNull())
             type = first->at(i).type();   // an expression: its value tells
@@ -523,7 +521,7 @@ QSqlRecord CipherResult::record() const
 void CipherResult::detachFromResultSet()
 {
     if (m_stmt)
-        m_lib.reset(m_stmt);
+        sqlite3_reset(m_stmt);
     m_atEnd = true;
 }
 

@@ -5,6 +5,7 @@
 #include <webpane/rkwebpane.h>
 #include <webpane/rkwebrefreshmanager.h>
 
+#include <appcfgstore/rkappconfig.h>
 #include <vxappfolder/appfolder.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
@@ -32,6 +33,7 @@ private slots:
     void valuesReachPagesAsJson();
     void bridgeTrustAndOpenSchemes_data();
     void bridgeTrustAndOpenSchemes();
+    void userIdComesFromTheUserRecord();
 };
 
 void TestWebPane::kinds_data()
@@ -248,6 +250,16 @@ void TestWebPane::bridgeTrustAndOpenSchemes()
     QFETCH(QString, url);
     QTEST(RkWebPage::isTrustedUrl(QUrl(url)), "trusted");
     QTEST(RkWebObj::isOpenAllowed(QUrl(url)), "openable");
+}
+
+void TestWebPane::userIdComesFromTheUserRecord()
+{
+    QCOMPARE(RkWebObj::instance()->getUserId(), QString());
+    USERINFO user;
+    user.userId = QStringLiteral("u-42");
+    user.token = QStringLiteral("secret");
+    RkAppConfig::instance()->setUserInfo(user);
+    QCOMPARE(RkWebObj::instance()->getUserId(), QStringLiteral("u-42"));
 }
 
 VX_TEST_MAIN(TestWebPane)

@@ -3,8 +3,11 @@
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -16,15 +19,10 @@
 #include <QStandardPaths>
 
 // The system SQLite, linked into this test on purpose: the driver must keep
-// working (and keep encrypting) with a second SQLite in the process. The
-// sanitizer runtimes refuse the loader flag that keeps two SQLite libraries
-// apart, so sanitized builds test the driver alone.
-#ifndef VX_NO_SYSTEM_SQLITE
-#  include <sqlite3.h>
-#else
-#  define SQLITE_OK 0
-#  define SQLITE_NOTADB 26
-#endif
+// working (and keep encrypting) with a second SQLite in the process.
+#include <sqlite3.h>
+
+#include <dlfcn.h>
 
 #include <limits>
 
@@ -97,19 +95,72 @@ QVariant scalar(QSqlDatabase db, const QString &sql)
 // Opens a file with the system SQLite and reads its schema; SQLite's code.
 int systemSqliteProbe(const QString &path)
 {
-#ifdef VX_NO_SYSTEM_SQLITE
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return SQLITE_NOTADB;
-    return f.read(16) == QByteArray("SQLite format 3", 16) ? SQLITE_OK : SQLITE_NOTADB;
-#else
     sqlite3 *handle = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     sqlite3_close(handle);
     return rc;
-#endif
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Debian's sqlcipher command-line tool (SQLCipher 3.4.1), whose settings
+// default to SQLCipher 3's.
+QString sqlCipherTool()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+}
+
+// Checks page 1 of a file against SQLCipher 4's format, computed here on its
+// own: 4096-byte pages starting with a 16-byte salt, keys derived with
+// PBKDF2-HMAC-SHA512 in 256,000 rounds, and each page ending in its IV and an
+// HMAC-SHA512 over its cipher text, IV and page number.
+bool hasSqlCipher4Layout(const QString &path, const QString &password)
+{
+    const QByteArray file = fileBytes(path);
+    const int pageSize = 4096;
+    const int hmacSize = 64;
+    const int saltSize = 16;
+    if (file.size() < pageSize || file.size() % pageSize != 0)
+        return false;
+    const QByteArray salt = file.left(saltSize);
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha512, password.toUtf8(),
+                                                              salt, 256000, 32);
+    QByteArray hmacSalt = salt;
+    for (char &c : hmacSalt)
+        c = char(c ^ 0x3a);
+    const QByteArray hmacKey = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha512, key, hmacSalt, 2, 32);
+    const int hmacAt = pageSize - hmacSize;
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha512, hmacKey);
+    mac.addData(file.mid(saltSize, hmacAt - saltSize));   // cipher text and IV
+    const char pageNumber[4] = {1, 0, 0, 0};               // little-endian
+    mac.addData(pageNumber, sizeof pageNumber);
+    return mac.result() == file.mid(hmacAt, hmacSize);
+}
+
+struct ToolRun
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs SQL in the tool on a file under a key, with the tool's default
+// (SQLCipher 3) settings.
+ToolRun runTool(const QString &path, const QString &key, const QString &sql)
+{
+    ToolRun run;
+    QProcess tool;
+    tool.start(sqlCipherTool(), {path, QStringLiteral("PRAGMA key = '%1'; ").arg(key) + sql});
+    run.finished = tool.waitForFinished(30000);
+    run.exitCode = tool.exitCode();
+    run.output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    return run;
 }
 
 QStringList messages;
@@ -139,6 +190,14 @@ private Q_SLOTS:
     void scrolling();
     void encryptedAndPlainTogether();
     void qtSqlitePluginNeverLoaded();
+    void interchangeWithSqlCipherTool_data();
+    void interchangeWithSqlCipherTool();
+    void newFilesInSqlCipher4Format_data();
+    void newFilesInSqlCipher4Format();
+    void atRest_data();
+    void atRest();
+    void engineFeatures_data();
+    void engineFeatures();
 };
 
 // Setups: "missing" no file; "encrypted" made by the creation sequence under
@@ -654,11 +713,9 @@ void TestQSqlCipher::encryptedAndPlainTogether()
     QCOMPARE(systemSqliteProbe(encryptedPath), SQLITE_NOTADB);
 
     // Two SQLite libraries live side by side, each calling only itself.
-    QVERIFY(!scalar(e, QStringLiteral("PRAGMA cipher_version")).toString().isEmpty());
-#ifndef VX_NO_SYSTEM_SQLITE
+    QCOMPARE(scalar(e, QStringLiteral("PRAGMA cipher")).toString(), QStringLiteral("sqlcipher"));
     QVERIFY(scalar(p, QStringLiteral("SELECT sqlite_version()")).toString()
             != QString::fromLatin1(sqlite3_libversion()));
-#endif
 }
 
 void TestQSqlCipher::qtSqlitePluginNeverLoaded()
@@ -676,7 +733,207 @@ void TestQSqlCipher::qtSqlitePluginNeverLoaded()
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     QVERIFY(!mapped.contains("libqsqlite"));
-    QVERIFY(mapped.contains("libsqlcipher"));
+    QVERIFY(!mapped.contains("libsqlcipher"));
+    // The driver's own SQLite lends no name to the rest of the process.
+    QVERIFY(!dlsym(RTLD_DEFAULT, "sqlite3_key"));
+    QVERIFY(!dlsym(RTLD_DEFAULT, "sqlite3mc_config"));
+}
+
+// A file in SQLCipher 3's format, as the sqlcipher tool and this driver
+// until now wrote them: the driver reads what the tool wrote, writes to it
+// and may change its key, and the tool reads all of it under the key, with
+// SQLCipher 3's settings still.
+void TestQSqlCipher::interchangeWithSqlCipherTool_data()
+{
+    QTest::addColumn<QString>("newKey");
+    QTest::newRow("same key") << QString();
+    QTest::newRow("key changed by the driver") << QStringLiteral("changed-key");
+}
+
+void TestQSqlCipher::interchangeWithSqlCipherTool()
+{
+    QFETCH(QString, newKey);
+    if (sqlCipherTool().isEmpty())
+        QSKIP("the sqlcipher command-line tool is not installed");
+
+    TestWorkspace ws;
+    const QString path = ws.filePath(QStringLiteral("interchange.db"));
+    const ToolRun made = runTool(path, cliKey,
+                                 QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT);"
+                                                " INSERT INTO t VALUES (1, 'one');"));
+    QVERIFY(made.finished);
+    QCOMPARE(made.exitCode, 0);
+    const QString key = newKey.isEmpty() ? cliKey : newKey;
+    {
+        Connection conn(QStringLiteral("interchange"));
+        QSqlDatabase db = conn.db();
+        db.setDatabaseName(path);
+        db.setPassword(cliKey);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QCOMPARE(scalar(db, QStringLiteral("SELECT name FROM t WHERE id = 1")).toString(), QStringLiteral("one"));
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO t VALUES (2, 'two')")));
+        if (!newKey.isEmpty())
+            QVERIFY(exec(db, QStringLiteral("PRAGMA rekey = '%1'").arg(newKey)));
+    }
+
+    const ToolRun read = runTool(path, key, QStringLiteral("SELECT group_concat(name, ',') FROM t;"));
+    QVERIFY(read.finished);
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(read.output, QStringLiteral("one,two"));
+    QVERIFY(!hasSqlCipher4Layout(path, key));
+    QCOMPARE(runTool(path, key, QStringLiteral("INSERT INTO t VALUES (3, 'three');")).exitCode, 0);
+
+    Connection again(QStringLiteral("again"));
+    QSqlDatabase db = again.db();
+    db.setDatabaseName(path);
+    db.setPassword(key);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT group_concat(name, ',') FROM t")).toString(),
+             QStringLiteral("one,two,three"));
+}
+
+// A new file is written in SQLCipher 4's format, also after a change of key,
+// and reopens; the SQLCipher 3 tool does not read it with 3's settings.
+void TestQSqlCipher::newFilesInSqlCipher4Format_data()
+{
+    QTest::addColumn<QString>("newKey");
+    QTest::newRow("new file") << QString();
+    QTest::newRow("key changed") << QStringLiteral("changed-key");
+}
+
+void TestQSqlCipher::newFilesInSqlCipher4Format()
+{
+    QFETCH(QString, newKey);
+
+    TestWorkspace ws;
+    const QString path = ws.filePath(QStringLiteral("new.db"));
+    const QString key = newKey.isEmpty() ? rightPassword : newKey;
+    {
+        Connection conn(QStringLiteral("new"));
+        QSqlDatabase db = conn.db();
+        QVERIFY(createEncrypted(db, path, rightPassword));
+        QVERIFY(exec(db, QStringLiteral("CREATE TABLE t (v TEXT)")));
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO t VALUES ('kept')")));
+        if (!newKey.isEmpty())
+            QVERIFY(exec(db, QStringLiteral("PRAGMA rekey = '%1'").arg(newKey)));
+    }
+    QVERIFY(hasSqlCipher4Layout(path, key));
+
+    if (!sqlCipherTool().isEmpty()) {
+        const ToolRun refused = runTool(path, key, QStringLiteral("SELECT v FROM t;"));
+        QVERIFY(refused.finished);
+        QVERIFY(refused.exitCode != 0);
+        QVERIFY(!refused.output.contains(QLatin1String("kept")));
+    }
+
+    Connection again(QStringLiteral("again"));
+    QSqlDatabase db = again.db();
+    db.setDatabaseName(path);
+    db.setPassword(key);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT v FROM t")).toString(), QStringLiteral("kept"));
+    QCOMPARE(scalar(db, QStringLiteral("PRAGMA page_size")).toInt(), 4096);
+}
+
+void TestQSqlCipher::atRest_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::newRow("SQLCipher 4 file") << "driver";
+    QTest::newRow("SQLCipher 3 file") << "tool";
+}
+
+// What the file holds on disk: no plain header and none of the stored texts;
+// a wrong key is refused with a clear error and leaves the file as it was.
+void TestQSqlCipher::atRest()
+{
+    QFETCH(QString, maker);
+    if (maker == QLatin1String("tool") && sqlCipherTool().isEmpty())
+        QSKIP("the sqlcipher command-line tool is not installed");
+
+    TestWorkspace ws;
+    const QString path = ws.filePath(QStringLiteral("accounts.db"));
+    const QStringList secrets = {QStringLiteral("ACCOUNT-31337-TRADER"),
+                                 QStringLiteral("BUY 600519 x 100 @ 1710.50"),
+                                 QStringLiteral(u"资金账号八八六六")};
+    {
+        Connection conn(QStringLiteral("secrets"));
+        QSqlDatabase db = conn.db();
+        if (maker == QLatin1String("tool")) {
+            QCOMPARE(runTool(path, rightPassword, QStringLiteral("CREATE TABLE s (v TEXT);")).exitCode, 0);
+            db.setDatabaseName(path);
+            db.setPassword(rightPassword);
+            QVERIFY(db.open());
+        } else {
+            QVERIFY(createEncrypted(db, path, rightPassword));
+            QVERIFY(exec(db, QStringLiteral("CREATE TABLE s (v TEXT)")));
+        }
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO s VALUES (?)")));
+        for (const QString &secret : secrets) {
+            insert.addBindValue(secret);
+            QVERIFY(insert.exec());
+        }
+    }
+
+    const QByteArray stored = fileBytes(path);
+    QVERIFY(stored.size() >= 1024);
+    QVERIFY(!stored.contains("SQLite format 3"));
+    for (const QString &secret : secrets)
+        QVERIFY2(!stored.contains(secret.toUtf8()), qPrintable(secret));
+
+    {
+        Connection conn(QStringLiteral("wrong"));
+        QSqlDatabase db = conn.db();
+        db.setDatabaseName(path);
+        db.setPassword(wrongPassword);
+        QVERIFY(!db.open());
+        QCOMPARE(db.lastError().databaseText(), QStringLiteral("file is encrypted or is not a database"));
+    }
+    QCOMPARE(fileBytes(path), stored);
+    QCOMPARE(QDir(ws.path()).entryList(QDir::Files), QStringList{QStringLiteral("accounts.db")});
+
+    Connection conn(QStringLiteral("right"));
+    QSqlDatabase db = conn.db();
+    db.setDatabaseName(path);
+    db.setPassword(rightPassword);
+    QVERIFY(db.open());
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM s")).toInt(), secrets.size());
+}
+
+// What the system's SQL may use of the engine, on an encrypted file.
+void TestQSqlCipher::engineFeatures_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("JSON functions")
+        << QStringList() << "SELECT json_extract('{\"order\": {\"qty\": [100, 200]}}', '$.order.qty[1]')" << "200";
+    QTest::newRow("FTS5")
+        << QStringList{"CREATE VIRTUAL TABLE notes USING fts5(body)",
+                       "INSERT INTO notes VALUES ('margin call on account'), ('order filled')"}
+        << "SELECT body FROM notes WHERE notes MATCH 'fill*'" << "order filled";
+    QTest::newRow("serialized threading")
+        << QStringList() << "SELECT sqlite_compileoption_used('THREADSAFE=1')" << "1";
+    QTest::newRow("temporary data in memory")
+        << QStringList() << "SELECT sqlite_compileoption_used('TEMP_STORE=2')" << "1";
+    QTest::newRow("a current SQLite")
+        << QStringList() << "SELECT sqlite_version() >= '3.53'" << "1";
+}
+
+void TestQSqlCipher::engineFeatures()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, query);
+    QFETCH(QString, expected);
+
+    TestWorkspace ws;
+    Connection conn(QStringLiteral("features"));
+    QSqlDatabase db = conn.db();
+    QVERIFY(createEncrypted(db, ws.filePath(QStringLiteral("f.db")), rightPassword));
+    for (const QString &sql : qAsConst(setup))
+        QVERIFY(exec(db, sql));
+    QCOMPARE(scalar(db, query).toString(), expected);
 }
 
 VX_TEST_GUILESS_MAIN(TestQSqlCipher)

@@ -1,0 +1,91 @@
+#include "scriptedbackend.h"
+
+#include <vxbase/messagecenter.h>
+#include <vxdefine/pluginid.h>
+#include <vxdefine/quorix_fields.h>
+#include <vxdefine/quorix_msgtype.h>
+#include <vxmsg/messagecommon.h>
+#include <vxmsg/packmessagecommon.h>
+#include <vxmsg/unpackmessagecommon.h>
+
+namespace VxTesting {
+
+ScriptedBackEnd::ScriptedBackEnd()
+{
+    CMessageCenter::GetInstance()->Start();
+    Reg(PluginID::PLUGINNET_GLOBALID, this);
+}
+
+ScriptedBackEnd::~ScriptedBackEnd()
+{
+    UnReg(PluginID::PLUGINNET_GLOBALID);
+}
+
+void ScriptedBackEnd::queue(int code, const QList<Row> &rows)
+{
+    QMutexLocker locker(&m_lock);
+    m_steps.append({code, rows});
+}
+
+QList<ScriptedBackEnd::Row> ScriptedBackEnd::page(int total, const QList<Row> &data, const QString &position)
+{
+    Row head{{Quorix_Fields::System::requestExeStatus, QStringLiteral("0")},
+             {Quorix_Fields::System::totalSize, total},
+             {Quorix_Fields::System::subGroupNumber, data.size()}};
+    if (!position.isEmpty())
+        head.insert(Quorix_Fields::System::positionStr, position);
+    return QList<Row>{head} + data;
+}
+
+ScriptedBackEnd::Row ScriptedBackEnd::failure(const QString &text)
+{
+    return {{Quorix_Fields::System::requestExeStatus, QStringLiteral("fail")},
+            {Quorix_Fields::System::textDescription, text}};
+}
+
+QList<ScriptedBackEnd::Row> ScriptedBackEnd::requests()
+{
+    QMutexLocker locker(&m_lock);
+    return m_requests;
+}
+
+int ScriptedBackEnd::pending()
+{
+    QMutexLocker locker(&m_lock);
+    return m_steps.size();
+}
+
+void ScriptedBackEnd::ProcMsg(QString source, QVariant type, QVariant body)
+{
+    CUnPackMessageCommon unpack;
+    unpack.SetUnPackMsg(body, false);
+    unpack.SetCurrentRow(0);
+    const Row first = unpack.GetRowValue();
+    Step step;
+    {
+        QMutexLocker locker(&m_lock);
+        m_requests.append(first);
+        if (m_steps.isEmpty())
+            return;
+        step = m_steps.takeFirst();
+    }
+    if (step.code == 1)
+        return;
+    CPackMessageCommon pack;
+    QList<Row> rows = step.rows.isEmpty() ? QList<Row>{Row()} : step.rows;
+    rows[0].insert(Quorix_Fields::System::clientMsgID, first.value(Quorix_Fields::System::clientMsgID));
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            pack.AddRow();
+            pack.SetCurrentRow(pack.GetRowCount() - 1);
+        }
+        pack.AddRowVaule(rows.at(i));
+    }
+    auto *msg = new CMessageCommon;
+    msg->SetType(step.code == 2 ? QVariant(Quorix_MsgType::bussinessMsgReject) : type);
+    msg->SetDstid(source);
+    msg->SetMsg(pack.GetPackedMsg(false));
+    Put(PluginID::PLUGINNET_GLOBALID, msg);
+}
+
+} // namespace VxTesting

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vxbase/imessageinterface.h>
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QVariant>
+
+namespace VxTesting {
+
+// The trading back end on the bus (the network endpoint): answers each
+// request with the next queued step. A step is a result kind and answer
+// rows: 0 answered (row 0 is the head line), 2 business reject, 1 no answer
+// (the request times out).
+class ScriptedBackEnd : public IMessageInterface
+{
+public:
+    using Row = QMap<QString, QVariant>;
+    struct Step
+    {
+        int code = 0;
+        QList<Row> rows;
+    };
+
+    ScriptedBackEnd();
+    ~ScriptedBackEnd() override;
+
+    void queue(int code, const QList<Row> &rows = {});
+    // A head line of a successful page and its data rows.
+    static QList<Row> page(int total, const QList<Row> &data, const QString &position = QString());
+    static Row failure(const QString &text);
+    QList<Row> requests();
+    int pending();
+
+    void ProcMsg(QString source, QVariant type, QVariant body) override;
+    void ProcEventMsg(QString, QVariant, QVariant) override {}
+    void ProcQuotationMsg(QString, QVariant, QVariant) override {}
+
+private:
+    QMutex m_lock;
+    QList<Step> m_steps;
+    QList<Row> m_requests;
+};
+
+} // namespace VxTesting
