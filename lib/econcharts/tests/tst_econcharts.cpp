@@ -1,3 +1,4 @@
+#include <econcharts/rkchartdialogs.h>
 #include <econcharts/rkcmproxy.h>
 #include <econcharts/rkecharts.h>
 #include <econcharts/rkechartsobj.h>
@@ -7,7 +8,11 @@
 #include <vxtesting/testmain.h>
 #include <vxtesting/webtesting.h>
 
+#include <QCheckBox>
 #include <QJsonDocument>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -57,6 +62,7 @@ class TestEconCharts : public QObject
 private slots:
     void proxyParksArgumentsUnderFreshIds();
     void chartObjectNotifiesOnlyChanges();
+    void dialogsReadBackWhatTheyShow();
     void widgetSendsCheckedSeries();
     void pageLaysOutGridPerSeries();
     void realChartIsDrawn();
@@ -113,6 +119,34 @@ void TestEconCharts::chartObjectNotifiesOnlyChanges()
     fresh.setAxisSettings(QJsonArray{QJsonArray{QStringLiteral("a"), 0, 0}});
     QVERIFY(!fresh.doubleAxis());
     QCOMPARE(fresh.globalTitle().value("text").toString(), QStringLiteral("宏观图表测试"));
+}
+
+void TestEconCharts::dialogsReadBackWhatTheyShow()
+{
+    const QJsonArray settings{QJsonArray{QStringLiteral("s1"), 2, 2}, QJsonArray{QStringLiteral("s2"), 0, 0}};
+    RkAxisSetDlg axis(settings);
+    QCOMPARE(axis.axisSettings(), settings);
+    auto *style = qobject_cast<RkDbRadioBox *>(axis.table()->cellWidget(0, 1));
+    QVERIFY(style->findChild<QRadioButton *>("rb2")->isChecked());
+    QCOMPARE(style->findChild<QRadioButton *>("rb2")->text(), QStringLiteral("柱状图"));
+    QCOMPARE(qobject_cast<RkDbRadioBox *>(axis.table()->cellWidget(0, 2))->findChild<QRadioButton *>("rb2")->text(),
+             QStringLiteral("右轴"));
+    QVERIFY(qobject_cast<RkDbRadioBox *>(axis.table()->cellWidget(1, 1))->findChild<QRadioButton *>("rb3")->isChecked());
+    style->setValue(1);
+    QCOMPARE(axis.axisSettings().at(0).toArray().at(1).toInt(), 1);
+    axis.findChild<QPushButton *>("pbReset")->click();
+    QCOMPARE(axis.axisSettings(), settings);
+    axis.show();
+    QTest::qWait(50);
+    axis.grab().save(QDir::temp().filePath(QStringLiteral("econcharts-axis.png")));
+
+    RkTitleSetDlg title;
+    title.setGlobalTitle(QJsonObject{{"text", "T"}});
+    QVERIFY(title.findChild<QCheckBox *>("cbMiddle")->isChecked());
+    QVERIFY(!title.isShowTitle());
+    QCOMPARE(title.globalTitle(), (QJsonObject{{"left", "center"}, {"show", false}, {"text", "T"}}));
+    title.setGlobalTitle(QJsonObject{{"text", "R"}, {"left", "right"}, {"show", true}});
+    QCOMPARE(title.globalTitle(), (QJsonObject{{"left", "right"}, {"show", true}, {"text", "R"}}));
 }
 
 void TestEconCharts::widgetSendsCheckedSeries()

@@ -4,7 +4,10 @@
 #include <gxecharts/gxsequencechartview.h>
 #include <gxecharts/gxwebengineview.h>
 
+#include <rkcore/rkcfg.h>
+#include <vxhttpserver/httptestserver.h>
 #include <vxtesting/testmain.h>
+#include <vxtesting/testworkspace.h>
 #include <vxtesting/webtesting.h>
 
 #include <QFrame>
@@ -55,6 +58,7 @@ private slots:
     void poolSharesSixChartsPerView();
     void sharedChartIsPlacedOnThePage();
     void pageConvertsOptions();
+    void remoteViewRunsTheLatestOptionAfterLoading();
     void realChartIsDrawn();
 };
 
@@ -256,6 +260,32 @@ void TestGxECharts::pageConvertsOptions()
     QTRY_COMPARE_WITH_TIMEOUT(runScript(page, "storedMap.length").toInt(), 1, 10000);
     QTest::qWait(200);
     QCOMPARE(runScript(page, "__calls.filter(function(c){return c.name==='registerMap';}).length").toInt(), 1);
+}
+
+void TestGxECharts::remoteViewRunsTheLatestOptionAfterLoading()
+{
+    VxTesting::TestWorkspace ws;
+    RkCfg::instance()->setRootPath(ws.filePath("cfg"));
+    VxTesting::HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("GET", "/chart.html",
+                 VxTesting::HttpResponse::text("<html><body><script>window.calls = [];"
+                                               "window.setData = function (o) { calls.push(o.n); };"
+                                               "</script></body></html>", 200, "text/html"));
+    QVERIFY(RkCfg::instance()->setValue("echarts.ini:service/charturl", server.url("/chart.html").toString()));
+
+    GXRemoteEchartsView view;
+    view.resize(300, 200);
+    view.show();
+    QSignalSpy finished(view.webView(), &GXWebEngineView::finished);
+    view.setOption(R"({"n": 1})");
+    view.setOption(R"({"n": 2})");
+    QVERIFY(finished.wait(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(view.webView()->page(), "calls.join()").toString(), QStringLiteral("2"), 10000);
+    view.setOption(R"({"n": 3})");
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(view.webView()->page(), "calls.join()").toString(), QStringLiteral("2,3"), 10000);
+    QVERIFY(!view.resetWebPane());
+    RkCfg::resetInstance();
 }
 
 void TestGxECharts::realChartIsDrawn()
