@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -216,6 +217,22 @@ void TestEconCharts::pageLaysOutGridPerSeries()
     charts.changeTheme(QStringLiteral("black"));
     QTRY_COMPARE_WITH_TIMEOUT(lastCall(page, "init").at(1).toString(), QStringLiteral("black"), 10000);
     QCOMPARE(charts.getTheme(), QStringLiteral("black"));
+    charts.changeTheme(QStringLiteral("default"));
+    QTRY_COMPARE_WITH_TIMEOUT(lastCall(page, "init").at(1).toString(), QStringLiteral("macarons"), 10000);
+    // A theme without a project file: a warning, and the page keeps its theme.
+    const int proxied = charts.chartView()->proxy()->parkedCount();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^readFile failed:"));
+    charts.changeTheme(QStringLiteral("nosuch"));
+    QCOMPARE(charts.chartView()->proxy()->parkedCount(), proxied);
+
+    // Horizontal bars: the category axis is the y axis.
+    charts.findChild<QToolButton *>("tbSingle")->setChecked(false);
+    charts.findChild<QToolButton *>("tbHBar")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(lastCall(page, "setOption").at(1).toObject().value("yAxis").toArray()
+                                  .at(0).toObject().value("type").toString(), QStringLiteral("category"), 10000);
+    const QJsonObject bars = lastCall(page, "setOption").at(1).toObject();
+    QCOMPARE(bars.value("xAxis").toArray().at(0).toObject().value("type").toString(), QStringLiteral("value"));
+    QCOMPARE(bars.value("series").toArray().at(0).toObject().value("type").toString(), QStringLiteral("bar"));
 }
 
 void TestEconCharts::realChartIsDrawn()

@@ -208,6 +208,14 @@ void TestGxECharts::sharedChartIsPlacedOnThePage()
     QTRY_VERIFY(chart.chartId() != oldId);
     QCOMPARE(chart.chartId().size(), 32);
     QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(chart.chartId()).hasMatch());
+
+    // A theme change rebuilds the laid-out chart under a new id with it.
+    QTRY_VERIFY_WITH_TIMEOUT(!chart.laidOutSize().isEmpty(), 30000);
+    const QString beforeTheme = chart.chartId();
+    chart.setTheme(QStringLiteral("default"));
+    QCOMPARE(GXWebPaneMng::instance()->getWebPaneAndCount(beforeTheme)->chartObj()->theme(),
+             QStringLiteral("macarons"));
+    QTRY_VERIFY(chart.chartId() != beforeTheme);
 }
 
 void TestGxECharts::pageConvertsOptions()
