@@ -6,11 +6,14 @@
 
 #include <rkcore/rkcfg.h>
 #include <vxhttpserver/httptestserver.h>
+#include <vxtesting/modalresponder.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 #include <vxtesting/webtesting.h>
 
+#include <QDialog>
 #include <QFrame>
+#include <QLabel>
 #include <QGraphicsView>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -59,6 +62,7 @@ private slots:
     void sharedChartIsPlacedOnThePage();
     void pageConvertsOptions();
     void remoteViewRunsTheLatestOptionAfterLoading();
+    void enlargedChartOpensInADialog();
     void realChartIsDrawn();
 };
 
@@ -294,6 +298,27 @@ void TestGxECharts::remoteViewRunsTheLatestOptionAfterLoading()
     QTRY_COMPARE_WITH_TIMEOUT(runScript(view.webView()->page(), "calls.join()").toString(), QStringLiteral("2,3"), 10000);
     QVERIFY(!view.resetWebPane());
     RkCfg::resetInstance();
+}
+
+void TestGxECharts::enlargedChartOpensInADialog()
+{
+    GXEChartsObj obj;
+    VxTesting::ModalResponder responder;
+    QString title;
+    bool drawn = false;
+    responder.answerNext([&](QWidget *modal) {
+        auto *label = modal->findChild<QLabel *>("lbTitle");
+        title = label ? label->text() : QString();
+        auto *content = modal->findChild<GXWebEngineView *>("contentWidget");
+        drawn = content && content->chartObj()->isReady()
+                && content->chartObj()->option() == lineOption();
+        QVERIFY(modal->minimumSize() == QSize(1000, 500));
+        static_cast<QDialog *>(modal)->reject();
+    });
+    obj.popupChart(lineOption(), QJsonArray());
+    QTRY_COMPARE_WITH_TIMEOUT(responder.answeredCount(), 1, 40000);
+    QCOMPARE(title, QStringLiteral("   图形展示"));
+    QVERIFY(drawn);
 }
 
 void TestGxECharts::realChartIsDrawn()
