@@ -70,3 +70,25 @@ if [ ! -f "$SQLITE3MC_DIR/deps/sqlite3/sqlite3.c" ]; then
   rm -rf "$SQLITE3MC_DIR"
   mv "$tmp/unpacked/package" "$SQLITE3MC_DIR"
 fi
+
+# Script assets of the web page host and the chart hosts, from npm at the
+# versions the pages are written for, unpacked outside the sources; the
+# build packs the files it needs into the libraries' resources
+# (cmake/VxWebAssets.cmake, which has the same default folder).
+fetch_npm_package() { # name version
+  local dir="${VX_DEPS_DIR:-$HOME/.cache/vx-deps}/$1-$2"
+  [ -f "$dir/package.json" ] && return 0
+  echo "install-deps: fetching $1 $2"
+  local tmp
+  tmp="$(mktemp -d)"
+  (cd "$tmp" && timeout 600 npm pack --silent "$1@$2" >/dev/null)
+  mkdir -p "$tmp/unpacked"
+  tar -xzf "$tmp"/*.tgz -C "$tmp/unpacked"
+  mkdir -p "$(dirname "$dir")"
+  rm -rf "$dir"
+  mv "$tmp/unpacked/package" "$dir"
+  rm -rf "$tmp"
+}
+fetch_npm_package echarts 4.6.0
+fetch_npm_package echarts 5.3.2
+fetch_npm_package pdfjs-dist 2.2.228

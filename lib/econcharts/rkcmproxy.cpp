@@ -1,0 +1,9 @@
+#include "rkcmproxy.h"
+
+#define CHART_PROXY RkCMProxy
+#include "chartproxyimpl.h"
+
+void RkCMProxy::setLastCallId(int id)
+{
+    ChartCallBook::counter() = id;
+}
