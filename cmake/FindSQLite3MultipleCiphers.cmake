@@ -16,10 +16,13 @@ set(_sqlite3mc_hashes
   sqlite3.c ad84d2c24540cf62ea27ee414911a32963390769bd031f39a50aec0ad90614a0
   sqlite3.h eae796d67d1a8236ed47b3fff858beb2d2a34f3b7ca0d8b6ea97e21729967374)
 
-set(_sqlite3mc_default "$ENV{HOME}/.cache/vx-deps/better-sqlite3-multiple-ciphers-${SQLITE3MC_NPM_VERSION}")
-if(DEFINED ENV{VX_SQLITE3MC_DIR})
-  set(_sqlite3mc_default "$ENV{VX_SQLITE3MC_DIR}")
+# The folder scripts/install-deps.sh unpacks npm packages into.
+if(DEFINED ENV{VX_DEPS_DIR})
+  set(_sqlite3mc_default "$ENV{VX_DEPS_DIR}")
+else()
+  set(_sqlite3mc_default "$ENV{HOME}/.cache/vx-deps")
 endif()
+set(_sqlite3mc_default "${_sqlite3mc_default}/better-sqlite3-multiple-ciphers-${SQLITE3MC_NPM_VERSION}")
 set(SQLITE3MC_PACKAGE_DIR "${_sqlite3mc_default}" CACHE PATH
     "Unpacked npm package better-sqlite3-multiple-ciphers ${SQLITE3MC_NPM_VERSION} (scripts/install-deps.sh fetches it)")
 

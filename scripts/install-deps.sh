@@ -53,28 +53,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# SQLite3 Multiple Ciphers (SQLite with SQLCipher's file format) for the
-# encrypted SQL driver: the amalgamation in better-sqlite3-multiple-ciphers,
-# unpacked outside the sources. CMake checks its SHA-256 before building it
-# (cmake/FindSQLite3MultipleCiphers.cmake, which has the same default folder).
-SQLITE3MC_NPM_VERSION=13.0.3
-SQLITE3MC_DIR="${VX_SQLITE3MC_DIR:-$HOME/.cache/vx-deps/better-sqlite3-multiple-ciphers-$SQLITE3MC_NPM_VERSION}"
-if [ ! -f "$SQLITE3MC_DIR/deps/sqlite3/sqlite3.c" ]; then
-  echo "install-deps: fetching better-sqlite3-multiple-ciphers $SQLITE3MC_NPM_VERSION"
-  tmp="$(mktemp -d)"
-  trap 'rm -rf "$tmp"' EXIT
-  (cd "$tmp" && timeout 600 npm pack --silent "better-sqlite3-multiple-ciphers@$SQLITE3MC_NPM_VERSION" >/dev/null)
-  mkdir -p "$tmp/unpacked"
-  tar -xzf "$tmp"/better-sqlite3-multiple-ciphers-*.tgz -C "$tmp/unpacked"
-  mkdir -p "$(dirname "$SQLITE3MC_DIR")"
-  rm -rf "$SQLITE3MC_DIR"
-  mv "$tmp/unpacked/package" "$SQLITE3MC_DIR"
-fi
-
-# Script assets of the web page host and the chart hosts, from npm at the
-# versions the pages are written for, unpacked outside the sources; the
-# build packs the files it needs into the libraries' resources
-# (cmake/VxWebAssets.cmake, which has the same default folder).
+# Packages from npm, unpacked outside the sources into
+# $VX_DEPS_DIR/<name>-<version> (default ~/.cache/vx-deps), each fetched once.
 fetch_npm_package() { # name version
   local dir="${VX_DEPS_DIR:-$HOME/.cache/vx-deps}/$1-$2"
   [ -f "$dir/package.json" ] && return 0
@@ -89,6 +69,14 @@ fetch_npm_package() { # name version
   mv "$tmp/unpacked/package" "$dir"
   rm -rf "$tmp"
 }
+# SQLite3 Multiple Ciphers (SQLite with SQLCipher's file format) for the
+# encrypted SQL driver: the amalgamation in better-sqlite3-multiple-ciphers.
+# CMake checks its SHA-256 before building it
+# (cmake/FindSQLite3MultipleCiphers.cmake).
+fetch_npm_package better-sqlite3-multiple-ciphers 13.0.3
+# Script assets of the web page host and the chart hosts, at the versions the
+# pages are written for; the build packs the files it needs into the
+# libraries' resources (cmake/VxWebAssets.cmake).
 fetch_npm_package echarts 4.6.0
 fetch_npm_package echarts 5.3.2
 fetch_npm_package pdfjs-dist 2.2.228

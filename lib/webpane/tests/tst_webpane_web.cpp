@@ -178,7 +178,8 @@ void TestWebPaneWeb::dialogWindowsBecomePopups()
     view.page()->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     view.show();
     QVERIFY(loadAndWait(&view, QUrl("qrc:/webpane-tests/bridge.html")));
-    const QSet<QWidget *> before = QApplication::topLevelWidgets().toSet();
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const QSet<QWidget *> before(tops.begin(), tops.end());
     runScript(view.page(), "window.open('qrc:/webpane-tests/bridge.html', 'pop', 'width=300,height=200');");
     RkWebPopupWindow *popup = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT([&] {
