@@ -774,11 +774,15 @@ QWidget *VxTableView::indexWidget(int row, int column) const
 
 void VxTableView::setItemWidget(int row, int column, QWidget *widget, bool fitHeight)
 {
-    if (!widget || !d->model)
+    if (!widget)
         return;
-    const QModelIndex idx = index(row, column);
-    if (!idx.isValid())
+    // The view owns the widget from here on: one for a cell that does not
+    // exist is deleted at once rather than left to the caller.
+    const QModelIndex idx = d->model ? index(row, column) : QModelIndex();
+    if (!idx.isValid()) {
+        delete widget;
         return;
+    }
     d->innerView->setIndexWidget(idx, widget);
     if (fitHeight)
         d->innerView->setRowHeight(idx.row(), widget->height());

@@ -16,6 +16,7 @@
 #include <vxwidget/vxtableview_p.h>
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QScrollBar>
@@ -342,6 +343,16 @@ void TestVxTableView::recordsThroughTheView()
 
     view.updateRecordDataList({row("x")});
     QCOMPARE(view.getViewCurrentDisplayData().size(), 1);
+
+    // A cell widget belongs to the view; one for a row that does not exist
+    // is deleted at once.
+    auto *label = new QLabel("x");
+    view.setItemWidget(0, 1, label);
+    QCOMPARE(view.getTableView()->indexWidget(view.index(0, 1)), static_cast<QWidget *>(label));
+    QPointer<QLabel> lost = new QLabel("lost");
+    view.setItemWidget(9, 1, lost);
+    QVERIFY(lost.isNull());
+
     view.clear();
     QCOMPARE(view.getRowCount(), 0);
 }
