@@ -75,6 +75,7 @@ VxPresenterClass::~VxPresenterClass()
     // Deleted without deleteLater: the bus must not call into a dead endpoint.
     if (!wasClosing)
         d->UnReg(d->m_name);
+    d->releaseBlockingCallers();
     if (d->timer)
         d->timer->stop();
     d->owner = nullptr;
@@ -325,6 +326,7 @@ int VxPresenterClass::sendRequest_Sync_Block(CMessageCommon *msg, QVariant &repl
         return -3;
     }
     d->blockRequestWaits.insert(id, wait);
+    d->blockingCallers.ref();
     VxMutex::unlock(&d->mutex);
     d->Put(d->m_name, msg);
 
@@ -341,6 +343,8 @@ int VxPresenterClass::sendRequest_Sync_Block(CMessageCommon *msg, QVariant &repl
     } else {
         reply = wait->response();
     }
+    // The last touch of the private part: a closing presenter may go now.
+    d->blockingCallers.deref();
     return result;
 }
 
@@ -415,12 +419,8 @@ void VxPresenterClass::deleteLater()
         loops.append(qMakePair(loopAddress(it.value()), it.key()));
     }
     d->syncRequestLoops.clear();
-    for (const QSharedPointer<VxWaitCondition> &wait : qAsConst(d->blockRequestWaits)) {
-        wait->setResult(1);
-        wait->wakeWaiters();
-    }
-    d->blockRequestWaits.clear();
     VxMutex::unlock(&d->mutex);
+    d->releaseBlockingCallers();
     for (const auto &loop : qAsConst(loops))
         emit d->signalSyncResponse(loop.first, VxPresenterClassPrivate::timeoutReply(loop.second));
 

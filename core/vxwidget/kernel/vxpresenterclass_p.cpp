@@ -9,6 +9,8 @@
 #include <vxutils/vxmutex.h>
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QMutexLocker>
 
 #define VX_LOCK(m) VxMutex::lock(&(m), QStringLiteral(__FILE__), __LINE__, QString::fromLatin1(Q_FUNC_INFO))
@@ -114,6 +116,27 @@ VxPresenterClassPrivate::~VxPresenterClassPrivate()
     responseTypes.clear();
     subscribedTypes.clear();
     VxMutex::unlock(&mutex);
+}
+
+void VxPresenterClassPrivate::releaseBlockingCallers()
+{
+    VX_LOCK(mutex);
+    for (const QSharedPointer<VxWaitCondition> &wait : qAsConst(blockRequestWaits)) {
+        wait->setResult(1);
+        wait->wakeWaiters();
+    }
+    blockRequestWaits.clear();
+    VxMutex::unlock(&mutex);
+    // A woken caller only takes the mutex once more and leaves.
+    QElapsedTimer waited;
+    waited.start();
+    while (blockingCallers.loadAcquire() > 0) {
+        if (waited.elapsed() > 5000) {
+            qWarning().noquote() << m_name << "blocking requests still running at close";
+            break;
+        }
+        QThread::msleep(1);
+    }
 }
 
 QVariant VxPresenterClassPrivate::timeoutReply(const QString &requestId)

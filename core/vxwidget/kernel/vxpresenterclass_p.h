@@ -3,6 +3,7 @@
 #include <vxbase/imessageinterface.h>
 #include <vxwidget/vxwidget_global.h>
 
+#include <QAtomicInt>
 #include <QEventLoop>
 #include <QList>
 #include <QMap>
@@ -108,6 +109,12 @@ public:
     QMap<QString, VxEventLoop *> syncRequestLoops;
     // Shared with the blocked sender: whichever lets go last frees it.
     QMap<QString, QSharedPointer<VxWaitCondition>> blockRequestWaits;
+    // Threads inside a blocking request; the presenter is not torn down
+    // before every one of them has left.
+    QAtomicInt blockingCallers;
+    // Ends every blocking request as timed out and waits until their threads
+    // no longer touch this object.
+    void releaseBlockingCallers();
     // Client message id -> request message type.
     QMap<QString, QString> asyncRequestTypes;
     QMap<QString, QString> timedOutRequestTypes;
