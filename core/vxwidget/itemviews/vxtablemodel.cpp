@@ -183,27 +183,32 @@ void VxTableModel::timerEvent(QTimerEvent *event)
     QAbstractTableModel::timerEvent(event);
 }
 
+// Takes the keys of `count` rows from position `first` on out of the index.
+void VxTableModel::forgetKeys(int first, int count)
+{
+    if (d->keyColumns.isEmpty())
+        return;
+    for (int i = first; i < first + count; ++i) {
+        const auto it = d->keyIndex.find(d->rowKey(d->rows.at(i)));
+        if (it != d->keyIndex.end() && it.value() == i)
+            d->keyIndex.erase(it);
+    }
+}
+
 // Drops the first `count` rows, announced at once whatever the display mode.
 void VxTableModel::removeFirstRows(int count)
 {
     count = qMin(count, d->rows.size());
     if (count <= 0)
         return;
-    int shownRemoved = count;
-    if (d->viewFilterable) {
-        shownRemoved = 0;
-        for (const QString &key : qAsConst(d->displayKeys)) {
-            const int pos = d->keyIndex.value(key, -1);
-            if (pos >= 0 && pos < count)
-                ++shownRemoved;
-        }
-    }
+    const int shownRemoved = d->shownRowsBefore(count);
     if (shownRemoved > 0)
         beginRemoveRows(QModelIndex(), 0, shownRemoved - 1);
+    forgetKeys(0, count);
     d->rows.erase(d->rows.begin(), d->rows.begin() + count);
+    d->shiftKeyPositions(count, -count);
     if (d->viewFilterable)
         d->displayKeys.erase(d->displayKeys.begin(), d->displayKeys.begin() + shownRemoved);
-    d->rebuildKeyIndex();
     if (shownRemoved > 0)
         endRemoveRows();
 }
@@ -216,20 +221,13 @@ void VxTableModel::removeLastRows(int count)
         return;
     const int firstRemoved = d->rows.size() - count;
     const int shown = d->shownRowCount();
-    int shownRemoved = count;
-    if (d->viewFilterable) {
-        shownRemoved = 0;
-        for (const QString &key : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(key, -1) >= firstRemoved)
-                ++shownRemoved;
-        }
-    }
+    const int shownRemoved = shown - d->shownRowsBefore(firstRemoved);
     if (shownRemoved > 0)
         beginRemoveRows(QModelIndex(), shown - shownRemoved, shown - 1);
+    forgetKeys(firstRemoved, count);
     d->rows.erase(d->rows.begin() + firstRemoved, d->rows.end());
     if (d->viewFilterable)
         d->displayKeys.erase(d->displayKeys.end() - shownRemoved, d->displayKeys.end());
-    d->rebuildKeyIndex();
     if (shownRemoved > 0)
         endRemoveRows();
 }
@@ -447,20 +445,18 @@ int VxTableModel::insertRecordData(int position, const Record &record)
     position = qBound(0, position, d->rows.size());
 
     const bool shown = !d->viewFilterable || d->isRowMatchFilter(record);
-    int shownPos = position;
-    if (d->viewFilterable) {
-        shownPos = 0;
-        for (const QString &shownKey : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(shownKey, 0) < position)
-                ++shownPos;
-        }
-    }
+    const int shownPos = d->shownRowsBefore(position);
     const bool announce = shown && !d->delayDisplay;
     if (announce)
         beginInsertRows(QModelIndex(), shownPos, shownPos);
     d->rows.insert(position, record);
     d->updateColumnTypes(record);
-    d->rebuildKeyIndex();
+    if (!d->keyColumns.isEmpty()) {
+        d->shiftKeyPositions(position, 1);
+        d->keyIndex.insert(key, position);
+        if (d->viewFilterable && shown)
+            d->displayKeys.insert(shownPos, key);
+    }
     if (announce)
         endInsertRows();
 
@@ -485,26 +481,29 @@ int VxTableModel::insertRecordDataList(int position, const QList<Record> &record
     const QList<Record> &inserted = plan.fresh;
     position = qBound(0, plan.position, d->rows.size());
 
+    QStringList shownKeys;
     int shownCount = 0;
-    for (const Record &record : inserted) {
-        if (!d->viewFilterable || d->isRowMatchFilter(record))
+    for (int i = 0; i < inserted.size(); ++i) {
+        if (!d->viewFilterable || d->isRowMatchFilter(inserted.at(i))) {
             ++shownCount;
-    }
-    int shownPos = position;
-    if (d->viewFilterable) {
-        shownPos = 0;
-        for (const QString &shownKey : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(shownKey, 0) < position)
-                ++shownPos;
+            if (d->viewFilterable)
+                shownKeys.append(plan.freshKeys.at(i));
         }
     }
+    const int shownPos = d->shownRowsBefore(position);
 
     const bool announce = shownCount > 0 && !d->delayDisplay;
     if (announce)
         beginInsertRows(QModelIndex(), shownPos, shownPos + shownCount - 1);
     for (int i = 0; i < inserted.size(); ++i)
         d->rows.insert(position + i, inserted.at(i));
-    d->rebuildKeyIndex();
+    if (!d->keyColumns.isEmpty()) {
+        d->shiftKeyPositions(position, inserted.size());
+        for (int i = 0; i < inserted.size(); ++i)
+            d->keyIndex.insert(plan.freshKeys.at(i), position + i);
+        for (int i = 0; i < shownKeys.size(); ++i)
+            d->displayKeys.insert(shownPos + i, shownKeys.at(i));
+    }
     if (announce)
         endInsertRows();
 
@@ -555,7 +554,7 @@ void VxTableModel::updataRecordData(const Record &record)
         return;
     }
 
-    const int shownPos = d->displayKeys.indexOf(key);
+    const int shownPos = d->shownPositionOfKey(key);
     const bool match = d->isRowMatchFilter(d->rows.at(pos));
     if (shownPos >= 0 && match) {
         updateData(shownPos, changed);
@@ -569,11 +568,7 @@ void VxTableModel::updataRecordData(const Record &record)
     } else if (match) {
         // Shown keys follow row order: the row goes after every shown row
         // that lies before it.
-        int insertAt = 0;
-        for (const QString &shownKey : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(shownKey, 0) < pos)
-                ++insertAt;
-        }
+        const int insertAt = d->shownRowsBefore(pos);
         beginInsertRows(QModelIndex(), insertAt, insertAt);
         d->displayKeys.insert(insertAt, key);
         endInsertRows();
@@ -609,18 +604,12 @@ void VxTableModel::updataRecordDatas(const QList<Record> &records)
         d->updateColumnTypes(record);
         if (!d->viewFilterable)
             continue;
-        const int shownPos = d->displayKeys.indexOf(key);
+        const int shownPos = d->shownPositionOfKey(key);
         const bool match = d->isRowMatchFilter(d->rows.at(pos));
-        if (shownPos >= 0 && !match) {
+        if (shownPos >= 0 && !match)
             d->displayKeys.removeAt(shownPos);
-        } else if (shownPos < 0 && match) {
-            int insertAt = 0;
-            for (const QString &shownKey : qAsConst(d->displayKeys)) {
-                if (d->keyIndex.value(shownKey, 0) < pos)
-                    ++insertAt;
-            }
-            d->displayKeys.insert(insertAt, key);
-        }
+        else if (shownPos < 0 && match)
+            d->displayKeys.insert(d->shownRowsBefore(pos), key);
     }
     endResetModel();
     d->updateCheckState();
@@ -666,14 +655,15 @@ int VxTableModel::deleteRecordData(const Record &record)
 
     d->indexWidgets.remove(key);
     const bool wasChecked = d->isRowChecked(d->rows.at(pos));
-    const int shownPos = d->viewFilterable ? d->displayKeys.indexOf(key) : pos;
+    const int shownPos = d->shownPositionOfKey(key);
     const bool announce = shownPos >= 0 && !d->delayDisplay;
     if (announce)
         beginRemoveRows(QModelIndex(), shownPos, shownPos);
     d->rows.removeAt(pos);
+    d->keyIndex.remove(key);
+    d->shiftKeyPositions(pos + 1, -1);
     if (d->viewFilterable && shownPos >= 0)
         d->displayKeys.removeAt(shownPos);
-    d->reindexKeys();
     if (announce)
         endRemoveRows();
 
@@ -703,7 +693,7 @@ int VxTableModel::deleteRecordDataList(const QList<Record> &records)
 
     for (const int pos : qAsConst(positions)) {
         const QString key = d->rowKey(d->rows.at(pos));
-        const int shownPos = d->viewFilterable ? d->displayKeys.indexOf(key) : pos;
+        const int shownPos = d->shownPositionOfKey(key);
         const bool announce = shownPos >= 0 && !d->delayDisplay;
         if (announce)
             beginRemoveRows(QModelIndex(), shownPos, shownPos);
@@ -713,19 +703,11 @@ int VxTableModel::deleteRecordDataList(const QList<Record> &records)
             d->displayKeys.removeAt(shownPos);
         // Keep the index usable for views between removals: later rows
         // move up by one.
-        for (auto it = d->keyIndex.begin(); it != d->keyIndex.end();) {
-            if (it.value() == pos) {
-                it = d->keyIndex.erase(it);
-                continue;
-            }
-            if (it.value() > pos)
-                --it.value();
-            ++it;
-        }
+        d->keyIndex.remove(key);
+        d->shiftKeyPositions(pos + 1, -1);
         if (announce)
             endRemoveRows();
     }
-    d->rebuildKeyIndex();
 
     if (d->delayDisplay)
         startDelayTimer();
@@ -753,16 +735,13 @@ void VxTableModel::deleteRow(int row)
     if (row < 0 || row >= d->shownRowCount())
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    if (d->viewFilterable) {
-        const QString key = d->displayKeys.takeAt(row);
-        const int pos = d->keyIndex.value(key, -1);
-        d->keyIndex.remove(key);
-        if (pos >= 0 && pos < d->rows.size())
-            d->rows.removeAt(pos);
-    } else {
-        d->rows.removeAt(row);
+    const QString key = d->viewFilterable ? d->displayKeys.takeAt(row) : d->rowKey(d->rows.at(row));
+    const int pos = d->keyIndex.value(key, -1);
+    d->keyIndex.remove(key);
+    if (pos >= 0 && pos < d->rows.size()) {
+        d->rows.removeAt(pos);
+        d->shiftKeyPositions(pos + 1, -1);
     }
-    d->reindexKeys();
     endRemoveRows();
 }
 

@@ -2,6 +2,8 @@
 
 #include <vxutils/vxcommonutils.h>
 
+#include <algorithm>
+
 using namespace VxTableKeys;
 
 namespace {
@@ -50,8 +52,19 @@ void VxTableModelPrivate::reindexKeys()
     keyIndex.clear();
     if (keyColumns.isEmpty())
         return;
+    keyIndex.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i)
         keyIndex.insert(rowKey(rows.at(i)), i);
+}
+
+void VxTableModelPrivate::shiftKeyPositions(int from, int delta)
+{
+    if (delta == 0)
+        return;
+    for (auto it = keyIndex.begin(); it != keyIndex.end(); ++it) {
+        if (it.value() >= from)
+            it.value() += delta;
+    }
 }
 
 void VxTableModelPrivate::rebuildKeyIndex()
@@ -205,7 +218,7 @@ void VxTableModelPrivate::setCheckStatusByKey(const QString &key, bool checked)
     if (pos < 0 || pos >= rows.size())
         return;
     rows[pos][CheckBoxCellId][UserRole] = checked;
-    const int shown = viewFilterable ? displayKeys.indexOf(key) : pos;
+    const int shown = shownPositionOfKey(key);
     if (shown < 0)
         return;
     model->updateData(shown, {CheckBoxCellId});
@@ -268,7 +281,25 @@ int VxTableModelPrivate::resolveRow(int row) const
 
 int VxTableModelPrivate::shownPositionOfKey(const QString &key) const
 {
-    if (viewFilterable)
-        return displayKeys.indexOf(key);
-    return keyIndex.value(key, -1);
+    const int pos = keyIndex.value(key, -1);
+    if (!viewFilterable || pos < 0)
+        return pos;
+    const int shown = shownRowsBefore(pos);
+    return shown < displayKeys.size() && displayKeys.at(shown) == key ? shown : -1;
+}
+
+int VxTableModelPrivate::shownRowsBefore(int pos) const
+{
+    if (!viewFilterable)
+        return qBound(0, pos, rows.size());
+    int low = 0;
+    int high = displayKeys.size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (keyIndex.value(displayKeys.at(middle), -1) < pos)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
