@@ -419,11 +419,25 @@ int paths(const QString &sourceRes)
         std::sort(rates.begin(), rates.end());
         if (c.road == Road::Put && c.sinks == 1)
             putRate = rates[1];
-        std::printf("paths %-22s %ld messages x %d subscriber(s), 3 rounds: median %9.0f msg/s (%.2fx Put),"
-                    " log grew %lld bytes\n",
-                    c.name, n, c.sinks, rates[1], rates[1] / putRate, static_cast<long long>(grown));
+        std::printf("paths %-22s %ld messages x %d subscriber(s), 3 rounds: median %9.0f msg/s = %9.0f"
+                    " deliveries/s (%.2fx Put), log grew %lld bytes\n",
+                    c.name, n, c.sinks, rates[1], rates[1] * c.sinks, rates[1] * c.sinks / putRate,
+                    static_cast<long long>(grown));
     }
     logExit(1);
+    std::printf("paths: the whole log holds %lld bytes; its lines other than the resource report:\n",
+                static_cast<long long>(folderBytes(logFolder)));
+    QDirIterator files(logFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (!line.isEmpty() && !line.contains("[INF]"))
+                std::printf("  %s\n", line.constData());
+        }
+    }
     return 0;
 }
 

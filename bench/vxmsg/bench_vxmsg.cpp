@@ -142,6 +142,42 @@ void BuildPackUnpackRead20(benchmark::State &state)
 }
 BENCHMARK(BuildPackUnpackRead20);
 
+// The parts of that road: a new packer alone, and one filled with the row.
+void NewPacker(benchmark::State &state)
+{
+    for (auto _ : state) {
+        CPackMessageCommon packer;
+        benchmark::DoNotOptimize(packer.GetRowCount());
+    }
+}
+BENCHMARK(NewPacker);
+
+void NewPackerFill20(benchmark::State &state)
+{
+    for (auto _ : state) {
+        CPackMessageCommon packer;
+        fillRow(packer);
+        benchmark::DoNotOptimize(packer.GetRowCount());
+    }
+}
+BENCHMARK(NewPackerFill20);
+
+void Read20(benchmark::State &state)
+{
+    const QStringList &k = keys();
+    CPackMessageCommon packer;
+    fillRow(packer);
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(packer.GetPackedMsg(false), false);
+    for (auto _ : state) {
+        int total = 0;
+        for (const QString &key : k)
+            total += reader.GetValue(key, QVariant()).toString().size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(Read20);
+
 // A two-level group (a basket of 10 legs) packed and unpacked with the flag.
 void PackUnpackGroup10Legs(benchmark::State &state)
 {
