@@ -138,7 +138,9 @@ double median(const char *name)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void roundOfVxTableModel(const QList<Record> &records, const QList<Record> &changes)
+// The records are handed over as a caller hands them: its list is gone once
+// the model holds them.
+void roundOfVxTableModel(QList<Record> records, const QList<Record> &changes)
 {
     QTableView view;
     view.resize(1000, 600);
@@ -151,6 +153,7 @@ void roundOfVxTableModel(const QList<Record> &records, const QList<Record> &chan
     Clock::time_point t = Clock::now();
     model->addRecordDataList(records);
     note("vx load", msSince(t));
+    records.clear();
     QApplication::processEvents();
 
     t = Clock::now();
@@ -278,15 +281,14 @@ int main(int argc, char **argv)
     if (argc > 2)
         kRows = std::max(1000, atoi(argv[2]));
 
-    QList<Record> records;
-    records.reserve(kRows);
-    for (int i = 0; i < kRows; ++i)
-        records.append(record(i));
-
     for (int round = 0; round < rounds; ++round) {
         const std::vector<Update> list = updates(1234u + unsigned(round));
         const QList<Record> changes = updateRecords(list);
-        roundOfVxTableModel(records, changes);
+        QList<Record> records;
+        records.reserve(kRows);
+        for (int i = 0; i < kRows; ++i)
+            records.append(record(i));
+        roundOfVxTableModel(std::move(records), changes);
         roundOfStandardModel(list);
         std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
     }

@@ -284,12 +284,28 @@ QList<int> mergeRecord(Record &row, const Record &record)
 {
     QList<int> changed;
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-        const QVariantMap current = row.value(it.key());
-        if (current == it.value())
+        const QVariantMap &given = it.value();
+        const auto current = qAsConst(row).constFind(it.key());
+        if (current != row.constEnd() && current.value() == given)
             continue;
+        // A cell that gives every role the row's cell has replaces it whole
+        // and shares the caller's data; otherwise its roles are written in.
+        bool coversAll = true;
+        if (current != row.constEnd()) {
+            for (auto role = current.value().constBegin(); role != current.value().constEnd(); ++role) {
+                if (!given.contains(role.key())) {
+                    coversAll = false;
+                    break;
+                }
+            }
+        }
         QVariantMap &cell = row[it.key()];
-        for (auto role = it.value().constBegin(); role != it.value().constEnd(); ++role)
-            cell.insert(role.key(), role.value());
+        if (coversAll) {
+            cell = given;
+        } else {
+            for (auto role = given.constBegin(); role != given.constEnd(); ++role)
+                cell.insert(role.key(), role.value());
+        }
         changed.append(it.key());
     }
     return changed;
@@ -325,7 +341,11 @@ RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &recor
     int head = end == DropEnd::Front ? count : position;
     int tail = end == DropEnd::Front ? 0 : count - position;
     RecordListPlan plan;
+    plan.fresh.reserve(records.size());
+    plan.freshKeys.reserve(records.size());
     QHash<QString, int> freshAt;
+    if (keyed)
+        freshAt.reserve(records.size());
     QList<QPair<int, Record>> updates;
 
     const auto existingKept = [&](int p) {
@@ -404,6 +424,9 @@ void VxTableModel::addRecordDataList(const QList<Record> &records)
 
     const bool announce = shownCount > 0 && !d->delayDisplay;
     const int firstShown = d->shownRowCount();
+    d->rows.reserve(d->rows.size() + appended.size());
+    if (keyed)
+        d->keyIndex.reserve(d->rows.size() + appended.size());
     if (announce)
         beginInsertRows(QModelIndex(), firstShown, firstShown + shownCount - 1);
     for (int i = 0; i < appended.size(); ++i) {

@@ -126,12 +126,17 @@ void VxTableModelPrivate::refilter()
 
 void VxTableModelPrivate::updateColumnTypes(const Record &record)
 {
+    // Both maps are ordered by field: walk them side by side, so a record
+    // whose fields all have their type already costs no look-up.
+    auto known = columnTypes.constBegin();
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-        if (columnTypes.contains(it.key()))
+        while (known != columnTypes.constEnd() && known.key() < it.key())
+            ++known;
+        if (known != columnTypes.constEnd() && known.key() == it.key())
             continue;
         const QVariant value = filterValue(it.value());
         if (value.isValid())
-            columnTypes.insert(it.key(), value.userType());
+            known = columnTypes.insert(it.key(), value.userType());
     }
 }
 
