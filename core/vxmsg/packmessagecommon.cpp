@@ -159,9 +159,10 @@ QVariantMap packRow(const QMap<QString, QVariant> &row, bool groupFlag)
 CPackMessageCommon::CPackMessageCommon()
     : m_currentRow(0)
     , m_idPending(true)
+    , m_idLogin(CVxUUID::GetInstance()->getLoginName())
 {
     QMap<QString, QVariant> first;
-    first.insert(kLoginNameKey, CVxUUID::GetInstance()->getLoginName());
+    first.insert(kLoginNameKey, m_idLogin);
     m_rows.append(first);
 }
 
@@ -169,6 +170,7 @@ CPackMessageCommon::CPackMessageCommon()
 CPackMessageCommon::CPackMessageCommon(const CPackMessageCommon &other)
     : m_currentRow(other.m_currentRow)
     , m_idPending(false)
+    , m_idLogin(other.m_idLogin)
 {
     other.stampId();
     m_rows = other.m_rows;
@@ -181,6 +183,7 @@ CPackMessageCommon &CPackMessageCommon::operator=(const CPackMessageCommon &othe
         m_currentRow = other.m_currentRow;
         m_rows = other.m_rows;
         m_idPending = false;
+        m_idLogin = other.m_idLogin;
     }
     return *this;
 }
@@ -194,10 +197,8 @@ void CPackMessageCommon::stampId() const
     if (!m_idPending)
         return;
     m_idPending = false;
-    QMap<QString, QVariant> &first = m_rows.first();
-    const QString login = first.value(kLoginNameKey).toString();
     const QString id = CVxUUID::GetInstance()->GetUuid();
-    first.insert(Quorix_Fields::System::clientMsgID, login + id.mid(id.size() - 33));
+    m_rows.first().insert(Quorix_Fields::System::clientMsgID, m_idLogin + id.mid(id.size() - 33));
 }
 
 void CPackMessageCommon::keyWritten(const QString &key)

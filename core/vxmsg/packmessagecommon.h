@@ -68,6 +68,7 @@ private:
     int m_currentRow;
     mutable QList<QMap<QString, QVariant>> m_rows;
     mutable bool m_idPending;
+    QString m_idLogin; // the login name at construction, for the id
 };
 
 Q_DECLARE_METATYPE(CPackMessageCommon)
