@@ -1,6 +1,6 @@
 // The message bus under load and at rest.
 //
-//   bench_vxbase [throughput|latency|idle|all] [--busy]
+//   bench_vxbase [throughput|latency|idle|paths|all] [--busy]
 //
 // throughput  one producer thread puts 1,000,000 broadcast messages (a packed
 //             20-field row each, from 1024 distinct bodies) to an endpoint
@@ -13,13 +13,29 @@
 // idle        50 registered endpoints (150 worker threads) and the two input
 //             threads, no traffic: processor time of the whole process over
 //             five seconds, as a share of one core.
+// paths       the delivery roads side by side, with the log set up as the
+//             program ships it (res/config.ini of the sources): Put,
+//             PutNetMsg and PutQuotationMsg of 200,000 messages to one
+//             endpoint, and one producer's Put to 10 subscribers; messages
+//             per second from the first put to the last delivery (median of
+//             three rounds), each as a ratio to Put, and how much the log
+//             grew during each road. Not part of "all": it replaces the
+//             process's message handler with the log's.
 
 #include <vxbase/imessageinterface.h>
 #include <vxbase/messagecenter.h>
 #include <vxmsg/messagecommon.h>
 #include <vxmsg/packmessagecommon.h>
 
+#include <vxappfolder/appfolder.h>
+#include <vxlog/log.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QString>
 #include <QVariant>
 
@@ -28,6 +44,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -275,18 +292,171 @@ void idle()
     }
 }
 
+// ---- paths -------------------------------------------------------------------
+
+class RoadSink : public IMessageInterface
+{
+public:
+    std::atomic<long> received{0};
+    long target = 0;
+    Clock::time_point last;
+    std::atomic<bool> done{false};
+
+    void count()
+    {
+        if (received.fetch_add(1, std::memory_order_relaxed) + 1 == target) {
+            last = Clock::now();
+            done.store(true, std::memory_order_release);
+        }
+    }
+    void ProcMsg(QString, QVariant, QVariant) override { count(); }
+    void ProcEventMsg(QString, QVariant, QVariant) override {}
+    void ProcQuotationMsg(QString, QVariant, QVariant) override { count(); }
+};
+
+enum class Road { Put, PutNetMsg, PutQuotationMsg };
+
+qint64 folderBytes(const QString &path)
+{
+    qint64 total = 0;
+    QDirIterator it(path, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+// Messages per second through one road to `sinkCount` subscribers of the
+// type, from the first put to the last delivery.
+double roadRound(Road road, long n, int sinkCount, const std::vector<QVariant> &bodies, int round)
+{
+    const QString type = QStringLiteral("road");
+    const QString source = QStringLiteral("bench/road-producer");
+    std::vector<std::unique_ptr<RoadSink>> sinks;
+    for (int i = 0; i < sinkCount; ++i) {
+        sinks.emplace_back(new RoadSink);
+        RoadSink &sink = *sinks.back();
+        sink.target = n;
+        const QString name = QStringLiteral("bench/road%1-%2-%3").arg(int(road)).arg(round).arg(i);
+        sink.Reg(name, &sink);
+        sink.Sub(name, type, 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    const Clock::time_point first = Clock::now();
+    std::thread producer([&] {
+        for (long i = 0; i < n; ++i) {
+            CMessageCommon *msg = envelope(type, source, bodies[size_t(i) & 1023]);
+            switch (road) {
+            case Road::Put:
+                bus()->Put(source, msg);
+                break;
+            case Road::PutNetMsg:
+                bus()->PutNetMsg(source, msg);
+                break;
+            case Road::PutQuotationMsg:
+                bus()->PutQuotationMsg(source, msg);
+                break;
+            }
+        }
+    });
+    producer.join();
+    Clock::time_point last = first;
+    for (const auto &sink : sinks) {
+        while (!sink->done.load(std::memory_order_acquire))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        last = std::max(last, sink->last);
+    }
+    for (int i = 0; i < sinkCount; ++i) {
+        const QString name = QStringLiteral("bench/road%1-%2-%3").arg(int(road)).arg(round).arg(i);
+        sinks[size_t(i)]->Sub(name, type, 2);
+        sinks[size_t(i)]->UnReg(name);
+    }
+    return n / std::chrono::duration<double>(last - first).count();
+}
+
+int paths(const QString &sourceRes)
+{
+    QTemporaryDir dir;
+    const QString app = dir.path() + QStringLiteral("/app");
+    QDir().mkpath(app + QStringLiteral("/res"));
+    if (!QFile::copy(sourceRes + QStringLiteral("/config.ini"), app + QStringLiteral("/res/config.ini"))) {
+        std::fprintf(stderr, "no shipped config.ini in %s\n", qPrintable(sourceRes));
+        return 1;
+    }
+    AppFolder::setPath(app);
+    const QString logFolder = dir.path() + QStringLiteral("/log");
+    logInit(1, logFolder, QString());
+    std::printf("paths: log level %d from the shipped config.ini\n", currentLogLevel());
+
+    std::vector<QVariant> bodies;
+    for (int i = 0; i < 1024; ++i)
+        bodies.push_back(packedRow(i));
+
+    const long n = 200000;
+    struct Case
+    {
+        const char *name;
+        Road road;
+        int sinks;
+    };
+    const Case cases[] = {{"Put", Road::Put, 1},
+                          {"PutNetMsg", Road::PutNetMsg, 1},
+                          {"PutQuotationMsg", Road::PutQuotationMsg, 1},
+                          {"Put to 10 subscribers", Road::Put, 10}};
+    double putRate = 0;
+    for (const Case &c : cases) {
+        logExit(1); // the writer flushes what is queued
+        const qint64 before = folderBytes(logFolder);
+        logExit(0);
+        std::vector<double> rates;
+        for (int round = 0; round < 3; ++round)
+            rates.push_back(roadRound(c.road, n, c.sinks, bodies, round));
+        logExit(1);
+        const qint64 grown = folderBytes(logFolder) - before;
+        logExit(0);
+        std::sort(rates.begin(), rates.end());
+        if (c.road == Road::Put && c.sinks == 1)
+            putRate = rates[1];
+        std::printf("paths %-22s %ld messages x %d subscriber(s), 3 rounds: median %9.0f msg/s = %9.0f"
+                    " deliveries/s (%.2fx Put), log grew %lld bytes\n",
+                    c.name, n, c.sinks, rates[1], rates[1] * c.sinks, rates[1] * c.sinks / putRate,
+                    static_cast<long long>(grown));
+    }
+    logExit(1);
+    std::printf("paths: the whole log holds %lld bytes; its lines other than the resource report:\n",
+                static_cast<long long>(folderBytes(logFolder)));
+    QDirIterator files(logFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (!line.isEmpty() && !line.contains("[INF]"))
+                std::printf("  %s\n", line.constData());
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
+    if (mode == QLatin1String("paths")) {
+        bus()->Start();
+        return paths(QStringLiteral(VX_SOURCE_RES));
+    }
     // The bus's debug lines (registration, subscription) are not what is measured.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         if (type != QtDebugMsg && type != QtInfoMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
 
-    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("all");
     const bool busyOnly = argc > 2 && std::strcmp(argv[2], "--busy") == 0;
     bus()->Start();
 

@@ -3,13 +3,17 @@
 //
 //   bench_vxmsg [Google Benchmark options]
 //
-// PackUnpack20 is the figure of record: GetPackedMsg of a filled packer plus
-// SetUnPackMsg of the result (the work the body costs between the sender's
-// last AddVaule and the receiver's first GetValue), for a row of 8 texts,
-// 6 integers, 4 doubles and 2 bools that packing turns into texts. The other
-// cases put it in context: a row that is all texts already, the group flag
-// on, and the whole road from a new packer (which draws a client id) to
-// reading every field.
+// BuildPackUnpackRead20 is the figure of record: the whole road of a record
+// from a new packer through 20 AddVaule, packing, unpacking, to reading every
+// field back, for a row of 8 texts, 6 integers, 4 doubles and 2 bools that
+// packing turns into texts. PackUnpack20 is the part between the sender's
+// last AddVaule and the receiver's first GetValue; NewPacker, NewPackerFill20
+// and Read20 are the other parts. The rest put it in context: a row that is
+// all texts already, the group flag on, and a two-level group.
+//
+// Debian's Google Benchmark library prints "Library was built as DEBUG": the
+// package is built without NDEBUG (with Debian's usual optimising flags), so
+// the warning speaks of the library's own assertions, not of this code.
 
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
@@ -141,6 +145,42 @@ void BuildPackUnpackRead20(benchmark::State &state)
     }
 }
 BENCHMARK(BuildPackUnpackRead20);
+
+// The parts of that road: a new packer alone, and one filled with the row.
+void NewPacker(benchmark::State &state)
+{
+    for (auto _ : state) {
+        CPackMessageCommon packer;
+        benchmark::DoNotOptimize(packer.GetRowCount());
+    }
+}
+BENCHMARK(NewPacker);
+
+void NewPackerFill20(benchmark::State &state)
+{
+    for (auto _ : state) {
+        CPackMessageCommon packer;
+        fillRow(packer);
+        benchmark::DoNotOptimize(packer.GetRowCount());
+    }
+}
+BENCHMARK(NewPackerFill20);
+
+void Read20(benchmark::State &state)
+{
+    const QStringList &k = keys();
+    CPackMessageCommon packer;
+    fillRow(packer);
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(packer.GetPackedMsg(false), false);
+    for (auto _ : state) {
+        int total = 0;
+        for (const QString &key : k)
+            total += reader.GetValue(key, QVariant()).toString().size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(Read20);
 
 // A two-level group (a basket of 10 legs) packed and unpacked with the flag.
 void PackUnpackGroup10Legs(benchmark::State &state)

@@ -33,23 +33,30 @@ void InputThreadBase::stop()
 
 void InputThreadBase::run()
 {
+    int next = 0;
     while (!m_stop.load(std::memory_order_acquire)) {
-        QSharedPointer<CMessageCommon> msg;
+        if (next < m_batch.size()) {
+            // Released as soon as it is dispatched, as a single take would.
+            const QSharedPointer<CMessageCommon> msg = std::move(m_batch[next++]);
+            dispatch(m_center, msg);
+            continue;
+        }
+        next = 0;
+        m_batch.clear();
         if (m_lock && m_list) {
             m_lock->lock();
             if (!m_list->isEmpty()) {
                 m_signal.noteTaken(m_list->size());
-                msg = m_list->takeFirst();
-                m_signal.itemTaken(m_list->size());
+                m_batch.swap(*m_list);
+                m_signal.itemTaken(0);
             }
             m_lock->unlock();
         }
-        if (msg) {
-            dispatch(m_center, msg);
+        if (!m_batch.isEmpty())
             continue;
-        }
         waitForWork();
     }
+    m_batch.clear();
 }
 
 void InputThreadBase::waitForWork()

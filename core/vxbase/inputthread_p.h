@@ -1,7 +1,9 @@
 #pragma once
 
 // The bus's two input threads: they drain the network and quotation input
-// lists, one envelope at a time, into the bus's dispatch.
+// lists into the bus's dispatch, one envelope at a time in the order they
+// were put. Each takes everything listed so far in one step under the lock,
+// so producers and the thread meet on the lock once per batch.
 
 #include <vxmsg/messagecommon.h>
 #include <vxutils/vxthread.h>
@@ -45,6 +47,7 @@ private:
     CMessageCenter *m_center;
     QMutex *m_lock = nullptr;
     QList<QSharedPointer<CMessageCommon>> *m_list = nullptr;
+    QList<QSharedPointer<CMessageCommon>> m_batch; // the thread's own
     std::atomic<bool> m_stop{false};
     QueueSignal m_signal;
 };

@@ -69,10 +69,6 @@ int WorkerThreadBase::backlogWindow()
     return s_backlogWindow.load();
 }
 
-void WorkerThreadBase::itemTaken(const DeliveryItem &, int, int)
-{
-}
-
 bool WorkerThreadBase::takeBatch()
 {
     // A batch left large by a burst is given back rather than kept for good.
@@ -109,7 +105,7 @@ void WorkerThreadBase::run()
         const int remaining = (m_batch.size() - next) + m_signal->pending();
         if (remaining + 1 > peak)
             peak = remaining + 1;
-        const int itemPeak = peak;
+        const int windowPeak = peak;
         bool closeWindow = false;
         const qint64 now = coarseMilliseconds();
         if (now - windowStart > s_backlogWindow.load(std::memory_order_relaxed)) {
@@ -118,9 +114,8 @@ void WorkerThreadBase::run()
             peak = 0;
         }
 
-        itemTaken(item, remaining, itemPeak);
         if (closeWindow && remaining > 10)
-            reportBacklog(item, remaining, itemPeak);
+            reportBacklog(item, remaining, windowPeak);
         if (m_endpoint) {
             deliver(m_endpoint, item); // hands the values over
         } else {
@@ -174,22 +169,16 @@ CQuotationWorkerThread::CQuotationWorkerThread(QObject *parent)
 
 CQuotationWorkerThread::~CQuotationWorkerThread() = default;
 
+// Quotations come by the hundred thousand a second: nothing is logged per
+// quotation, and the backlog shows only in the window warning.
 void CQuotationWorkerThread::deliver(IMessageInterface *endpoint, vxbase::DeliveryItem &item)
 {
-    const QString source = item.source;
     endpoint->ProcQuotationMsg(std::move(item.source), std::move(item.type), std::move(item.body));
-    qDebug() << "m_nPthis->ProcQuotationMsg:" << m_name << source;
 }
 
 void CQuotationWorkerThread::reportBacklog(const vxbase::DeliveryItem &, int remaining, int peak)
 {
     qWarning() << "QuotationWorkerThread queue size = " << m_name << remaining << peak;
-}
-
-void CQuotationWorkerThread::itemTaken(const vxbase::DeliveryItem &, int remaining, int peak)
-{
-    if (remaining > 2)
-        qDebug() << "QuotationWorkerThread queue size = " << m_name << remaining << peak;
 }
 
 CEventWorkerThread::CEventWorkerThread(QObject *parent)

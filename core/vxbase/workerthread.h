@@ -73,8 +73,6 @@ protected:
     virtual void deliver(IMessageInterface *endpoint, DeliveryItem &item) = 0;
     // The backlog warning of a closed window.
     virtual void reportBacklog(const DeliveryItem &item, int remaining, int peak) = 0;
-    // Every item taken, with the items still queued and the window's peak.
-    virtual void itemTaken(const DeliveryItem &item, int remaining, int peak);
 
     QString m_name;
 
@@ -120,7 +118,6 @@ public:
 protected:
     void deliver(IMessageInterface *endpoint, vxbase::DeliveryItem &item) override;
     void reportBacklog(const vxbase::DeliveryItem &item, int remaining, int peak) override;
-    void itemTaken(const vxbase::DeliveryItem &item, int remaining, int peak) override;
 };
 
 // Calls ProcEventMsg of its endpoint for every queued event.

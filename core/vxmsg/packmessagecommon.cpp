@@ -158,20 +158,54 @@ QVariantMap packRow(const QMap<QString, QVariant> &row, bool groupFlag)
 
 CPackMessageCommon::CPackMessageCommon()
     : m_currentRow(0)
+    , m_idPending(true)
+    , m_idLogin(CVxUUID::GetInstance()->getLoginName())
 {
-    CVxUUID *ids = CVxUUID::GetInstance();
-    const QString clientMsgId = ids->GetUuid();
     QMap<QString, QVariant> first;
-    first.insert(Quorix_Fields::System::clientMsgID, clientMsgId);
-    first.insert(kLoginNameKey, ids->getLoginName());
+    first.insert(kLoginNameKey, m_idLogin);
     m_rows.append(first);
 }
 
-CPackMessageCommon::CPackMessageCommon(const CPackMessageCommon &other) = default;
+// A copy carries the same id as its original.
+CPackMessageCommon::CPackMessageCommon(const CPackMessageCommon &other)
+    : m_currentRow(other.m_currentRow)
+    , m_idPending(false)
+    , m_idLogin(other.m_idLogin)
+{
+    other.stampId();
+    m_rows = other.m_rows;
+}
 
-CPackMessageCommon &CPackMessageCommon::operator=(const CPackMessageCommon &other) = default;
+CPackMessageCommon &CPackMessageCommon::operator=(const CPackMessageCommon &other)
+{
+    if (this != &other) {
+        other.stampId();
+        m_currentRow = other.m_currentRow;
+        m_rows = other.m_rows;
+        m_idPending = false;
+        m_idLogin = other.m_idLogin;
+    }
+    return *this;
+}
 
 CPackMessageCommon::~CPackMessageCommon() = default;
+
+// The id names the login of the packer's construction, as a stamp made then
+// would.
+void CPackMessageCommon::stampId() const
+{
+    if (!m_idPending)
+        return;
+    m_idPending = false;
+    const QString id = CVxUUID::GetInstance()->GetUuid();
+    m_rows.first().insert(Quorix_Fields::System::clientMsgID, m_idLogin + id.mid(id.size() - 33));
+}
+
+void CPackMessageCommon::keyWritten(const QString &key)
+{
+    if (m_idPending && m_currentRow == 0 && key == Quorix_Fields::System::clientMsgID)
+        m_idPending = false;
+}
 
 int CPackMessageCommon::AddRow()
 {
@@ -184,6 +218,7 @@ int CPackMessageCommon::AddVaule(QString key, QVariant value)
 {
     if (value.isNull())
         return -1;
+    keyWritten(key);
     m_rows[m_currentRow].insert(key, value);
     return 0;
 }
@@ -196,8 +231,10 @@ int CPackMessageCommon::AddVaule(QString key, double value, int precision)
 int CPackMessageCommon::AddRowVaule(const QMap<QString, QVariant> &row)
 {
     QMap<QString, QVariant> &current = m_rows[m_currentRow];
-    for (auto it = row.cbegin(); it != row.cend(); ++it)
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        keyWritten(it.key());
         current.insert(it.key(), it.value());
+    }
     return 0;
 }
 
@@ -211,6 +248,8 @@ bool CPackMessageCommon::SetCurrentRow(int row)
 
 QVariant CPackMessageCommon::GetValue(QString key) const
 {
+    if (m_idPending && m_currentRow == 0 && key == Quorix_Fields::System::clientMsgID)
+        stampId();
     return m_rows.at(m_currentRow).value(key, QVariant(0));
 }
 
@@ -221,11 +260,13 @@ int CPackMessageCommon::GetRowCount() const
 
 void CPackMessageCommon::delValue(const QString &key)
 {
+    keyWritten(key);
     m_rows[m_currentRow].remove(key);
 }
 
 const QVariant CPackMessageCommon::GetPackedMsg(bool groupFlag) const
 {
+    stampId();
     QVariantList packed;
     packed.reserve(m_rows.size());
     for (const QMap<QString, QVariant> &row : m_rows)

@@ -9,9 +9,10 @@
 #include <QVariant>
 
 // Builds the body of a message: a list of rows, each a map from a field key
-// to a value. Row 0 is stamped at construction with a new client message id
-// (key "10029") and the login name (key "11440"), so every packer draws a
-// fresh id.
+// to a value. Row 0 carries a client message id (key "10029") and the login
+// name at construction (key "11440"). Every packer has its own fresh id; it
+// is drawn the first time it is needed (the id read, the body packed, the
+// packer copied), so a packer that is never sent draws none.
 //
 // GetPackedMsg turns the rows into the wire form that the back end and every
 // library read: scalar numbers, bools and characters become text, unset
@@ -58,8 +59,16 @@ public:
     const QVariant GetPackedMsg(bool groupFlag) const;
 
 private:
+    // Puts the id into row 0 when it has not been drawn yet.
+    void stampId() const;
+    // A write of `key` into the current row: an id the caller sets or
+    // removes before one was drawn is never drawn.
+    void keyWritten(const QString &key);
+
     int m_currentRow;
-    QList<QMap<QString, QVariant>> m_rows;
+    mutable QList<QMap<QString, QVariant>> m_rows;
+    mutable bool m_idPending;
+    QString m_idLogin; // the login name at construction, for the id
 };
 
 Q_DECLARE_METATYPE(CPackMessageCommon)

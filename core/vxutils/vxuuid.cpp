@@ -32,10 +32,7 @@ QString CVxUUID::getLoginName() const
 
 QString CVxUUID::GetUuid()
 {
-    QString digits = QUuid::createUuid().toString();
-    digits = digits.mid(1, digits.size() - 2);
-    digits.remove(QLatin1Char('-'));
-    return m_loginName + QLatin1Char('-') + digits;
+    return m_loginName + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128);
 }
 
 // A local time stamp to the millisecond followed by a counter of the stamps

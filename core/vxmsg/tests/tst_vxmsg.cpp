@@ -50,6 +50,7 @@ private slots:
     void envelopeDefaultsAndCopy();
 
     void newPackerIsStamped();
+    void packerKeepsOneId();
     void cursorRule_data();
     void cursorRule();
     void addValue_data();
@@ -137,6 +138,40 @@ void TestVxMsg::newPackerIsStamped()
     QCOMPARE(first.value(kMsgId), QVariant(id));
     QCOMPARE(first.value(kLogin), QVariant(QStringLiteral("trader7")));
     QCOMPARE(first.value(kLogin).userType(), int(QMetaType::QString));
+}
+
+// The id is drawn when first needed, and then stays: a packer packed twice,
+// its copies and the id read all agree; an id the caller writes or removes
+// first is left as the caller made it.
+void TestVxMsg::packerKeepsOneId()
+{
+    CPackMessageCommon a;
+    const QString packedId = a.GetPackedMsg(false).toList().first().toMap().value(kMsgId).toString();
+    QVERIFY(packedId.startsWith(QStringLiteral("trader7-")));
+    QCOMPARE(a.GetPackedMsg(false).toList().first().toMap().value(kMsgId).toString(), packedId);
+    QCOMPARE(a.GetValue(kMsgId).toString(), packedId);
+
+    CPackMessageCommon b;
+    const CPackMessageCommon copy(b);
+    CPackMessageCommon assigned;
+    assigned = b;
+    const QString id = b.GetValue(kMsgId).toString();
+    QVERIFY(id != packedId);
+    QCOMPARE(copy.GetValue(kMsgId).toString(), id);
+    QCOMPARE(assigned.GetValue(kMsgId).toString(), id);
+    QCOMPARE(QVariant::fromValue(b).value<CPackMessageCommon>().GetValue(kMsgId).toString(), id);
+
+    CPackMessageCommon own;
+    own.AddVaule(kMsgId, QStringLiteral("mine"));
+    QCOMPARE(own.GetPackedMsg(false).toList().first().toMap().value(kMsgId), QVariant(QStringLiteral("mine")));
+    CPackMessageCommon none;
+    none.delValue(kMsgId);
+    QCOMPARE(none.GetPackedMsg(false).toList().first().toMap().keys(), QStringList{kLogin});
+    // A write to a later row leaves row 0's id to be drawn.
+    CPackMessageCommon later;
+    later.AddRow();
+    later.AddVaule(kMsgId, QStringLiteral("row1"));
+    QVERIFY(later.GetPackedMsg(false).toList().first().toMap().value(kMsgId).toString().startsWith("trader7-"));
 }
 
 void TestVxMsg::cursorRule_data()

@@ -183,27 +183,32 @@ void VxTableModel::timerEvent(QTimerEvent *event)
     QAbstractTableModel::timerEvent(event);
 }
 
+// Takes the keys of `count` rows from position `first` on out of the index.
+void VxTableModel::forgetKeys(int first, int count)
+{
+    if (d->keyColumns.isEmpty())
+        return;
+    for (int i = first; i < first + count; ++i) {
+        const auto it = d->keyIndex.find(d->rowKey(d->rows.at(i)));
+        if (it != d->keyIndex.end() && it.value() == i)
+            d->keyIndex.erase(it);
+    }
+}
+
 // Drops the first `count` rows, announced at once whatever the display mode.
 void VxTableModel::removeFirstRows(int count)
 {
     count = qMin(count, d->rows.size());
     if (count <= 0)
         return;
-    int shownRemoved = count;
-    if (d->viewFilterable) {
-        shownRemoved = 0;
-        for (const QString &key : qAsConst(d->displayKeys)) {
-            const int pos = d->keyIndex.value(key, -1);
-            if (pos >= 0 && pos < count)
-                ++shownRemoved;
-        }
-    }
+    const int shownRemoved = d->shownRowsBefore(count);
     if (shownRemoved > 0)
         beginRemoveRows(QModelIndex(), 0, shownRemoved - 1);
+    forgetKeys(0, count);
     d->rows.erase(d->rows.begin(), d->rows.begin() + count);
+    d->shiftKeyPositions(count, -count);
     if (d->viewFilterable)
         d->displayKeys.erase(d->displayKeys.begin(), d->displayKeys.begin() + shownRemoved);
-    d->rebuildKeyIndex();
     if (shownRemoved > 0)
         endRemoveRows();
 }
@@ -216,20 +221,13 @@ void VxTableModel::removeLastRows(int count)
         return;
     const int firstRemoved = d->rows.size() - count;
     const int shown = d->shownRowCount();
-    int shownRemoved = count;
-    if (d->viewFilterable) {
-        shownRemoved = 0;
-        for (const QString &key : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(key, -1) >= firstRemoved)
-                ++shownRemoved;
-        }
-    }
+    const int shownRemoved = shown - d->shownRowsBefore(firstRemoved);
     if (shownRemoved > 0)
         beginRemoveRows(QModelIndex(), shown - shownRemoved, shown - 1);
+    forgetKeys(firstRemoved, count);
     d->rows.erase(d->rows.begin() + firstRemoved, d->rows.end());
     if (d->viewFilterable)
         d->displayKeys.erase(d->displayKeys.end() - shownRemoved, d->displayKeys.end());
-    d->rebuildKeyIndex();
     if (shownRemoved > 0)
         endRemoveRows();
 }
@@ -286,12 +284,28 @@ QList<int> mergeRecord(Record &row, const Record &record)
 {
     QList<int> changed;
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-        const QVariantMap current = row.value(it.key());
-        if (current == it.value())
+        const QVariantMap &given = it.value();
+        const auto current = qAsConst(row).constFind(it.key());
+        if (current != row.constEnd() && current.value() == given)
             continue;
+        // A cell that gives every role the row's cell has replaces it whole
+        // and shares the caller's data; otherwise its roles are written in.
+        bool coversAll = true;
+        if (current != row.constEnd()) {
+            for (auto role = current.value().constBegin(); role != current.value().constEnd(); ++role) {
+                if (!given.contains(role.key())) {
+                    coversAll = false;
+                    break;
+                }
+            }
+        }
         QVariantMap &cell = row[it.key()];
-        for (auto role = it.value().constBegin(); role != it.value().constEnd(); ++role)
-            cell.insert(role.key(), role.value());
+        if (coversAll) {
+            cell = given;
+        } else {
+            for (auto role = given.constBegin(); role != given.constEnd(); ++role)
+                cell.insert(role.key(), role.value());
+        }
         changed.append(it.key());
     }
     return changed;
@@ -327,7 +341,11 @@ RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &recor
     int head = end == DropEnd::Front ? count : position;
     int tail = end == DropEnd::Front ? 0 : count - position;
     RecordListPlan plan;
+    plan.fresh.reserve(records.size());
+    plan.freshKeys.reserve(records.size());
     QHash<QString, int> freshAt;
+    if (keyed)
+        freshAt.reserve(records.size());
     QList<QPair<int, Record>> updates;
 
     const auto existingKept = [&](int p) {
@@ -406,6 +424,9 @@ void VxTableModel::addRecordDataList(const QList<Record> &records)
 
     const bool announce = shownCount > 0 && !d->delayDisplay;
     const int firstShown = d->shownRowCount();
+    d->rows.reserve(d->rows.size() + appended.size());
+    if (keyed)
+        d->keyIndex.reserve(d->rows.size() + appended.size());
     if (announce)
         beginInsertRows(QModelIndex(), firstShown, firstShown + shownCount - 1);
     for (int i = 0; i < appended.size(); ++i) {
@@ -447,20 +468,18 @@ int VxTableModel::insertRecordData(int position, const Record &record)
     position = qBound(0, position, d->rows.size());
 
     const bool shown = !d->viewFilterable || d->isRowMatchFilter(record);
-    int shownPos = position;
-    if (d->viewFilterable) {
-        shownPos = 0;
-        for (const QString &shownKey : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(shownKey, 0) < position)
-                ++shownPos;
-        }
-    }
+    const int shownPos = d->shownRowsBefore(position);
     const bool announce = shown && !d->delayDisplay;
     if (announce)
         beginInsertRows(QModelIndex(), shownPos, shownPos);
     d->rows.insert(position, record);
     d->updateColumnTypes(record);
-    d->rebuildKeyIndex();
+    if (!d->keyColumns.isEmpty()) {
+        d->shiftKeyPositions(position, 1);
+        d->keyIndex.insert(key, position);
+        if (d->viewFilterable && shown)
+            d->displayKeys.insert(shownPos, key);
+    }
     if (announce)
         endInsertRows();
 
@@ -485,26 +504,29 @@ int VxTableModel::insertRecordDataList(int position, const QList<Record> &record
     const QList<Record> &inserted = plan.fresh;
     position = qBound(0, plan.position, d->rows.size());
 
+    QStringList shownKeys;
     int shownCount = 0;
-    for (const Record &record : inserted) {
-        if (!d->viewFilterable || d->isRowMatchFilter(record))
+    for (int i = 0; i < inserted.size(); ++i) {
+        if (!d->viewFilterable || d->isRowMatchFilter(inserted.at(i))) {
             ++shownCount;
-    }
-    int shownPos = position;
-    if (d->viewFilterable) {
-        shownPos = 0;
-        for (const QString &shownKey : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(shownKey, 0) < position)
-                ++shownPos;
+            if (d->viewFilterable)
+                shownKeys.append(plan.freshKeys.at(i));
         }
     }
+    const int shownPos = d->shownRowsBefore(position);
 
     const bool announce = shownCount > 0 && !d->delayDisplay;
     if (announce)
         beginInsertRows(QModelIndex(), shownPos, shownPos + shownCount - 1);
     for (int i = 0; i < inserted.size(); ++i)
         d->rows.insert(position + i, inserted.at(i));
-    d->rebuildKeyIndex();
+    if (!d->keyColumns.isEmpty()) {
+        d->shiftKeyPositions(position, inserted.size());
+        for (int i = 0; i < inserted.size(); ++i)
+            d->keyIndex.insert(plan.freshKeys.at(i), position + i);
+        for (int i = 0; i < shownKeys.size(); ++i)
+            d->displayKeys.insert(shownPos + i, shownKeys.at(i));
+    }
     if (announce)
         endInsertRows();
 
@@ -555,7 +577,7 @@ void VxTableModel::updataRecordData(const Record &record)
         return;
     }
 
-    const int shownPos = d->displayKeys.indexOf(key);
+    const int shownPos = d->shownPositionOfKey(key);
     const bool match = d->isRowMatchFilter(d->rows.at(pos));
     if (shownPos >= 0 && match) {
         updateData(shownPos, changed);
@@ -569,11 +591,7 @@ void VxTableModel::updataRecordData(const Record &record)
     } else if (match) {
         // Shown keys follow row order: the row goes after every shown row
         // that lies before it.
-        int insertAt = 0;
-        for (const QString &shownKey : qAsConst(d->displayKeys)) {
-            if (d->keyIndex.value(shownKey, 0) < pos)
-                ++insertAt;
-        }
+        const int insertAt = d->shownRowsBefore(pos);
         beginInsertRows(QModelIndex(), insertAt, insertAt);
         d->displayKeys.insert(insertAt, key);
         endInsertRows();
@@ -609,18 +627,12 @@ void VxTableModel::updataRecordDatas(const QList<Record> &records)
         d->updateColumnTypes(record);
         if (!d->viewFilterable)
             continue;
-        const int shownPos = d->displayKeys.indexOf(key);
+        const int shownPos = d->shownPositionOfKey(key);
         const bool match = d->isRowMatchFilter(d->rows.at(pos));
-        if (shownPos >= 0 && !match) {
+        if (shownPos >= 0 && !match)
             d->displayKeys.removeAt(shownPos);
-        } else if (shownPos < 0 && match) {
-            int insertAt = 0;
-            for (const QString &shownKey : qAsConst(d->displayKeys)) {
-                if (d->keyIndex.value(shownKey, 0) < pos)
-                    ++insertAt;
-            }
-            d->displayKeys.insert(insertAt, key);
-        }
+        else if (shownPos < 0 && match)
+            d->displayKeys.insert(d->shownRowsBefore(pos), key);
     }
     endResetModel();
     d->updateCheckState();
@@ -666,14 +678,15 @@ int VxTableModel::deleteRecordData(const Record &record)
 
     d->indexWidgets.remove(key);
     const bool wasChecked = d->isRowChecked(d->rows.at(pos));
-    const int shownPos = d->viewFilterable ? d->displayKeys.indexOf(key) : pos;
+    const int shownPos = d->shownPositionOfKey(key);
     const bool announce = shownPos >= 0 && !d->delayDisplay;
     if (announce)
         beginRemoveRows(QModelIndex(), shownPos, shownPos);
     d->rows.removeAt(pos);
+    d->keyIndex.remove(key);
+    d->shiftKeyPositions(pos + 1, -1);
     if (d->viewFilterable && shownPos >= 0)
         d->displayKeys.removeAt(shownPos);
-    d->reindexKeys();
     if (announce)
         endRemoveRows();
 
@@ -703,7 +716,7 @@ int VxTableModel::deleteRecordDataList(const QList<Record> &records)
 
     for (const int pos : qAsConst(positions)) {
         const QString key = d->rowKey(d->rows.at(pos));
-        const int shownPos = d->viewFilterable ? d->displayKeys.indexOf(key) : pos;
+        const int shownPos = d->shownPositionOfKey(key);
         const bool announce = shownPos >= 0 && !d->delayDisplay;
         if (announce)
             beginRemoveRows(QModelIndex(), shownPos, shownPos);
@@ -713,19 +726,11 @@ int VxTableModel::deleteRecordDataList(const QList<Record> &records)
             d->displayKeys.removeAt(shownPos);
         // Keep the index usable for views between removals: later rows
         // move up by one.
-        for (auto it = d->keyIndex.begin(); it != d->keyIndex.end();) {
-            if (it.value() == pos) {
-                it = d->keyIndex.erase(it);
-                continue;
-            }
-            if (it.value() > pos)
-                --it.value();
-            ++it;
-        }
+        d->keyIndex.remove(key);
+        d->shiftKeyPositions(pos + 1, -1);
         if (announce)
             endRemoveRows();
     }
-    d->rebuildKeyIndex();
 
     if (d->delayDisplay)
         startDelayTimer();
@@ -753,16 +758,13 @@ void VxTableModel::deleteRow(int row)
     if (row < 0 || row >= d->shownRowCount())
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    if (d->viewFilterable) {
-        const QString key = d->displayKeys.takeAt(row);
-        const int pos = d->keyIndex.value(key, -1);
-        d->keyIndex.remove(key);
-        if (pos >= 0 && pos < d->rows.size())
-            d->rows.removeAt(pos);
-    } else {
-        d->rows.removeAt(row);
+    const QString key = d->viewFilterable ? d->displayKeys.takeAt(row) : d->rowKey(d->rows.at(row));
+    const int pos = d->keyIndex.value(key, -1);
+    d->keyIndex.remove(key);
+    if (pos >= 0 && pos < d->rows.size()) {
+        d->rows.removeAt(pos);
+        d->shiftKeyPositions(pos + 1, -1);
     }
-    d->reindexKeys();
     endRemoveRows();
 }
 

@@ -140,6 +140,7 @@ private:
     // row by its key.
     void resetKeepingCurrent(const std::function<void()> &change);
     void startDelayTimer();
+    void forgetKeys(int first, int count);
     void removeFirstRows(int count);
     void removeLastRows(int count);
 

@@ -2,6 +2,8 @@
 
 #include <vxutils/vxcommonutils.h>
 
+#include <algorithm>
+
 using namespace VxTableKeys;
 
 namespace {
@@ -50,8 +52,19 @@ void VxTableModelPrivate::reindexKeys()
     keyIndex.clear();
     if (keyColumns.isEmpty())
         return;
+    keyIndex.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i)
         keyIndex.insert(rowKey(rows.at(i)), i);
+}
+
+void VxTableModelPrivate::shiftKeyPositions(int from, int delta)
+{
+    if (delta == 0)
+        return;
+    for (auto it = keyIndex.begin(); it != keyIndex.end(); ++it) {
+        if (it.value() >= from)
+            it.value() += delta;
+    }
 }
 
 void VxTableModelPrivate::rebuildKeyIndex()
@@ -113,12 +126,17 @@ void VxTableModelPrivate::refilter()
 
 void VxTableModelPrivate::updateColumnTypes(const Record &record)
 {
+    // Both maps are ordered by field: walk them side by side, so a record
+    // whose fields all have their type already costs no look-up.
+    auto known = columnTypes.constBegin();
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-        if (columnTypes.contains(it.key()))
+        while (known != columnTypes.constEnd() && known.key() < it.key())
+            ++known;
+        if (known != columnTypes.constEnd() && known.key() == it.key())
             continue;
         const QVariant value = filterValue(it.value());
         if (value.isValid())
-            columnTypes.insert(it.key(), value.userType());
+            known = columnTypes.insert(it.key(), value.userType());
     }
 }
 
@@ -205,7 +223,7 @@ void VxTableModelPrivate::setCheckStatusByKey(const QString &key, bool checked)
     if (pos < 0 || pos >= rows.size())
         return;
     rows[pos][CheckBoxCellId][UserRole] = checked;
-    const int shown = viewFilterable ? displayKeys.indexOf(key) : pos;
+    const int shown = shownPositionOfKey(key);
     if (shown < 0)
         return;
     model->updateData(shown, {CheckBoxCellId});
@@ -268,7 +286,25 @@ int VxTableModelPrivate::resolveRow(int row) const
 
 int VxTableModelPrivate::shownPositionOfKey(const QString &key) const
 {
-    if (viewFilterable)
-        return displayKeys.indexOf(key);
-    return keyIndex.value(key, -1);
+    const int pos = keyIndex.value(key, -1);
+    if (!viewFilterable || pos < 0)
+        return pos;
+    const int shown = shownRowsBefore(pos);
+    return shown < displayKeys.size() && displayKeys.at(shown) == key ? shown : -1;
+}
+
+int VxTableModelPrivate::shownRowsBefore(int pos) const
+{
+    if (!viewFilterable)
+        return qBound(0, pos, rows.size());
+    int low = 0;
+    int high = displayKeys.size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (keyIndex.value(displayKeys.at(middle), -1) < pos)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }

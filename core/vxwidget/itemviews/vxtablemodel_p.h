@@ -7,6 +7,7 @@
 
 #include "vxtablemodel.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 
@@ -55,15 +56,25 @@ public:
     int resolveRow(int row) const;
     // Shown position of the row with `key`, or -1.
     int shownPositionOfKey(const QString &key) const;
+    // Shown rows that lie before position `pos` of rows: the shown position
+    // a row at `pos` has or would have. Shown keys follow row order, so this
+    // is a binary search.
+    int shownRowsBefore(int pos) const;
     // Re-enters every row's key with its position; does not refilter.
     void reindexKeys();
+    // Adds `delta` to every indexed position from `from` on, after rows were
+    // inserted or removed there.
+    void shiftKeyPositions(int from, int delta);
+
     bool isRowChecked(const Record &record) const;
     bool isRowEnabled(const Record &record) const;
 
     bool sectionsApplied = false;
     QList<QVariantMap> headList;
     QList<Record> rows;
-    QMap<QString, int> keyIndex;
+    // Row key to position in rows, kept in step by every change of the rows
+    // so that a keyed update finds its row in constant time.
+    QHash<QString, int> keyIndex;
     bool viewFilterable = false;
     QStringList displayKeys;
     QMap<int, ColumnFilter> filterLists;

@@ -138,6 +138,8 @@ private slots:
     void matchFunctions();
     void columnSections();
     void privateStoreQueries();
+    void keyIndexFollowsEveryChange_data();
+    void keyIndexFollowsEveryChange();
     void modelTester();
 };
 
@@ -965,6 +967,178 @@ void TestVxTableModel::modelTester()
     t.model->deleteRow(0);
     t.model->updateRecordDataList({row("P", 4), row("Q", 4)});
     QCOMPARE(shownKeys(*t.model), (QStringList{"P", "Q"}));
+}
+
+namespace {
+
+// Every kind of change that moves rows, applied to the rows A..H (qty 0..7).
+enum class Change {
+    InsertFront, InsertMiddle, InsertEnd, InsertListMiddle, AppendList, DeleteOne, DeleteList,
+    DeleteRow, Sort, FilterOn, FilterOff, AddAtLimit, InsertAtLimit, InsertListAtLimit,
+    UpdateIntoFilter, UpdateOutOfFilter, UpdateMany, ReplaceAll
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void TestVxTableModel::keyIndexFollowsEveryChange_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<QStringList>("expectedShown");
+
+    // Filtered cases show the rows of even qty.
+    const struct
+    {
+        const char *name;
+        Change change;
+        QStringList plain;
+        QStringList filtered;
+    } cases[] = {
+        {"insert at the front", Change::InsertFront, {"X", "A", "B", "C", "D", "E", "F", "G", "H"},
+         {"X", "A", "C", "E", "G"}},
+        {"insert in the middle", Change::InsertMiddle, {"A", "B", "C", "X", "D", "E", "F", "G", "H"},
+         {"A", "C", "X", "E", "G"}},
+        {"insert at the end", Change::InsertEnd, {"A", "B", "C", "D", "E", "F", "G", "H", "X"},
+         {"A", "C", "E", "G", "X"}},
+        {"insert a list in the middle", Change::InsertListMiddle,
+         {"A", "B", "X", "Y", "C", "D", "E", "F", "G", "H"}, {"A", "X", "C", "E", "G"}},
+        {"append a list with an update", Change::AppendList, {"A", "B", "C", "D", "E", "F", "G", "H", "X", "Y"},
+         {"A", "B", "C", "E", "G", "X"}},
+        {"delete one", Change::DeleteOne, {"A", "B", "D", "E", "F", "G", "H"}, {"A", "E", "G"}},
+        {"delete a list", Change::DeleteList, {"B", "D", "E", "G"}, {"E", "G"}},
+        {"delete a shown row", Change::DeleteRow, {"A", "B", "D", "E", "F", "G", "H"}, {"A", "C", "G"}},
+        {"sort descending", Change::Sort, {"H", "G", "F", "E", "D", "C", "B", "A"}, {"G", "E", "C", "A"}},
+        {"filter on", Change::FilterOn, {"B", "D", "F", "H"}, {"B", "D", "F", "H"}},
+        {"filter off", Change::FilterOff, {"A", "B", "C", "D", "E", "F", "G", "H"},
+         {"A", "B", "C", "D", "E", "F", "G", "H"}},
+        {"add at the row limit", Change::AddAtLimit, {"B", "C", "D", "E", "F", "G", "H", "X"},
+         {"C", "E", "G", "X"}},
+        {"insert at the row limit", Change::InsertAtLimit, {"A", "X", "B", "C", "D", "E", "F", "G"},
+         {"A", "X", "C", "E", "G"}},
+        {"insert a list at the row limit", Change::InsertListAtLimit, {"X", "Y", "A", "B", "C", "D", "E", "F"},
+         {"X", "A", "C", "E"}},
+        {"update into the filter", Change::UpdateIntoFilter, {"A", "B", "C", "D", "E", "F", "G", "H"},
+         {"A", "C", "E", "F", "G"}},
+        {"update out of the filter", Change::UpdateOutOfFilter, {"A", "B", "C", "D", "E", "F", "G", "H"},
+         {"A", "C", "G"}},
+        {"update many at once", Change::UpdateMany, {"A", "B", "C", "D", "E", "F", "G", "H"},
+         {"B", "C", "E", "G"}},
+        {"replace all", Change::ReplaceAll, {"H", "G", "A"}, {"H", "A"}},
+    };
+    for (const auto &c : cases) {
+        QTest::addRow("%s", c.name) << c.change << false << c.plain;
+        QTest::addRow("%s, filtered", c.name) << c.change << true << c.filtered;
+    }
+}
+
+// After each change the index names every row at its position, the shown
+// keys are the passing rows in row order, and the key look-ups agree with
+// the shown rows.
+void TestVxTableModel::keyIndexFollowsEveryChange()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, filtered);
+    QFETCH(QStringList, expectedShown);
+
+    Table t;
+    QAbstractItemModelTester tester(t.model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    t.addAll({"A", "B", "C", "D", "E", "F", "G", "H"});
+    VxTableModelPrivate *d = t.model->getModelPrivate();
+    const Filters even{{1, {{equalTo(0)}, {equalTo(2)}, {equalTo(4)}, {equalTo(6)}, {equalTo(8)}}}};
+    if (filtered) {
+        t.setFilterable();
+        t.model->resetViewCurrentFilterList(even);
+    }
+
+    switch (change) {
+    case Change::InsertFront:
+        t.model->insertRecordData(0, row("X", 8));
+        break;
+    case Change::InsertMiddle:
+        t.model->insertRecordData(3, row("X", 4));
+        break;
+    case Change::InsertEnd:
+        t.model->insertRecordData(99, row("X", 2));
+        break;
+    case Change::InsertListMiddle:
+        QCOMPARE(t.model->insertRecordDataList(2, {row("X", 2), row("Y", 3)}), 2);
+        break;
+    case Change::AppendList:
+        t.model->addRecordDataList({row("X", 0), row("B", 6), row("Y", 1)});
+        break;
+    case Change::DeleteOne:
+        QCOMPARE(t.model->deleteRecordData(row("C")), 1);
+        break;
+    case Change::DeleteList:
+        QCOMPARE(t.model->deleteRecordDataList({row("H"), row("A"), row("zz"), row("C"), row("F")}), 4);
+        break;
+    case Change::DeleteRow:
+        // Shown row 2 is C unfiltered and E filtered.
+        t.model->deleteRow(2);
+        break;
+    case Change::Sort:
+        t.model->slotSortIndicatorChanged(1, Qt::DescendingOrder);
+        break;
+    case Change::FilterOn:
+        t.setFilterable();
+        t.model->resetViewCurrentFilterList(Filters{{1, {{equalTo(1)}, {equalTo(3)}, {equalTo(5)}, {equalTo(7)}}}});
+        break;
+    case Change::FilterOff:
+        t.setFilterable();
+        t.model->resetViewCurrentFilterList(Filters());
+        break;
+    case Change::AddAtLimit:
+        t.model->setMaxRowCount(8);
+        t.model->addRecordData(row("X", 2));
+        break;
+    case Change::InsertAtLimit:
+        t.model->setMaxRowCount(8);
+        QCOMPARE(t.model->insertRecordData(1, row("X", 0)), 1);
+        break;
+    case Change::InsertListAtLimit:
+        t.model->setMaxRowCount(8);
+        QCOMPARE(t.model->insertRecordDataList(0, {row("X", 0), row("Y", 1)}), 2);
+        break;
+    case Change::UpdateIntoFilter:
+        t.model->updataRecordData(row("F", 6));
+        break;
+    case Change::UpdateOutOfFilter:
+        t.model->updataRecordData(row("E", 1));
+        t.model->updataRecordData(row("E", 4));
+        t.model->updataRecordData(row("E", 5));
+        break;
+    case Change::UpdateMany:
+        t.model->updataRecordDatas({row("A", 1), row("B", 2), row("zz", 0)});
+        break;
+    case Change::ReplaceAll:
+        t.model->updateRecordDataList({row("H", 0), row("G", 1), row("H", 3), row("A", 2)});
+        break;
+    }
+
+    const QList<Record> &rows = t.model->getModelData();
+    QCOMPARE(d->keyIndex.size(), rows.size());
+    QStringList passing;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString key = d->rowKey(rows.at(i));
+        QCOMPARE(d->keyIndex.value(key, -1), i);
+        QCOMPARE(t.model->getRowDataByKey(key), rows.at(i));
+        if (!d->viewFilterable || d->isRowMatchFilter(rows.at(i)))
+            passing << key;
+    }
+    if (d->viewFilterable)
+        QCOMPARE(d->displayKeys, passing);
+    QCOMPARE(shownKeys(*t.model), filtered || change == Change::FilterOn ? expectedShown : passing);
+    if (!filtered && change != Change::FilterOn)
+        QCOMPARE(allKeys(*t.model), expectedShown);
+    for (int r = 0; r < t.model->rowCount(); ++r)
+        QCOMPARE(t.model->getRowByKey(shownKeys(*t.model).at(r)), r);
+    for (const Record &record : rows) {
+        const QString key = d->rowKey(record);
+        if (!passing.contains(key))
+            QCOMPARE(t.model->getRowByKey(key), -1);
+    }
 }
 
 VX_TEST_MAIN(TestVxTableModel)
