@@ -147,21 +147,18 @@ void VxMainFrameInterface::loadBasePlugins()
     }
 }
 
-void VxMainFrameInterface::load3rdLibrary()
+namespace {
+const char SORVANE_GATEWAY[] = "SORVANEGATEWAY";
+
+// Loads the named libraries of a folder inside the application folder; a
+// name that resolves outside it is refused.
+void loadLibraryList(const QString &folder, const QStringList &names)
 {
-    // Only the libraries that the configuration names, each resolved inside
-    // the application folder; nothing is loaded by walking a folder.
     const QString root = QDir(AppFolder::path()).canonicalPath();
-    QString folder = staticValue(QStringLiteral("thirdpartylibpath"), QStringLiteral("thirdpartylibpath"));
-    if (folder.isEmpty())
-        folder = QStringLiteral("lib");
-    const QStringList names = staticValue(QStringLiteral("thirdpartylibpath"), QStringLiteral("libraries"))
-                                  .split(QRegExp(QStringLiteral("[;,]")), Qt::SkipEmptyParts);
-    qDebug() << "load3rdLibrary" << folder << names;
     for (const QString &raw : names) {
         const QString name = raw.trimmed();
         const QString path = QFileInfo(QDir(root).filePath(folder + QLatin1Char('/') + name)).canonicalFilePath();
-        if (path.isEmpty() || root.isEmpty() || !path.startsWith(root + QLatin1Char('/'))) {
+        if (name.isEmpty() || path.isEmpty() || root.isEmpty() || !path.startsWith(root + QLatin1Char('/'))) {
             qWarning() << "load3rdLibrary" << "library not found inside the application folder:" << name;
             continue;
         }
@@ -169,6 +166,26 @@ void VxMainFrameInterface::load3rdLibrary()
         if (!library->isLoaded() && !library->load())
             qWarning() << "load3rdLibrary" << "load failed:" << path << library->errorString();
     }
+}
+
+QStringList nameList(const QString &section)
+{
+    return staticValue(section, QStringLiteral("libraries")).split(QRegExp(QStringLiteral("[;,]")), Qt::SkipEmptyParts);
+}
+} // namespace
+
+void VxMainFrameInterface::load3rdLibrary()
+{
+    // Only the libraries that the configuration names, each resolved inside
+    // the application folder; nothing is loaded by walking a folder.
+    QString folder = staticValue(QStringLiteral("thirdpartylibpath"), QStringLiteral("thirdpartylibpath"));
+    if (folder.isEmpty())
+        folder = QStringLiteral("lib");
+    const QStringList names = nameList(QStringLiteral("thirdpartylibpath"));
+    qDebug() << "load3rdLibrary" << folder << names;
+    loadLibraryList(folder, names);
+    if (staticValue(QString::fromLatin1(SORVANE_GATEWAY), Constants::IS_OPEN).toInt() == 1)
+        loadLibraryList(QStringLiteral("sorvane/dependency"), nameList(QString::fromLatin1(SORVANE_GATEWAY)));
 }
 
 void VxMainFrameInterface::loadNetworkPlugin()

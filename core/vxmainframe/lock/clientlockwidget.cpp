@@ -19,6 +19,15 @@
 
 using F = Quorix_Fields;
 
+namespace {
+int g_countDownLength = 60;
+}
+
+void RebootTipWidget::setCountDownLength(int seconds)
+{
+    g_countDownLength = seconds;
+}
+
 ClientLockWidget::ClientLockWidget(QWidget *parent)
     : QFrame(parent)
 {
@@ -189,6 +198,7 @@ void RebootTipWidget::execCountDown()
         m_timer->setInterval(1000);
         connect(m_timer, &QTimer::timeout, this, &RebootTipWidget::tick);
     }
+    m_length = g_countDownLength;
     m_left = m_length;
     m_countDown->setText(QStringLiteral("%1秒后客户端自动关闭！").arg(m_left));
     m_timer->start();

@@ -57,6 +57,8 @@ public:
     void setTipText(const QString &text);
     void execCountDown();
     QString countDownText() const;
+    // Seconds of every countdown (60; tests shorten it).
+    static void setCountDownLength(int seconds);
     VxDialog *dialog() const { return m_dialog; }
 
 private:
