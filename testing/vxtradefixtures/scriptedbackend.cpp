@@ -33,6 +33,12 @@ void ScriptedBackEnd::queueAnswer(const QString &answerType, const QList<Row> &r
     m_steps.append({0, rows, answerType});
 }
 
+void ScriptedBackEnd::queueFor(const QString &requestType, int code, const QList<Row> &rows)
+{
+    QMutexLocker locker(&m_lock);
+    m_steps.append({code, rows, QString(), requestType});
+}
+
 QVariant ScriptedBackEnd::packRows(const QList<Row> &rows)
 {
     CPackMessageCommon pack;
@@ -99,9 +105,13 @@ void ScriptedBackEnd::ProcMsg(QString source, QVariant type, QVariant body)
         QMutexLocker locker(&m_lock);
         m_requests.append(first);
         m_bodies.append(unpack.GetAllValue());
-        if (m_steps.isEmpty())
+        int index = -1;
+        for (int i = 0; i < m_steps.size() && index < 0; ++i)
+            if (m_steps.at(i).forType.isEmpty() || m_steps.at(i).forType == type.toString())
+                index = i;
+        if (index < 0)
             return;
-        step = m_steps.takeFirst();
+        step = m_steps.takeAt(index);
     }
     if (step.code == 1)
         return;

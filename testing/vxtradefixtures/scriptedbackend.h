@@ -22,6 +22,7 @@ public:
         int code = 0;
         QList<Row> rows;
         QString answerType; // empty: the request's own type
+        QString forType;    // empty: any request
     };
 
     ScriptedBackEnd();
@@ -31,6 +32,8 @@ public:
     // A step whose answer carries its own message type (a login request
     // answered as "110001", a profile query as "126054").
     void queueAnswer(const QString &answerType, const QList<Row> &rows);
+    // A step kept for the next request of one type (other requests pass it).
+    void queueFor(const QString &requestType, int code, const QList<Row> &rows = {});
     // Sends a message of the back end's own (a rejection, a push) to the
     // subscribers of its type.
     void push(const QString &type, const QList<Row> &rows);

@@ -168,6 +168,10 @@ HMainFrame::~HMainFrame()
     VxShortCutKeyManager::getInstance()->unRegisterShortCutKey(HCore::instance()->mainWindow());
     if (qApp)
         qApp->removeEventFilter(this);
+    // The tab widget's bar lives in the tab bar container: the container
+    // of the tab widget goes first.
+    delete m_clientContainer;
+    m_clientContainer = nullptr;
     delete m_floating;
 }
 
