@@ -286,7 +286,7 @@ void HMainFrame::buildLayout()
     bottom->addWidget(m_leftBar);
     bottom->addWidget(m_clientContainer);
     innerLayout->addLayout(top);
-    innerLayout->addLayout(bottom);
+    innerLayout->addLayout(bottom, 1);
 }
 
 void HMainFrame::connectTitleBar()

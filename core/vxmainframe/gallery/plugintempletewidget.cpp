@@ -4,6 +4,7 @@
 
 #include "../container/clientcontainer.h"
 
+#include <vxappfolder/appfolder.h>
 #include <vxbusinessdata/businessdatabase.h>
 #include <vxcore/hcore.h>
 #include <vxdatabase/database.h>
@@ -55,8 +56,10 @@ PluginTempleteWidget::PluginTempleteWidget(QWidget *parent)
 {
     buildForm();
     setObjectName(QStringLiteral("PluginTempleteWidget"));
-    loadPluginMenus(QStringLiteral("work/"));
-    loadPluginList(QStringLiteral("work/"));
+    // The definition files ship with the installation, in its res/work/.
+    const QString folder = AppFolder::resPath(QStringLiteral("work/"));
+    loadPluginMenus(folder);
+    loadPluginList(folder);
     initPluginContainers();
     connect(m_search, &VxLineEdit::signalComplete, this, &PluginTempleteWidget::slotSearchTextComplete);
     HCore::instance()->addStyle2View(this, QStringLiteral("plugintempletewidget.css"));

@@ -20,6 +20,7 @@
 #include <vxappfolder/appfolder.h>
 #include <vxcore/happlication.h>
 #include <vxdatabase/database.h>
+#include <vxskin/skinmanager.h>
 #include <vxtesting/testworkspace.h>
 #include <vxwidget/vxmessagebox.h>
 
@@ -261,9 +262,11 @@ void TestMainFrame::renderBothSkins()
     const QString out = qEnvironmentVariable("VX_RENDER_DIR");
     if (out.isEmpty())
         QSKIP("set VX_RENDER_DIR to write the frame's pictures");
+    QVERIFY(m_workspace->copyResources());
+    SkinManager::instance()->init(m_workspace->appFilePath(QStringLiteral("res/skins")));
     f->titleBar()->setVisible(true);
     for (const QString &skin : {QStringLiteral("navyblue"), QStringLiteral("default")}) {
-        HCore::instance()->changeSkin(skin);
+        QVERIFY(SkinManager::instance()->loadSkin(skin));
         QCoreApplication::processEvents();
         f->grab().save(out + QStringLiteral("/frame_%1.png").arg(skin));
     }

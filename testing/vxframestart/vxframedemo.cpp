@@ -1,0 +1,46 @@
+// Starts the trading frame on a scripted back end with the test page
+// plug-in: "vxframedemo [--menus N] [--quit-when-shown] [--grab file.png]".
+
+#include "framestarter.h"
+
+#include <vxappfolder/appfolder.h>
+#include <vxcore/happlication.h>
+
+#include <QCommandLineParser>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    HApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("menus"), QStringLiteral("Number of menus."), QStringLiteral("n"), QStringLiteral("30")});
+    parser.addOption({QStringLiteral("quit-when-shown"), QStringLiteral("Quit once the frame is shown.")});
+    parser.addOption({QStringLiteral("grab"), QStringLiteral("Save a picture of the frame."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("plugins"), QStringLiteral("Plug-in folder."), QStringLiteral("dir"),
+                      QStringLiteral(VX_FRAMEDEMO_PLUGIN_DIR)});
+    parser.process(app);
+    if (qEnvironmentVariableIsEmpty("VX_APP_DIR"))
+        AppFolder::setPath(QStringLiteral(VX_FRAMEDEMO_APP_DIR));
+
+    VxTesting::FrameStarter starter(parser.value(QStringLiteral("menus")).toInt(), parser.value(QStringLiteral("plugins")));
+    QObject::connect(&starter, &VxTesting::FrameStarter::shown, &app, [&](qint64 ms) {
+        std::printf("frame shown after %lld ms\n", static_cast<long long>(ms));
+        std::fflush(stdout);
+        if (qEnvironmentVariableIsSet("VX_FRAMEDEMO_TREE"))
+            if (QWidget *main = app.mainWindow())
+                for (QWidget *w : main->findChildren<QWidget *>())
+                    if (!w->objectName().isEmpty())
+                        std::printf("%s %s %d %d,%d %dx%d\n", w->metaObject()->className(), qPrintable(w->objectName()), w->isVisible(),
+                                    w->mapTo(main, QPoint()).x(), w->mapTo(main, QPoint()).y(), w->width(), w->height());
+        if (parser.isSet(QStringLiteral("grab")))
+            if (QWidget *main = app.mainWindow())
+                main->grab().save(parser.value(QStringLiteral("grab")));
+        if (parser.isSet(QStringLiteral("quit-when-shown")))
+            QTimer::singleShot(0, &app, [] { std::_Exit(0); });
+    });
+    starter.start();
+    return app.exec();
+}
