@@ -1,10 +1,13 @@
 // Starts the trading frame on a scripted back end with the test page
-// plug-in: "vxframedemo [--menus N] [--quit-when-shown] [--grab file.png]".
+// plug-in: "vxframedemo [--menus N] [--skin id] [--open menu] [--quit-when-shown]
+// [--grab file.png]".
 
 #include "framestarter.h"
 
 #include <vxappfolder/appfolder.h>
 #include <vxcore/happlication.h>
+#include <vxmainframe/vxmainframeinterface.h>
+#include <vxskin/skinmanager.h>
 
 #include <QCommandLineParser>
 #include <QTimer>
@@ -19,6 +22,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("menus"), QStringLiteral("Number of menus."), QStringLiteral("n"), QStringLiteral("30")});
     parser.addOption({QStringLiteral("quit-when-shown"), QStringLiteral("Quit once the frame is shown.")});
     parser.addOption({QStringLiteral("grab"), QStringLiteral("Save a picture of the frame."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("skin"), QStringLiteral("Skin to switch to once shown."), QStringLiteral("id")});
+    parser.addOption({QStringLiteral("open"), QStringLiteral("Menu to open once shown."), QStringLiteral("menu id")});
     parser.addOption({QStringLiteral("plugins"), QStringLiteral("Plug-in folder."), QStringLiteral("dir"),
                       QStringLiteral(VX_FRAMEDEMO_PLUGIN_DIR)});
     parser.process(app);
@@ -29,6 +34,11 @@ int main(int argc, char **argv)
     QObject::connect(&starter, &VxTesting::FrameStarter::shown, &app, [&](qint64 ms) {
         std::printf("frame shown after %lld ms\n", static_cast<long long>(ms));
         std::fflush(stdout);
+        if (parser.isSet(QStringLiteral("skin")))
+            SkinManager::instance()->loadSkin(parser.value(QStringLiteral("skin")));
+        if (parser.isSet(QStringLiteral("open")))
+            emit VxMainFrameInterface::GetInstance()->signalOpenMenu(parser.value(QStringLiteral("open")));
+        QCoreApplication::processEvents();
         if (qEnvironmentVariableIsSet("VX_FRAMEDEMO_TREE"))
             if (QWidget *main = app.mainWindow())
                 for (QWidget *w : main->findChildren<QWidget *>())

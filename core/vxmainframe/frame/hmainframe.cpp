@@ -200,13 +200,16 @@ void HMainFrame::mainFrameShow()
         m_titleBar = new TitleBar(nullptr);
     m_titleBar->setVisible(false);
 
-    m_leftBar = new LeftBarContainer(this);
-    m_leftTopBar = new LeftTopBarContainer(this);
-    m_clientContainer = new ClientContainer(this);
+    // The children are made in the frame's inner frame, where the layout
+    // puts them: moving them there afterwards would restyle each again.
+    QFrame *inner = buildLayout();
+    m_leftBar = new LeftBarContainer(inner);
+    m_leftTopBar = new LeftTopBarContainer(inner);
+    m_clientContainer = new ClientContainer(inner);
     m_bottomBar = new BottomBar(this);
     m_bottomBar->hide();
-    m_tabbar = new ClientTabbarContainer(m_clientContainer, this);
-    buildLayout();
+    m_tabbar = new ClientTabbarContainer(m_clientContainer, inner);
+    placeChildren(inner);
 
     connect(this, SIGNAL(signalOpenMenu(ClientMenuClass*)), m_clientContainer, SLOT(slotOpenMenu(ClientMenuClass*)));
     connect(this, &HMainFrame::signalRefreshCollectLayoutList, m_leftBar, &LeftBarContainer::signalRefreshCollectLayoutList);
@@ -260,7 +263,7 @@ void HMainFrame::mainFrameShow()
     connect(m_systemConfig, &VxSystemConfigWidget::signalTriggerShortCutKey, this, &HMainFrame::slotTriggerShortCutKey);
 }
 
-void HMainFrame::buildLayout()
+QFrame *HMainFrame::buildLayout()
 {
     auto *frameLayout = new QVBoxLayout(this);
     frameLayout->setSpacing(0);
@@ -272,6 +275,11 @@ void HMainFrame::buildLayout()
     bgLayout->addWidget(m_titleBar);
     auto *inner = new QFrame(m_background);
     bgLayout->addWidget(inner);
+    return inner;
+}
+
+void HMainFrame::placeChildren(QFrame *inner)
+{
     auto *innerLayout = new QVBoxLayout(inner);
     innerLayout->setSpacing(0);
     innerLayout->setContentsMargins(0, 0, 0, 0);

@@ -126,7 +126,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildLayout();
+    QFrame *buildLayout();
+    void placeChildren(QFrame *inner);
     void connectTitleBar();
     void reportButton(const QString &button, int operation);
     void hideDialogs(bool withLock);

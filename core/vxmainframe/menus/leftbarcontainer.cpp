@@ -74,6 +74,9 @@ LeftBarContainer::LeftBarContainer(QWidget *parent)
     extractCustomMenuInfo(readAll(m_folder + QStringLiteral("custommenu.json")));
     extractCustomMenuLayoutInfo(readAll(m_folder + QStringLiteral("custommenu_layout.json")));
 
+    // The style sheet comes before the menu groups, so that each group is
+    // styled once as it is made.
+    HCore::instance()->addStyle2View(this, QStringLiteral("left.css"));
     m_mainMenu = new MainMenuContainer(m_container);
     connect(this, &LeftBarContainer::signalRefreshCollectLayoutList, m_mainMenu,
             &MainMenuContainer::slotRefreshCollectLayoutList);
@@ -82,7 +85,6 @@ LeftBarContainer::LeftBarContainer(QWidget *parent)
     inner->addWidget(m_mainMenu);
     connect(this, &LeftBarContainer::signalChangeHorizontalExpandStatus, m_mainMenu,
             &MainMenuContainer::slotChangeHorizontalExpandStatus);
-    HCore::instance()->addStyle2View(this, QStringLiteral("left.css"));
     setFixedWidth(m_maxWidth);
 }
 

@@ -124,7 +124,14 @@ DefaultMenuContainer::DefaultMenuContainer(QWidget *parent)
     connect(m_popup, &QMenu::triggered, this, &DefaultMenuContainer::slotCloseMenuDialog);
     connect(m_popup, &QMenu::aboutToHide, this, &DefaultMenuContainer::slotCloseMenuDialog);
     resetPopupCaption(QString());
-    HCore::instance()->addStyle2View(m_popup, QStringLiteral("defaultmenumode.css"));
+    // The pop-up takes its style sheet when it is first shown: a left bar
+    // of many groups would otherwise parse it once per group at start.
+    connect(m_popup, &QMenu::aboutToShow, this, [this] {
+        if (m_popup->property("styled").toBool())
+            return;
+        m_popup->setProperty("styled", true);
+        HCore::instance()->addStyle2View(m_popup, QStringLiteral("defaultmenumode.css"));
+    });
 
     connect(m_expandBtn, &QPushButton::clicked, this, &DefaultMenuContainer::slotExpandBtnClicked);
     connect(m_icon, &QToolButton::clicked, this, &DefaultMenuContainer::slotExpandBtnClicked);

@@ -32,9 +32,10 @@ MainMenuContainer::MainMenuContainer(QWidget *parent)
     m_groupFrame = new QFrame(m_menuFrame);
     m_groupFrame->setObjectName(QStringLiteral("frame_defaultmenu"));
     layout->addWidget(m_groupFrame);
+    // Styled before the groups are made, so that each is styled once.
+    HCore::instance()->addStyle2View(this, QStringLiteral("mainmenucontainer.css"));
     buildGroups();
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &MainMenuContainer::slotSearchPluginContainerScrollBarMoved);
-    HCore::instance()->addStyle2View(this, QStringLiteral("mainmenucontainer.css"));
     installEventFilter(this);
 }
 

@@ -20,7 +20,6 @@
 #include <vxappfolder/appfolder.h>
 #include <vxcore/happlication.h>
 #include <vxdatabase/database.h>
-#include <vxskin/skinmanager.h>
 #include <vxtesting/testworkspace.h>
 #include <vxwidget/vxmessagebox.h>
 
@@ -63,7 +62,6 @@ private slots:
     void menuAlterAnswerBox_data();
     void menuAlterAnswerBox();
     void diagnosticPagesOnlyForSystemAdministrators();
-    void renderBothSkins();
     void userStatusRejectionRestartsAndCloses();
 
 private:
@@ -254,23 +252,6 @@ void TestMainFrame::diagnosticPagesOnlyForSystemAdministrators()
     QTest::keyClick(f, Qt::Key_F12, Qt::ControlModifier);
     QCOMPARE(f->findChildren<VxDialog *>().size(), before + 1);
     setLoginType(QStringLiteral("01"));
-}
-
-void TestMainFrame::renderBothSkins()
-{
-    HMainFrame *f = frame();
-    const QString out = qEnvironmentVariable("VX_RENDER_DIR");
-    if (out.isEmpty())
-        QSKIP("set VX_RENDER_DIR to write the frame's pictures");
-    QVERIFY(m_workspace->copyResources());
-    SkinManager::instance()->init(m_workspace->appFilePath(QStringLiteral("res/skins")));
-    f->titleBar()->setVisible(true);
-    for (const QString &skin : {QStringLiteral("navyblue"), QStringLiteral("default")}) {
-        QVERIFY(SkinManager::instance()->loadSkin(skin));
-        QCoreApplication::processEvents();
-        f->grab().save(out + QStringLiteral("/frame_%1.png").arg(skin));
-    }
-    f->titleBar()->setVisible(false);
 }
 
 void TestMainFrame::userStatusRejectionRestartsAndCloses()
