@@ -18,3 +18,11 @@ vx_test(tst_frameshell_meta
   SOURCES frame/tests/tst_frameshell_meta.cpp
   LIBS vxmainframe vxwidget Qt5::Widgets
   TIMEOUT 30)
+
+vx_test(tst_frameshell_widgets
+  SOURCES frame/tests/tst_frameshell_widgets.cpp tests/pagefixture.h
+  LIBS vxmainframe vxwidget vxcore vxbusinessdata vxplugin vxcm vxdefine vxappfolder Qt5::Widgets
+  TIMEOUT 60)
+if(TARGET tst_frameshell_widgets)
+  target_compile_definitions(tst_frameshell_widgets PRIVATE VXMF_PLUGIN_DIR="${_vxmf_plugin_dir}")
+endif()
