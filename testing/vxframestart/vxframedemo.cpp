@@ -6,6 +6,9 @@
 
 #include <vxappfolder/appfolder.h>
 #include <vxcore/happlication.h>
+#include <vxmainframe/framebars.h>
+#include <vxmainframe/hmainframe.h>
+#include <vxmainframe/titlebar.h>
 #include <vxmainframe/vxmainframeinterface.h>
 #include <vxskin/skinmanager.h>
 
@@ -14,6 +17,31 @@
 #include <QWidget>
 
 #include <cstdio>
+
+namespace {
+// The parts of the frame that the frame itself keeps hidden until asked.
+void grabParts(const QString &folder)
+{
+    auto *frame = qobject_cast<HMainFrame *>(VxMainFrameInterface::GetInstance()->getMainFrame());
+    if (!frame)
+        return;
+    frame->titleBar()->setVisible(true);
+    QCoreApplication::processEvents();
+    frame->titleBar()->grab().save(folder + QStringLiteral("/titlebar.png"));
+    frame->titleBar()->setVisible(false);
+    frame->slotSuspendedSelectPlugin();
+    QCoreApplication::processEvents();
+    if (frame->componentDialog())
+        frame->componentDialog()->grab().save(folder + QStringLiteral("/components.png"));
+    frame->slotCreateLockScreenFrame(1);
+    QCoreApplication::processEvents();
+    if (frame->lockDialog())
+        frame->lockDialog()->grab().save(folder + QStringLiteral("/lock.png"));
+    frame->floatingWindow()->show();
+    QCoreApplication::processEvents();
+    frame->floatingWindow()->grab().save(folder + QStringLiteral("/compact.png"));
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -24,6 +52,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("grab"), QStringLiteral("Save a picture of the frame."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("skin"), QStringLiteral("Skin to switch to once shown."), QStringLiteral("id")});
     parser.addOption({QStringLiteral("open"), QStringLiteral("Menu to open once shown."), QStringLiteral("menu id")});
+    parser.addOption({QStringLiteral("grab-parts"), QStringLiteral("Save pictures of the title bar, lock screen and component list."), QStringLiteral("folder")});
     parser.addOption({QStringLiteral("plugins"), QStringLiteral("Plug-in folder."), QStringLiteral("dir"),
                       QStringLiteral(VX_FRAMEDEMO_PLUGIN_DIR)});
     parser.process(app);
@@ -48,6 +77,8 @@ int main(int argc, char **argv)
         if (parser.isSet(QStringLiteral("grab")))
             if (QWidget *main = app.mainWindow())
                 main->grab().save(parser.value(QStringLiteral("grab")));
+        if (parser.isSet(QStringLiteral("grab-parts")))
+            grabParts(parser.value(QStringLiteral("grab-parts")));
         if (parser.isSet(QStringLiteral("quit-when-shown")))
             QTimer::singleShot(0, &app, [] { std::_Exit(0); });
     });
