@@ -19,7 +19,8 @@ SuspendedWindowWidget::SuspendedWindowWidget(QWidget *parent)
     setAttribute(Qt::WA_MouseTracking);
     setObjectName(QStringLiteral("suspendedWindow"));
     setFixedHeight(40);
-    HCore::instance()->addStyle2View(this, Constants::SKIN_SYSTEM + QStringLiteral("suspendedwindow/suspendedWindow.css"));
+    setAttribute(Qt::WA_StyledBackground);
+    registerStyle();
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setFixedSize(120, 25);
@@ -49,6 +50,11 @@ SuspendedWindowWidget::SuspendedWindowWidget(QWidget *parent)
 }
 
 SuspendedWindowWidget::~SuspendedWindowWidget() = default;
+
+void SuspendedWindowWidget::registerStyle()
+{
+    HCore::instance()->addStyle2View(this, Constants::SKIN_SYSTEM + QStringLiteral("suspendedwindow/suspendedWindow.css"));
+}
 
 void SuspendedWindowWidget::setAccount(const QString &account)
 {

@@ -23,6 +23,9 @@ public:
     ~SuspendedWindowWidget() override;
 
     void setAccount(const QString &account);
+    // Registers the style sheet with the skins; the main frame repeats it
+    // once the skins are up (the window is made before they are).
+    void registerStyle();
     QPoint componentButtonPosition() const;
     QString accountText() const;
     Q_INVOKABLE void loadSkin(const QVariant &skinData) override;

@@ -188,6 +188,7 @@ void HMainFrame::mainFrameShow()
     setWindowTitle(CDataBase::GetInstance()->GetStaticCfgValue(Constants::CLIENT_PLATFORM_INFO,
                                                                Constants::CLIENT_PLATFORM_INFO_PRODUCENAME));
     m_floating->setAccount(CBusinessDataBase::GetInstance()->GetLoginAccount());
+    m_floating->registerStyle();
 
     m_background = new QLabel(this);
     m_background->resize(size());
