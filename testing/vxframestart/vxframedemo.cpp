@@ -19,8 +19,8 @@
 #include <cstdio>
 
 namespace {
-// The parts of the frame that the frame itself keeps hidden until asked.
-void grabParts(const QString &folder)
+// The widgets of the frame that the frame itself keeps hidden until asked.
+void grabWidgets(const QString &folder)
 {
     auto *frame = qobject_cast<HMainFrame *>(VxMainFrameInterface::GetInstance()->getMainFrame());
     if (!frame)
@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("grab"), QStringLiteral("Save a picture of the frame."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("skin"), QStringLiteral("Skin to switch to once shown."), QStringLiteral("id")});
     parser.addOption({QStringLiteral("open"), QStringLiteral("Menu to open once shown."), QStringLiteral("menu id")});
-    parser.addOption({QStringLiteral("grab-parts"), QStringLiteral("Save pictures of the title bar, lock screen and component list."), QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("grab-widgets"), QStringLiteral("Save pictures of the title bar, lock screen and component list."), QStringLiteral("folder")});
     parser.addOption({QStringLiteral("plugins"), QStringLiteral("Plug-in folder."), QStringLiteral("dir"),
                       QStringLiteral(VX_FRAMEDEMO_PLUGIN_DIR)});
     parser.process(app);
@@ -77,8 +77,8 @@ int main(int argc, char **argv)
         if (parser.isSet(QStringLiteral("grab")))
             if (QWidget *main = app.mainWindow())
                 main->grab().save(parser.value(QStringLiteral("grab")));
-        if (parser.isSet(QStringLiteral("grab-parts")))
-            grabParts(parser.value(QStringLiteral("grab-parts")));
+        if (parser.isSet(QStringLiteral("grab-widgets")))
+            grabWidgets(parser.value(QStringLiteral("grab-widgets")));
         if (parser.isSet(QStringLiteral("quit-when-shown")))
             QTimer::singleShot(0, &app, [] { std::_Exit(0); });
     });

@@ -155,6 +155,11 @@ HMainFrame::HMainFrame(QWidget *parent)
             &HMainFrame::slotSuspendedWindowExpand);
     connect(m_floating, &SuspendedWindowWidget::signalSuspendedSelectPlugin, this,
             &HMainFrame::slotSuspendedSelectPlugin);
+    // A double click on the compact window brings the full frame back.
+    connect(m_floating, &SuspendedWindowWidget::signalDoubleClicked, this, [this] {
+        m_compact = false;
+        ShowMainWindow();
+    });
 
     static ShellServices *services = nullptr;
     delete services;
@@ -501,6 +506,8 @@ void HMainFrame::currentPluginChanged(PluginSpec *spec)
 
 void HMainFrame::HideMainWindow()
 {
+    if (!m_shown)
+        return;
     reportButton(Quorix_Values::SystemButtonName::miniBtn, 1);
     setWindowOpacity(0);
     m_titleBar->hideTitleWidgets();
@@ -519,6 +526,8 @@ void HMainFrame::slotTitleBarSize()
 
 void HMainFrame::ShowMainWindow()
 {
+    if (!m_shown)
+        return;
     reportButton(Quorix_Values::SystemButtonName::miniBtn, 0);
     setWindowOpacity(1);
     m_floating->hide();

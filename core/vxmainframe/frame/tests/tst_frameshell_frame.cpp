@@ -179,8 +179,10 @@ void TestMainFrame::shortcutKeys()
     QVERIFY(f->floatingWindow()->isVisible());
     QTest::keyClick(f, Qt::Key_F2, Qt::ControlModifier);
     QVERIFY(!f->isCompact());
-    f->ShowMainWindow();
+    QVERIFY(f->floatingWindow()->isVisible()); // the shortcut only clears the flag
+    QTest::mouseDClick(f->floatingWindow(), Qt::LeftButton);
     QVERIFY(!f->floatingWindow()->isVisible());
+    QCOMPARE(f->windowOpacity(), 1.0);
 }
 
 void TestMainFrame::idleLockAndUnlock()

@@ -1,4 +1,4 @@
-// The shell's smaller pieces on their own: custom menu files, the
+// The shell's smaller widgets and files on their own: custom menu files, the
 // component gallery's lists and rights, the advertisement's links, the
 // downloaded settings and the shortcut key matching.
 
