@@ -15,6 +15,8 @@
 #include "../titlebar/titlebar.h"
 
 #include <vxbusinessdata/businessdatabase.h>
+#include <vxcfg/configmanager.h>
+#include <vxcfg/settingsdatabase.h>
 #include <vxcm/id.h>
 #include <vxcore/happlication.h>
 #include <vxcore/hcore.h>
@@ -777,9 +779,11 @@ void HMainFrame::closeWindowImpl()
         return;
     }
     // Everything written so far reaches the disk before the process ends:
-    // the settings and work databases commit each statement; the log
-    // writer is flushed here.
+    // the settings store and the work database commit each statement; the
+    // settings store is synced and the log writer flushed here.
     qDebug() << "HMainFrame::closeWindowImpl" << "quit app";
+    if (SettingsDatabase *settings = ConfigManager::instance()->settingsDatabase())
+        settings->sync();
     logExit(1);
     std::fflush(nullptr);
     ::_exit(0);
