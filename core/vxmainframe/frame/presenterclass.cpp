@@ -170,10 +170,7 @@ void PresenterClass::ProcAsyncCallBack(int result, QString, QVariant type, QVari
         emit signalMenuAlterReponse(rows.isEmpty() ? QVariant() : QVariant(rows.first()));
     } else if (t == Quorix_MsgType::menuConfigurationResponse) {
         emit signalReceiveResponse(type, body);
-        // The menu tables belong to the GUI thread.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [this, type, body] { ProcessMenuResponse(type, body); },
-            Qt::QueuedConnection);
+        ProcessMenuResponse(type, body);
     } else if (t == Quorix_MsgType::getUserProfileDataResponse) {
         CUnPackMessageCommon unpack;
         unpack.SetUnPackMsg(body, false);

@@ -37,7 +37,8 @@ public:
     void noteLoginRequest(const QString &clientMsgId, const QString &userId);
     bool isSessionOpen() const;
 
-    // Menu configuration (GUI thread).
+    // Menu configuration; runs on the GUI thread (a call from another
+    // thread is handed over to it).
     void ProcessMenuResponse(QVariant type, QVariant body);
     void extractSysMenuLayoutInfo(const QString &layoutText);
     void ProcessMenuUrl(const QString &layoutText, const QString &menuId);

@@ -17,7 +17,9 @@
 #include <vxdefine/quorix_values.h>
 #include <vxmsg/unpackmessagecommon.h>
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 #include <QJsonDocument>
 #include <QMutexLocker>
 
@@ -132,8 +134,16 @@ QStringList PresenterClass::preloadUrlList() const
     return m_preloadUrls;
 }
 
-void PresenterClass::ProcessMenuResponse(QVariant, QVariant body)
+void PresenterClass::ProcessMenuResponse(QVariant type, QVariant body)
 {
+    // The menu tables belong to the GUI thread: an answer that arrives on a
+    // delivery thread is handed over first.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(
+            app, [this, type, body] { ProcessMenuResponse(type, body); }, Qt::QueuedConnection);
+        return;
+    }
     CUnPackMessageCommon unpack;
     unpack.SetUnPackMsg(body, false);
     unpack.SetCurrentRow(0);

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 using namespace ShellFixture;
 using VxTesting::ScriptedBackEnd;
@@ -38,6 +39,7 @@ private slots:
     void loginAnswerOpensTheSessionOnce();
     void menuConfigurationFillsTablesAndWorkDatabase();
     void menuAnswerThatFailedChangesNothing();
+    void menuAnswerFromAnotherThreadWaitsForTheGuiThread();
     void profileLoad();
     void profileSaveKeepsTypesAndDecidesPerKey();
     void unlockAnswers_data();
@@ -158,6 +160,15 @@ void TestFramePresenter::menuAnswerThatFailedChangesNothing()
                                                                 menuRow("900", "9", "x")}));
     QCOMPARE(sysMenuMap.size(), before);
     QCOMPARE(loads.count(), 0);
+}
+
+void TestFramePresenter::menuAnswerFromAnotherThreadWaitsForTheGuiThread()
+{
+    const QVariant body = ScriptedBackEnd::packRows(menuAnswer({menuRow("950", "95", "线程")}));
+    std::thread worker([this, body] { m_presenter->ProcessMenuResponse(Quorix_MsgType::menuConfigurationResponse, body); });
+    worker.join();
+    QVERIFY(!sysMenuMap.contains("950")); // not touched from the worker
+    QTRY_VERIFY(sysMenuMap.contains("950"));
 }
 
 void TestFramePresenter::profileLoad()
