@@ -49,9 +49,23 @@ int LocalConnection::update(const HSqlQuery &statement)
         return -1;
     QSqlQuery query(database);
     bool batch = false;
-    if (!prepareStatement(query, statement.lastQuery(), statement.boundValues(), &batch)
-        || !execPrepared(query, batch)) {
+    if (!prepareStatement(query, statement.lastQuery(), statement.boundValues(), &batch)) {
         qCritical() << query.lastError().text() << query.lastQuery();
+        return -2;
+    }
+    // A batch runs as one transaction: one commit instead of one per row.
+    QSqlQuery transaction(database);
+    if (batch)
+        transaction.exec(QStringLiteral("begin"));
+    if (!execPrepared(query, batch)) {
+        qCritical() << query.lastError().text() << query.lastQuery();
+        if (batch)
+            transaction.exec(QStringLiteral("rollback"));
+        return -2;
+    }
+    if (batch && !transaction.exec(QStringLiteral("commit"))) {
+        qCritical() << transaction.lastError().text() << query.lastQuery();
+        transaction.exec(QStringLiteral("rollback"));
         return -2;
     }
     return 0;

@@ -27,6 +27,39 @@ void ScriptedBackEnd::queue(int code, const QList<Row> &rows)
     m_steps.append({code, rows});
 }
 
+void ScriptedBackEnd::queueAnswer(const QString &answerType, const QList<Row> &rows)
+{
+    QMutexLocker locker(&m_lock);
+    m_steps.append({0, rows, answerType});
+}
+
+void ScriptedBackEnd::queueFor(const QString &requestType, int code, const QList<Row> &rows)
+{
+    QMutexLocker locker(&m_lock);
+    m_steps.append({code, rows, QString(), requestType});
+}
+
+QVariant ScriptedBackEnd::packRows(const QList<Row> &rows)
+{
+    CPackMessageCommon pack;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            pack.AddRow();
+            pack.SetCurrentRow(pack.GetRowCount() - 1);
+        }
+        pack.AddRowVaule(rows.at(i));
+    }
+    return pack.GetPackedMsg(false);
+}
+
+void ScriptedBackEnd::push(const QString &type, const QList<Row> &rows)
+{
+    auto *msg = new CMessageCommon;
+    msg->SetType(type);
+    msg->SetMsg(packRows(rows));
+    Put(PluginID::PLUGINNET_GLOBALID, msg);
+}
+
 QList<ScriptedBackEnd::Row> ScriptedBackEnd::page(int total, const QList<Row> &data, const QString &position)
 {
     Row head{{Quorix_Fields::System::requestExeStatus, QStringLiteral("0")},
@@ -49,6 +82,12 @@ QList<ScriptedBackEnd::Row> ScriptedBackEnd::requests()
     return m_requests;
 }
 
+QList<QList<ScriptedBackEnd::Row>> ScriptedBackEnd::requestBodies()
+{
+    QMutexLocker locker(&m_lock);
+    return m_bodies;
+}
+
 int ScriptedBackEnd::pending()
 {
     QMutexLocker locker(&m_lock);
@@ -65,26 +104,24 @@ void ScriptedBackEnd::ProcMsg(QString source, QVariant type, QVariant body)
     {
         QMutexLocker locker(&m_lock);
         m_requests.append(first);
-        if (m_steps.isEmpty())
+        m_bodies.append(unpack.GetAllValue());
+        int index = -1;
+        for (int i = 0; i < m_steps.size() && index < 0; ++i)
+            if (m_steps.at(i).forType.isEmpty() || m_steps.at(i).forType == type.toString())
+                index = i;
+        if (index < 0)
             return;
-        step = m_steps.takeFirst();
+        step = m_steps.takeAt(index);
     }
     if (step.code == 1)
         return;
-    CPackMessageCommon pack;
     QList<Row> rows = step.rows.isEmpty() ? QList<Row>{Row()} : step.rows;
     rows[0].insert(Quorix_Fields::System::clientMsgID, first.value(Quorix_Fields::System::clientMsgID));
-    for (int i = 0; i < rows.size(); ++i) {
-        if (i > 0) {
-            pack.AddRow();
-            pack.SetCurrentRow(pack.GetRowCount() - 1);
-        }
-        pack.AddRowVaule(rows.at(i));
-    }
     auto *msg = new CMessageCommon;
-    msg->SetType(step.code == 2 ? QVariant(Quorix_MsgType::bussinessMsgReject) : type);
+    msg->SetType(step.code == 2 ? QVariant(Quorix_MsgType::bussinessMsgReject)
+                                : (step.answerType.isEmpty() ? type : QVariant(step.answerType)));
     msg->SetDstid(source);
-    msg->SetMsg(pack.GetPackedMsg(false));
+    msg->SetMsg(packRows(rows));
     Put(PluginID::PLUGINNET_GLOBALID, msg);
 }
 

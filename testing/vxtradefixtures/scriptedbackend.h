@@ -21,16 +21,29 @@ public:
     {
         int code = 0;
         QList<Row> rows;
+        QString answerType; // empty: the request's own type
+        QString forType;    // empty: any request
     };
 
     ScriptedBackEnd();
     ~ScriptedBackEnd() override;
 
     void queue(int code, const QList<Row> &rows = {});
+    // A step whose answer carries its own message type (a login request
+    // answered as "110001", a profile query as "126054").
+    void queueAnswer(const QString &answerType, const QList<Row> &rows);
+    // A step kept for the next request of one type (other requests pass it).
+    void queueFor(const QString &requestType, int code, const QList<Row> &rows = {});
+    // Sends a message of the back end's own (a rejection, a push) to the
+    // subscribers of its type.
+    void push(const QString &type, const QList<Row> &rows);
+    static QVariant packRows(const QList<Row> &rows);
     // A head line of a successful page and its data rows.
     static QList<Row> page(int total, const QList<Row> &data, const QString &position = QString());
     static Row failure(const QString &text);
     QList<Row> requests();
+    // Every row of each request, in arrival order.
+    QList<QList<Row>> requestBodies();
     int pending();
 
     void ProcMsg(QString source, QVariant type, QVariant body) override;
@@ -41,6 +54,7 @@ private:
     QMutex m_lock;
     QList<Step> m_steps;
     QList<Row> m_requests;
+    QList<QList<Row>> m_bodies;
 };
 
 } // namespace VxTesting
