@@ -24,13 +24,13 @@ ScriptedBackEnd::~ScriptedBackEnd()
 void ScriptedBackEnd::queue(int code, const QList<Row> &rows)
 {
     QMutexLocker locker(&m_lock);
-    m_steps.append({code, rows});
+    m_steps.append({code, rows, QString(), QString()});
 }
 
 void ScriptedBackEnd::queueAnswer(const QString &answerType, const QList<Row> &rows)
 {
     QMutexLocker locker(&m_lock);
-    m_steps.append({0, rows, answerType});
+    m_steps.append({0, rows, answerType, QString()});
 }
 
 void ScriptedBackEnd::queueFor(const QString &requestType, int code, const QList<Row> &rows)
