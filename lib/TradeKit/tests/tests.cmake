@@ -1,0 +1,2 @@
+vx_test(tst_tradekit_controls SOURCES tests/tst_tradekit_controls.cpp
+  LIBS TradeKit vxtradefixtures TIMEOUT 90)
