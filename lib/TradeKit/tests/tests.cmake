@@ -1,2 +1,4 @@
 vx_test(tst_tradekit_controls SOURCES tests/tst_tradekit_controls.cpp
   LIBS TradeKit vxtradefixtures TIMEOUT 90)
+vx_test(tst_tradekit_tables SOURCES tests/tst_tradekit_tables.cpp
+  LIBS TradeKit vxtradefixtures TIMEOUT 120)

@@ -1,0 +1,230 @@
+#include "dazazatreeview.h"
+#include "dazazatablecfgpanel.h"
+
+#include <TradeKit/tradekit.h>
+
+#include <TradeUtils/tradeutils.h>
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDebug>
+#include <QHeaderView>
+#include <QMenu>
+#include <QSet>
+#include <QTreeView>
+
+DazazaTreeView::DazazaTreeView(QWidget *parent) : VxTreeView(parent)
+{
+    m_cfg = new DazazaTableCfgFileAssist(this);
+    if (TradeUtils::IsCurUserSysAdmin())
+        SetMenuList({DazazaTableView::TableSetting});
+}
+
+int DazazaTreeView::getRealColNum(int section) const
+{
+    return section - (m_cfg->m_common.checkBoxShow ? 1 : 0);
+}
+
+void DazazaTreeView::SetTableName(const QString &name)
+{
+    m_cfg->SetCfgFileName(name);
+    if (m_cfg->m_common.cfgPanelAllowed) {
+        m_header = new DazazaHeaderView(Qt::Horizontal, this);
+        setVxTableHorizontalHeader(m_header);
+        m_header->InitContextMenu({DazazaHeaderView::HideColMenu, DazazaHeaderView::SettingMenu});
+        connect(m_header, &DazazaHeaderView::signalSettingTriggered, this, &DazazaTreeView::slotHeadSettingMenuTriggered);
+        connect(m_header, &DazazaHeaderView::signalHideColTriggered, this, &DazazaTreeView::slotHideColMenuTriggered);
+    }
+    applyCfg();
+    connect(this, &VxTreeView::signalSortIndicatorChanged, this, &DazazaTreeView::slotSortIndicatorChanged);
+    QHeaderView *header = getTreeView()->header();
+    connect(header, &QHeaderView::sectionMoved, this, &DazazaTreeView::slotSectionMoved);
+    connect(header, &QHeaderView::sectionResized, this, &DazazaTreeView::slotSectionResized);
+}
+
+QString DazazaTreeView::GetTableName() const
+{
+    return m_cfg->GetTabelName();
+}
+
+void DazazaTreeView::applyCfg()
+{
+    const TableCommonCfg &common = m_cfg->m_common;
+    QHeaderView *header = getTreeView()->header();
+    const bool blocked = header->blockSignals(true);
+    setColumnDefaultXMargin(common.xMargin);
+    setHeadDefaultXMargin(common.xMargin);
+    QList<QVariantMap> heads;
+    setHeadList(heads);
+    heads = m_cfg->GetHeadMapList();
+    setHeadList(heads);
+    const QList<int> keys = m_cfg->GetKeyColList();
+    if (!keys.isEmpty())
+        setKeyColumn(keys);
+    setViewSortable(common.sortOn);
+    setHeadSectionMovable(common.colMovable);
+    VxTreeView::setCheckBoxShow(common.checkBoxShow);
+    if (common.sortOn && common.sortRemember)
+        setSortIndicator(common.sortCol, Qt::SortOrder(common.sortOrder));
+    header->blockSignals(blocked);
+
+    int position = 0;
+    for (auto it = m_cfg->m_columns.cbegin(); it != m_cfg->m_columns.cend(); ++it, ++position) {
+        if (it->isHidden()) {
+            VxTreeView::setColumnShow(position, false);
+        } else if (it->width > 0) {
+            setColumnWidth(position, it->width);
+            VxTreeView::setColumnShow(position, true);
+        }
+        const int align = it->alignment == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                          : it->alignment == 1 ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                               : int(Qt::AlignCenter);
+        setHeadTextAlignment(position, align);
+        setColumnTextAlignment(position, align);
+    }
+    const int extras = common.checkBoxShow ? 1 : 0;
+    QList<int> working;
+    if (extras)
+        working << -1;
+    working << m_cfg->m_columns.keys();
+    const QMap<int, int> swaps = m_cfg->GetSwapIndexMap();
+    const bool blockedAgain = header->blockSignals(true);
+    for (auto it = swaps.cbegin(); it != swaps.cend(); ++it) {
+        const int target = it.key() + extras;
+        const int q = working.indexOf(it.value());
+        if (q < 0 || target >= working.size())
+            continue;
+        header->swapSections(target, q);
+        working.swapItemsAt(target, q);
+    }
+    header->blockSignals(blockedAgain);
+    setParentAndSubRowLinkColumnIndex(common.summaryCol);
+    postCfgInited();
+}
+
+void DazazaTreeView::postCfgInited() {}
+
+DazazaTableCfgPanel *DazazaTreeView::createTableCfgPanel()
+{
+    auto *panel = new DazazaTreeCfgPanel(this);
+    for (const char *name : {"label_serialNum", "comboBox_serialNumFormat", "checkBox_filterable"}) {
+        if (QWidget *w = panel->findChild<QWidget *>(QLatin1String(name)))
+            w->hide();
+    }
+    for (const char *name : {"label_sumCol", "widget_sumCol"}) {
+        if (QWidget *w = panel->findChild<QWidget *>(QLatin1String(name)))
+            w->show();
+    }
+    return panel;
+}
+
+void DazazaTreeView::slotHeadSettingMenuTriggered()
+{
+    if (!m_panel)
+        m_panel = createTableCfgPanel();
+    m_panel->SetManagerEnable(TradeUtils::IsCurUserSysAdmin());
+    m_panel->SetCfgName(m_cfg->GetTabelName());
+    m_panel->SetCommonCfg(m_cfg->m_common);
+    m_panel->SetTableCfg(m_cfg->m_columns);
+    if (m_panel->exec() != 1)
+        return;
+    m_cfg->m_columns = m_panel->GetTableCfg();
+    const TableCommonCfg edited = m_panel->GetCommonCfg();
+    if (!edited.dayVer.isEmpty())
+        m_cfg->m_common = edited;
+    m_cfg->UpdateIndexMap();
+    m_cfg->SaveAll();
+    const QList<QMap<int, QVariantMap>> rows = getViewData();
+    applyCfg();
+    updateRecordDataList(rows);
+}
+
+void DazazaTreeView::slotHideColMenuTriggered(int logicCol)
+{
+    if (!m_cfg->m_columns.contains(logicCol))
+        return;
+    if (m_cfg->IsColAnonymity(logicCol)) {
+        TradeKit::ShowErrorMsgBox(QStringLiteral("匿名列不支持隐藏！"), this);
+        return;
+    }
+    QSet<int> gone = QSet<int>::fromList(m_cfg->GetHiddenColList());
+    gone.unite(QSet<int>::fromList(m_cfg->GetAnonymityColList()));
+    if (gone.size() + 1 < m_cfg->m_columns.size()) {
+        m_cfg->SetColUserHidden(logicCol);
+        VxTreeView::setColumnShow(m_cfg->m_columns.keys().indexOf(logicCol), false);
+    } else {
+        TradeKit::ShowErrorMsgBox(QStringLiteral("必须至少保留显示一个非【序号】列！"), this);
+    }
+}
+
+void DazazaTreeView::slotSortIndicatorChanged()
+{
+    m_cfg->SetSortIndication(sortIndicatorSection(), sortIndicatorOrder());
+}
+
+void DazazaTreeView::slotSectionMoved(int, int oldCol, int newCol)
+{
+    const int extras = m_cfg->m_common.checkBoxShow ? 1 : 0;
+    m_cfg->MoveSections(oldCol - extras, newCol - extras);
+}
+
+void DazazaTreeView::slotSectionResized(int logical, int, int newSize)
+{
+    m_cfg->SetColWidth(getRealColNum(logical), newSize);
+}
+
+void DazazaTreeView::SetMenuList(const QList<DazazaTableView::MenuItem> &items,
+                                 const QList<CustomerMenuItem> &callerItems)
+{
+    if (!m_menu)
+        m_menu = new QMenu(this);
+    m_menu->clear();
+    for (DazazaTableView::MenuItem item : items) {
+        if (item == DazazaTableView::Separator)
+            m_menu->addSeparator();
+    }
+    if (TradeUtils::IsCurUserSysAdmin() || items.contains(DazazaTableView::TableSetting))
+        m_menu->addAction(QStringLiteral("表格设置"), this, &DazazaTreeView::slotHeadSettingMenuTriggered);
+    if (callerItems.isEmpty())
+        return;
+    if (!m_menu->actions().isEmpty())
+        m_menu->addSeparator();
+    for (const CustomerMenuItem &item : callerItems) {
+        QAction *action = m_menu->addAction(item.second);
+        action->setData(item.first);
+        connect(action, &QAction::triggered, this, [this, action]() {
+            const QMap<int, QVariantMap> record =
+                m_contextIndex.isValid() ? getRowData(m_contextIndex) : QMap<int, QVariantMap>();
+            emit signalCustomMenuTriggered(action->data().toString(), m_contextIndex, record);
+        });
+    }
+}
+
+void DazazaTreeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    qDebug().noquote() << "DazazaTreeView::contextMenuEvent" << underMouse() << (m_menu != nullptr);
+    if (!m_menu || !underMouse()) {
+        VxTreeView::contextMenuEvent(event);
+        return;
+    }
+    m_contextIndex = currentIndex();
+    m_menu->move(QCursor::pos());
+    m_menu->show();
+}
+
+void DazazaTreeView::setColumnShow(int column, bool show)
+{
+    VxTreeView::setColumnShow(column, show);
+    m_cfg->SetColumnShowHide(column, show);
+}
+
+void DazazaTreeView::setCheckBoxShow(bool show)
+{
+    VxTreeView::setCheckBoxShow(show);
+    m_cfg->m_common.checkBoxShow = show;
+}
+
+bool DazazaTreeView::checkBoxShow() const
+{
+    return m_cfg->m_common.checkBoxShow;
+}
