@@ -180,8 +180,11 @@ bool DazazaTableView::initTableViewByCfgInfo()
         setSortIndicator(common.sortCol, Qt::SortOrder(common.sortOrder));
     header->blockSignals(blocked);
 
+    // Widths set here come from the configuration: they are not written back.
+    const QMap<int, ColumnCfgStruct> configured = m_cfg->m_columns;
+    const bool widthsBlocked = header->blockSignals(true);
     int position = 0;
-    for (auto it = m_cfg->m_columns.cbegin(); it != m_cfg->m_columns.cend(); ++it, ++position) {
+    for (auto it = configured.cbegin(); it != configured.cend(); ++it, ++position) {
         if (it->isHidden()) {
             VxTableView::setColumnShow(position, false);
         } else if (it->width > 0) {
@@ -194,6 +197,8 @@ bool DazazaTableView::initTableViewByCfgInfo()
         if (!keys.isEmpty())
             setColumnFilterable(position, it->filterable);
     }
+
+    header->blockSignals(widthsBlocked);
 
     const int extras = extraColumns();
     QList<int> working;
@@ -236,10 +241,14 @@ void DazazaTableView::slotHeadSettingMenuTriggered()
     m_panel->SetTableCfg(m_cfg->m_columns);
     if (m_panel->exec() != 1)
         return;
-    m_cfg->m_columns = m_panel->GetTableCfg();
-    const TableCommonCfg edited = m_panel->GetCommonCfg();
-    if (!edited.dayVer.isEmpty())
-        m_cfg->m_common = edited;
+    acceptTableCfg(m_panel->GetTableCfg(), m_panel->GetCommonCfg());
+}
+
+void DazazaTableView::acceptTableCfg(const QMap<int, ColumnCfgStruct> &columns, const TableCommonCfg &common)
+{
+    m_cfg->m_columns = columns;
+    if (!common.dayVer.isEmpty())
+        m_cfg->m_common = common;
     m_cfg->UpdateIndexMap();
     m_cfg->SaveAll();
     const RecordList rows = getViewData();

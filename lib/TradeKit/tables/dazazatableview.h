@@ -89,6 +89,9 @@ public:
     DazazaTableCfgFileAssist *cfgAssist() const { return m_cfg; }
     DazazaHeaderView *dazazaHeader() const { return m_header; }
     QMenu *rowMenu() const { return m_menu; }
+    // Takes over a settings panel's result: saves it and applies it with
+    // the rows taken out and put back.
+    void acceptTableCfg(const QMap<int, ColumnCfgStruct> &columns, const TableCommonCfg &common);
     // Builds the export lines (caption line first) with the remark placed.
     QList<QStringList> exportLines() const;
 

@@ -68,8 +68,11 @@ void DazazaTreeView::applyCfg()
         setSortIndicator(common.sortCol, Qt::SortOrder(common.sortOrder));
     header->blockSignals(blocked);
 
+    // Widths set here come from the configuration: they are not written back.
+    const QMap<int, ColumnCfgStruct> configured = m_cfg->m_columns;
+    const bool widthsBlocked = header->blockSignals(true);
     int position = 0;
-    for (auto it = m_cfg->m_columns.cbegin(); it != m_cfg->m_columns.cend(); ++it, ++position) {
+    for (auto it = configured.cbegin(); it != configured.cend(); ++it, ++position) {
         if (it->isHidden()) {
             VxTreeView::setColumnShow(position, false);
         } else if (it->width > 0) {
@@ -82,6 +85,7 @@ void DazazaTreeView::applyCfg()
         setHeadTextAlignment(position, align);
         setColumnTextAlignment(position, align);
     }
+    header->blockSignals(widthsBlocked);
     const int extras = common.checkBoxShow ? 1 : 0;
     QList<int> working;
     if (extras)
