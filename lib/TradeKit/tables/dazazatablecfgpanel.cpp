@@ -160,6 +160,7 @@ void DazazaTableCfgPanel::buildForm()
     m_dayVer = new QLineEdit(m_common);
     m_dayVer->setObjectName(QStringLiteral("lineEdit_dayVer"));
     m_dayVer->setReadOnly(true);
+    m_dayVer->setFixedWidth(70);
     m_miniVer = new QLineEdit(m_common);
     m_miniVer->setObjectName(QStringLiteral("lineEdit_miniVer"));
     m_miniVer->setFixedWidth(20);
