@@ -4,6 +4,8 @@
 #include <TradeKit/dazazaaccountcombobox.h>
 #include <TradeKit/dazazacombobox.h>
 #include <TradeKit/dazazadateedit.h>
+#include <TradeKit/dazazaexecwidget.h>
+#include <TradeKit/tradekit.h>
 #include <TradeKit/dazazalabels.h>
 #include <TradeKit/dazazapushbutton.h>
 #include <TradeKit/dazazaradiogroup.h>
@@ -55,6 +57,23 @@ void answerBox(VxTesting::ModalResponder &responder, QStringList *texts, bool ac
             accept ? dlg->accept() : dlg->reject();
     });
 }
+
+// A panel with a changeable size and title.
+class Panel : public DazazaExecWidget
+{
+public:
+    QSize wanted = QSize(200, 100);
+    QString caption = QStringLiteral("one");
+    bool modal = true;
+    bool resizable = false;
+
+protected:
+    QSize fixedSize() override { return wanted; }
+    QString title() override { return caption; }
+    bool widgetModal() override { return modal; }
+    bool sizeCanChange() override { return resizable; }
+    bool titleCanChange() override { return true; }
+};
 
 tagUserAccountInfo account(const QString &trading, const QString &fund, const QString &name,
                            const QString &pass = QStringLiteral("1"))
@@ -663,6 +682,70 @@ private slots:
         QCOMPARE(buttons.GetCurrentCheckedIndex(&ok), -1);
         buttons.SetEmptyBtnDisable(true);
         QVERIFY(!buttons.buttons().at(0)->isEnabled());
+    }
+
+    void messageBoxes()
+    {
+        VxTesting::ModalResponder responder;
+        int focus = -1;
+        QString title;
+        auto peek = [&](bool accept) {
+            responder.answerNext([&focus, &title, accept](QWidget *w) {
+                auto *box = qobject_cast<VxMessageBox *>(w);
+                focus = box->defaultFocusButton();
+                title = box->title();
+                accept ? box->accept() : box->reject();
+            });
+        };
+        peek(true);
+        QCOMPARE(TradeKit::ShowQuestionMsgBox(QStringLiteral("q"), nullptr, 2), 1);
+        QCOMPARE(focus, 2);
+        QCOMPARE(title, QStringLiteral("询问"));
+        peek(false);
+        QCOMPARE(TradeKit::ShowQuestionMsgBox(QStringLiteral("q"), nullptr, 7), 0);
+        QVERIFY(focus != 2);
+        peek(true);
+        TradeKit::ShowErrorMsgBox(QStringLiteral("e"));
+        QCOMPARE(title, QStringLiteral("错误"));
+
+        // The exec panel keeps its dialog; a changed title shows, a fixed size stays.
+        QWidget host;
+        host.resize(600, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto *panel = new Panel;
+        panel->setParent(&host);
+        emit panel->signalAccepcted(); // before the first exec: nothing
+        responder.acceptNext();
+        QCOMPARE(panel->exec(), 1);
+        VxDialog *dialog = panel->dialog();
+        QVERIFY(dialog);
+        const QSize first = dialog->size();
+        panel->wanted = QSize(400, 300);
+        panel->caption = QStringLiteral("two");
+        QTest::qWait(20); // the responder sees the dialog close before it opens again
+        responder.rejectNext();
+        QCOMPARE(panel->exec(), 0);
+        QCOMPARE(panel->dialog(), dialog);
+        QCOMPARE(dialog->size(), first);
+        panel->resizable = true;
+        QTest::qWait(20);
+        responder.acceptNext();
+        panel->exec();
+        QCOMPARE(panel->QWidget::size(), QSize(400, 300));
+
+        auto *loose = new Panel;
+        loose->setParent(&host);
+        loose->modal = false;
+        QCOMPARE(loose->exec(), 0);
+        QVERIFY(loose->dialog()->isVisible());
+        QVERIFY(loose->dialog()->windowFlags() & Qt::WindowStaysOnTopHint);
+        emit loose->signalAccepcted();
+        QVERIFY(!loose->dialog()->isVisible());
+
+        warningDialog warn(QStringLiteral("绑定？"), QStringLiteral("t"));
+        responder.answerNext([](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("pushButton_ensure"))->click(); });
+        QCOMPARE(warn.exec(), 1);
     }
 
     void labels()
