@@ -60,6 +60,21 @@ bool stepKey(QAbstractSpinBox *box, QLineEdit *edit, bool sideSwitch, QKeyEvent 
     }
 }
 
+// The line-edit variants drop the step keys: "+", "-", Up and Down.
+bool dropStepKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString removeAll(QString text, const QString &part)
 {
     if (!part.isEmpty())
@@ -215,16 +230,8 @@ DazazaNumLineEdit::DazazaNumLineEdit(QWidget *parent) : DazazaSpinBox(parent, 1,
 
 void DazazaNumLineEdit::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Minus:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        event->accept();
-        return;
-    default:
+    if (!dropStepKey(event))
         QAbstractSpinBox::keyPressEvent(event);
-    }
 }
 
 void DazazaNumLineEdit::wheelEvent(QWheelEvent *event)
@@ -393,16 +400,8 @@ DazazaDecimalLineEdit::DazazaDecimalLineEdit(QWidget *parent) : DazazaDoubleSpin
 
 void DazazaDecimalLineEdit::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Minus:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        event->accept();
-        return;
-    default:
+    if (!dropStepKey(event))
         QAbstractSpinBox::keyPressEvent(event);
-    }
 }
 
 void DazazaDecimalLineEdit::wheelEvent(QWheelEvent *event)

@@ -1,4 +1,5 @@
 #include "dazazatableview.h"
+#include "dazazacfgapply_p.h"
 #include "dazazatablecfgpanel.h"
 
 #include <TradeKit/tradekit.h>
@@ -17,19 +18,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSet>
 #include <QTableView>
 
 namespace {
-Qt::Alignment alignmentOf(int code)
-{
-    if (code == 0)
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    if (code == 1)
-        return Qt::AlignRight | Qt::AlignVCenter;
-    return Qt::AlignCenter;
-}
-
 QList<QMap<QString, QVariantMap>> keyedByText(const QList<QMap<int, QVariantMap>> &rows)
 {
     QList<QMap<QString, QVariantMap>> out;
@@ -180,44 +171,20 @@ bool DazazaTableView::initTableViewByCfgInfo()
         setSortIndicator(common.sortCol, Qt::SortOrder(common.sortOrder));
     header->blockSignals(blocked);
 
-    // Widths set here come from the configuration: they are not written back.
-    const QMap<int, ColumnCfgStruct> configured = m_cfg->m_columns;
-    const bool widthsBlocked = header->blockSignals(true);
-    int position = 0;
-    for (auto it = configured.cbegin(); it != configured.cend(); ++it, ++position) {
-        if (it->isHidden()) {
-            VxTableView::setColumnShow(position, false);
-        } else if (it->width > 0) {
-            setColumnWidth(position, it->width);
-            VxTableView::setColumnShow(position, true);
-        }
-        const int align = int(alignmentOf(it->alignment));
-        setHeadTextAlignment(position, align);
-        setColumnTextAlignment(position, align);
-        if (!keys.isEmpty())
-            setColumnFilterable(position, it->filterable);
-    }
-
-    header->blockSignals(widthsBlocked);
-
-    const int extras = extraColumns();
-    QList<int> working;
-    for (int i = 0; i < extras; ++i)
-        working << -1;
-    working << m_cfg->m_columns.keys();
-    const QMap<int, int> swaps = m_cfg->GetSwapIndexMap();
-    const bool blockedAgain = header->blockSignals(true);
-    for (auto it = swaps.cbegin(); it != swaps.cend(); ++it) {
-        const int target = it.key() + extras;
-        const int q = working.indexOf(it.value());
-        if (q < 0 || target >= working.size())
-            continue;
-        header->swapSections(target, q);
-        if (VxHeaderView *summary = getSummaryHeadView())
-            summary->swapSections(target, q);
-        working.swapItemsAt(target, q);
-    }
-    header->blockSignals(blockedAgain);
+    const bool filterable = !keys.isEmpty();
+    DazazaCfgApply::applyColumns(*m_cfg, header, getSummaryHeadView(), extraColumns(),
+                                 [this, filterable](int position, const ColumnCfgStruct &cfg, int alignment) {
+                                     if (cfg.isHidden()) {
+                                         VxTableView::setColumnShow(position, false);
+                                     } else if (cfg.width > 0) {
+                                         setColumnWidth(position, cfg.width);
+                                         VxTableView::setColumnShow(position, true);
+                                     }
+                                     setHeadTextAlignment(position, alignment);
+                                     setColumnTextAlignment(position, alignment);
+                                     if (filterable)
+                                         setColumnFilterable(position, cfg.filterable);
+                                 });
     postCfgInited();
     return true;
 }
@@ -258,20 +225,8 @@ void DazazaTableView::acceptTableCfg(const QMap<int, ColumnCfgStruct> &columns, 
 
 void DazazaTableView::slotHideColMenuTriggered(int column)
 {
-    if (!m_cfg->m_columns.contains(column))
-        return;
-    if (m_cfg->IsColAnonymity(column)) {
-        TradeKit::ShowErrorMsgBox(QStringLiteral("匿名列不支持隐藏！"), this);
-        return;
-    }
-    QSet<int> gone = QSet<int>::fromList(m_cfg->GetHiddenColList());
-    gone.unite(QSet<int>::fromList(m_cfg->GetAnonymityColList()));
-    if (gone.size() + 1 < m_cfg->m_columns.size()) {
-        m_cfg->SetColUserHidden(column);
-        VxTableView::setColumnShow(m_cfg->m_columns.keys().indexOf(column), false);
-    } else {
-        TradeKit::ShowErrorMsgBox(QStringLiteral("必须至少保留显示一个非【序号】列！"), this);
-    }
+    DazazaCfgApply::hideColumnByUser(*m_cfg, column, this,
+                                     [this](int position) { VxTableView::setColumnShow(position, false); });
 }
 
 void DazazaTableView::SetMenuList(const QList<MenuItem> &items, const QList<CustomerMenuItem> &callerItems)

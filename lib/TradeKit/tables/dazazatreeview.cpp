@@ -1,4 +1,5 @@
 #include "dazazatreeview.h"
+#include "dazazacfgapply_p.h"
 #include "dazazatablecfgpanel.h"
 
 #include <TradeKit/tradekit.h>
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QMenu>
-#include <QSet>
 #include <QTreeView>
 
 DazazaTreeView::DazazaTreeView(QWidget *parent) : VxTreeView(parent)
@@ -68,40 +68,17 @@ void DazazaTreeView::applyCfg()
         setSortIndicator(common.sortCol, Qt::SortOrder(common.sortOrder));
     header->blockSignals(blocked);
 
-    // Widths set here come from the configuration: they are not written back.
-    const QMap<int, ColumnCfgStruct> configured = m_cfg->m_columns;
-    const bool widthsBlocked = header->blockSignals(true);
-    int position = 0;
-    for (auto it = configured.cbegin(); it != configured.cend(); ++it, ++position) {
-        if (it->isHidden()) {
-            VxTreeView::setColumnShow(position, false);
-        } else if (it->width > 0) {
-            setColumnWidth(position, it->width);
-            VxTreeView::setColumnShow(position, true);
-        }
-        const int align = it->alignment == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter)
-                          : it->alignment == 1 ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                               : int(Qt::AlignCenter);
-        setHeadTextAlignment(position, align);
-        setColumnTextAlignment(position, align);
-    }
-    header->blockSignals(widthsBlocked);
-    const int extras = common.checkBoxShow ? 1 : 0;
-    QList<int> working;
-    if (extras)
-        working << -1;
-    working << m_cfg->m_columns.keys();
-    const QMap<int, int> swaps = m_cfg->GetSwapIndexMap();
-    const bool blockedAgain = header->blockSignals(true);
-    for (auto it = swaps.cbegin(); it != swaps.cend(); ++it) {
-        const int target = it.key() + extras;
-        const int q = working.indexOf(it.value());
-        if (q < 0 || target >= working.size())
-            continue;
-        header->swapSections(target, q);
-        working.swapItemsAt(target, q);
-    }
-    header->blockSignals(blockedAgain);
+    DazazaCfgApply::applyColumns(*m_cfg, header, nullptr, common.checkBoxShow ? 1 : 0,
+                                 [this](int position, const ColumnCfgStruct &cfg, int alignment) {
+                                     if (cfg.isHidden()) {
+                                         VxTreeView::setColumnShow(position, false);
+                                     } else if (cfg.width > 0) {
+                                         setColumnWidth(position, cfg.width);
+                                         VxTreeView::setColumnShow(position, true);
+                                     }
+                                     setHeadTextAlignment(position, alignment);
+                                     setColumnTextAlignment(position, alignment);
+                                 });
     setParentAndSubRowLinkColumnIndex(common.summaryCol);
     postCfgInited();
 }
@@ -145,20 +122,8 @@ void DazazaTreeView::slotHeadSettingMenuTriggered()
 
 void DazazaTreeView::slotHideColMenuTriggered(int logicCol)
 {
-    if (!m_cfg->m_columns.contains(logicCol))
-        return;
-    if (m_cfg->IsColAnonymity(logicCol)) {
-        TradeKit::ShowErrorMsgBox(QStringLiteral("匿名列不支持隐藏！"), this);
-        return;
-    }
-    QSet<int> gone = QSet<int>::fromList(m_cfg->GetHiddenColList());
-    gone.unite(QSet<int>::fromList(m_cfg->GetAnonymityColList()));
-    if (gone.size() + 1 < m_cfg->m_columns.size()) {
-        m_cfg->SetColUserHidden(logicCol);
-        VxTreeView::setColumnShow(m_cfg->m_columns.keys().indexOf(logicCol), false);
-    } else {
-        TradeKit::ShowErrorMsgBox(QStringLiteral("必须至少保留显示一个非【序号】列！"), this);
-    }
+    DazazaCfgApply::hideColumnByUser(*m_cfg, logicCol, this,
+                                     [this](int position) { VxTreeView::setColumnShow(position, false); });
 }
 
 void DazazaTreeView::slotSortIndicatorChanged()
