@@ -1,6 +1,10 @@
 #include "dazazacfgapply_p.h"
 
+#include <TradeKit/dazazatablecfgpanel.h>
+#include <TradeKit/dazazatableview.h>
 #include <TradeKit/tradekit.h>
+
+#include <TradeUtils/tradeutils.h>
 
 #include <QHeaderView>
 #include <QSet>
@@ -43,6 +47,32 @@ void applyColumns(const DazazaTableCfgFileAssist &cfg, QHeaderView *header, QHea
         working.swapItemsAt(target, q);
     }
     header->blockSignals(blocked);
+}
+
+DazazaHeaderView *makeHeader(QWidget *view)
+{
+    auto *header = new DazazaHeaderView(Qt::Horizontal, view);
+    header->InitContextMenu({DazazaHeaderView::HideColMenu, DazazaHeaderView::SettingMenu});
+    return header;
+}
+
+bool runPanel(DazazaTableCfgPanel &panel, const DazazaTableCfgFileAssist &cfg)
+{
+    panel.SetManagerEnable(TradeUtils::IsCurUserSysAdmin());
+    panel.SetCfgName(cfg.GetTabelName());
+    panel.SetCommonCfg(cfg.m_common);
+    panel.SetTableCfg(cfg.m_columns);
+    return panel.exec() == 1;
+}
+
+void takeOver(DazazaTableCfgFileAssist &cfg, const QMap<int, ColumnCfgStruct> &columns,
+              const TableCommonCfg &common)
+{
+    cfg.m_columns = columns;
+    if (!common.dayVer.isEmpty())
+        cfg.m_common = common;
+    cfg.UpdateIndexMap();
+    cfg.SaveAll();
 }
 
 void hideColumnByUser(DazazaTableCfgFileAssist &cfg, int column, QWidget *parent,

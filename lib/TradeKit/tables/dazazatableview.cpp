@@ -121,9 +121,8 @@ void DazazaTableView::SetTableName(const QString &name)
 {
     m_cfg->SetCfgFileName(name);
     if (m_cfg->m_common.cfgPanelAllowed) {
-        m_header = new DazazaHeaderView(Qt::Horizontal, this);
+        m_header = DazazaCfgApply::makeHeader(this);
         setVxTableHorizontalHeader(m_header);
-        m_header->InitContextMenu({DazazaHeaderView::HideColMenu, DazazaHeaderView::SettingMenu});
         connect(m_header, &DazazaHeaderView::signalSettingTriggered, this,
                 &DazazaTableView::slotHeadSettingMenuTriggered);
         connect(m_header, &DazazaHeaderView::signalHideColTriggered, this, &DazazaTableView::slotHideColMenuTriggered);
@@ -152,23 +151,11 @@ bool DazazaTableView::initTableViewByCfgInfo()
     const TableCommonCfg &common = m_cfg->m_common;
     QHeaderView *header = getTableView()->horizontalHeader();
     const bool blocked = header->blockSignals(true);
-    setColumnDefaultXMargin(common.xMargin);
-    setHeadDefaultXMargin(common.xMargin);
-    QList<QVariantMap> heads;
-    setHeadList(heads);
-    heads = m_cfg->GetHeadMapList();
-    setHeadList(heads);
+    DazazaCfgApply::applyCommon(static_cast<VxTableView *>(this), *m_cfg);
     const QList<int> keys = m_cfg->GetKeyColList();
-    if (!keys.isEmpty())
-        setKeyColumn(keys);
     setSerialNumberColumnPropety(VxViewModel::SerialNumColumnOrder(common.serialFormat));
-    setViewSortable(common.sortOn);
     if (!keys.isEmpty())
         setViewFilterable(common.filterable);
-    setHeadSectionMovable(common.colMovable);
-    VxTableView::setCheckBoxShow(common.checkBoxShow);
-    if (common.sortOn && common.sortRemember)
-        setSortIndicator(common.sortCol, Qt::SortOrder(common.sortOrder));
     header->blockSignals(blocked);
 
     const bool filterable = !keys.isEmpty();
@@ -202,22 +189,14 @@ void DazazaTableView::slotHeadSettingMenuTriggered()
 {
     if (!m_panel)
         m_panel = createTableCfgPanel();
-    m_panel->SetManagerEnable(TradeUtils::IsCurUserSysAdmin());
-    m_panel->SetCfgName(m_cfg->GetTabelName());
-    m_panel->SetCommonCfg(m_cfg->m_common);
-    m_panel->SetTableCfg(m_cfg->m_columns);
-    if (m_panel->exec() != 1)
+    if (!DazazaCfgApply::runPanel(*m_panel, *m_cfg))
         return;
     acceptTableCfg(m_panel->GetTableCfg(), m_panel->GetCommonCfg());
 }
 
 void DazazaTableView::acceptTableCfg(const QMap<int, ColumnCfgStruct> &columns, const TableCommonCfg &common)
 {
-    m_cfg->m_columns = columns;
-    if (!common.dayVer.isEmpty())
-        m_cfg->m_common = common;
-    m_cfg->UpdateIndexMap();
-    m_cfg->SaveAll();
+    DazazaCfgApply::takeOver(*m_cfg, columns, common);
     const RecordList rows = getViewData();
     initTableViewByCfgInfo();
     updateRecordDataList(rows);

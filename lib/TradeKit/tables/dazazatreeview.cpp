@@ -29,9 +29,8 @@ void DazazaTreeView::SetTableName(const QString &name)
 {
     m_cfg->SetCfgFileName(name);
     if (m_cfg->m_common.cfgPanelAllowed) {
-        m_header = new DazazaHeaderView(Qt::Horizontal, this);
+        m_header = DazazaCfgApply::makeHeader(this);
         setVxTableHorizontalHeader(m_header);
-        m_header->InitContextMenu({DazazaHeaderView::HideColMenu, DazazaHeaderView::SettingMenu});
         connect(m_header, &DazazaHeaderView::signalSettingTriggered, this, &DazazaTreeView::slotHeadSettingMenuTriggered);
         connect(m_header, &DazazaHeaderView::signalHideColTriggered, this, &DazazaTreeView::slotHideColMenuTriggered);
     }
@@ -52,20 +51,7 @@ void DazazaTreeView::applyCfg()
     const TableCommonCfg &common = m_cfg->m_common;
     QHeaderView *header = getTreeView()->header();
     const bool blocked = header->blockSignals(true);
-    setColumnDefaultXMargin(common.xMargin);
-    setHeadDefaultXMargin(common.xMargin);
-    QList<QVariantMap> heads;
-    setHeadList(heads);
-    heads = m_cfg->GetHeadMapList();
-    setHeadList(heads);
-    const QList<int> keys = m_cfg->GetKeyColList();
-    if (!keys.isEmpty())
-        setKeyColumn(keys);
-    setViewSortable(common.sortOn);
-    setHeadSectionMovable(common.colMovable);
-    VxTreeView::setCheckBoxShow(common.checkBoxShow);
-    if (common.sortOn && common.sortRemember)
-        setSortIndicator(common.sortCol, Qt::SortOrder(common.sortOrder));
+    DazazaCfgApply::applyCommon(static_cast<VxTreeView *>(this), *m_cfg);
     header->blockSignals(blocked);
 
     DazazaCfgApply::applyColumns(*m_cfg, header, nullptr, common.checkBoxShow ? 1 : 0,
@@ -103,18 +89,9 @@ void DazazaTreeView::slotHeadSettingMenuTriggered()
 {
     if (!m_panel)
         m_panel = createTableCfgPanel();
-    m_panel->SetManagerEnable(TradeUtils::IsCurUserSysAdmin());
-    m_panel->SetCfgName(m_cfg->GetTabelName());
-    m_panel->SetCommonCfg(m_cfg->m_common);
-    m_panel->SetTableCfg(m_cfg->m_columns);
-    if (m_panel->exec() != 1)
+    if (!DazazaCfgApply::runPanel(*m_panel, *m_cfg))
         return;
-    m_cfg->m_columns = m_panel->GetTableCfg();
-    const TableCommonCfg edited = m_panel->GetCommonCfg();
-    if (!edited.dayVer.isEmpty())
-        m_cfg->m_common = edited;
-    m_cfg->UpdateIndexMap();
-    m_cfg->SaveAll();
+    DazazaCfgApply::takeOver(*m_cfg, m_panel->GetTableCfg(), m_panel->GetCommonCfg());
     const QList<QMap<int, QVariantMap>> rows = getViewData();
     applyCfg();
     updateRecordDataList(rows);
