@@ -181,9 +181,9 @@ void DazazaFramedFrame::rebuildStyleSheet()
 {
     QString body = QStringLiteral("border: none");
     if (m_borderSize != 0 && m_borderColour.isValid() && m_sides != 0) {
-        const QString spec = QStringLiteral("%1px solid %2;").arg(m_borderSize).arg(m_borderColour.name());
+        const QString line = QStringLiteral("%1px solid %2;").arg(m_borderSize).arg(m_borderColour.name());
         if (m_sides == 15) {
-            body = QStringLiteral("border:") + spec;
+            body = QStringLiteral("border:") + line;
         } else {
             body.clear();
             const QList<QPair<int, QString>> order{
@@ -191,7 +191,7 @@ void DazazaFramedFrame::rebuildStyleSheet()
                 {2, QStringLiteral("border-top:")}, {8, QStringLiteral("border-bottom:")}};
             for (const auto &side : order) {
                 if (m_sides & side.first)
-                    body += side.second + spec;
+                    body += side.second + line;
             }
         }
     }

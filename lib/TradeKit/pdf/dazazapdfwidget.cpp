@@ -211,7 +211,8 @@ DazazaPdfWidget::DazazaPdfWidget(QWidget *parent) : QWidget(parent)
     m_scroll = new QScrollArea;
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setWidget(m_pageLabel);
-    m_scroll->installEventFilter(this);
+    // The wheel reaches the page through the scroll area's viewport; filtering
+    // there alone keeps a step that bubbles up from being handled twice.
     m_scroll->viewport()->installEventFilter(this);
     m_stack = new QStackedWidget(this);
     m_stack->addWidget(m_scroll);
@@ -329,7 +330,7 @@ void DazazaPdfWidget::previousPage()
 
 bool DazazaPdfWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_scroll || watched == m_scroll->viewport()) && event->type() == QEvent::Wheel && m_document) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel && m_document) {
         auto *wheel = static_cast<QWheelEvent *>(event);
         const int delta = wheel->angleDelta().y();
         if (wheel->modifiers() == Qt::ControlModifier) {

@@ -413,6 +413,13 @@ private slots:
         QVERIFY(viewer.OpenDocumentByFlow(makePdf(2, QPageSize::A8)));
         QCOMPARE(viewer.currentPageIndex(), 0);
         QCOMPARE(viewer.zoom(), zoom);
+        // A page that fits the view flips with every step, once per step.
+        wheel(target, -120);
+        QCOMPARE(viewer.currentPageIndex(), 1);
+        wheel(target, -120);
+        QCOMPARE(viewer.currentPageIndex(), 1);
+        wheel(target, 120);
+        QCOMPARE(viewer.currentPageIndex(), 0);
         QVERIFY(!viewer.OpenDocumentByFlow(QByteArray()));
         QVERIFY(!viewer.messageShown());
         QVERIFY(!viewer.OpenDocumentByFlow(QByteArray("%PDF-1.4 garbage \x01\x02\x03", 22)));
