@@ -24,7 +24,7 @@ PACKAGES=(
   # scripting
   python3-dev python3-openpyxl
   # tests and benchmarks
-  libgtest-dev libbenchmark-dev xvfb xauth fonts-noto-cjk poppler-utils
+  libgtest-dev libbenchmark-dev xvfb xauth fonts-noto-cjk poppler-utils zbar-tools
   # certificates made at test time (HTTPS test server)
   openssl
   # fuzzing (scripts/fuzz.sh): clang and its libFuzzer runtime

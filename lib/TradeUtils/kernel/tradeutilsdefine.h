@@ -13,7 +13,7 @@
 #include <QVariant>
 
 // How quantities and amounts are grouped for display.
-enum ShowType { GroupByThree = 0, GroupByFour = 1 };
+enum ShowType { GroupByThree = 0, GroupByFour = 1, NoGrouping = 2 };
 
 // What happens to digits beyond the wanted decimals.
 enum DecimalDigitsDealType { DigitsFloor = 0, DigitsRound = 1, DigitsCeil = 2 };
