@@ -84,8 +84,10 @@ void hideColumnByUser(DazazaTableCfgFileAssist &cfg, int column, QWidget *parent
         TradeKit::ShowErrorMsgBox(QStringLiteral("匿名列不支持隐藏！"), parent);
         return;
     }
-    QSet<int> gone = QSet<int>::fromList(cfg.GetHiddenColList());
-    gone.unite(QSet<int>::fromList(cfg.GetAnonymityColList()));
+    const QList<int> hidden = cfg.GetHiddenColList();
+    const QList<int> anonymous = cfg.GetAnonymityColList();
+    QSet<int> gone(hidden.begin(), hidden.end());
+    gone.unite(QSet<int>(anonymous.begin(), anonymous.end()));
     if (gone.size() + 1 < cfg.m_columns.size()) {
         cfg.SetColUserHidden(column);
         hide(cfg.m_columns.keys().indexOf(column));

@@ -369,8 +369,8 @@ private slots:
 
         QVERIFY(viewer.OpenLocalDocument(path));
         QVERIFY(!viewer.messageShown());
-        QVERIFY(!viewer.pageLabel()->pixmap()->isNull());
-        const int width1 = viewer.pageLabel()->pixmap()->width();
+        QVERIFY(!viewer.pageLabel()->pixmap(Qt::ReturnByValue).isNull());
+        const int width1 = viewer.pageLabel()->pixmap(Qt::ReturnByValue).width();
         QScrollBar *bar = viewer.scrollArea()->verticalScrollBar();
         QWidget *target = viewer.scrollArea()->viewport();
 
@@ -395,11 +395,11 @@ private slots:
 
         // Zoom limits, on a small page so that large zooms stay cheap.
         QVERIFY(viewer.OpenDocumentByFlow(makePdf(1, QPageSize::A8)));
-        const int smallWidth = viewer.pageLabel()->pixmap()->width();
+        const int smallWidth = viewer.pageLabel()->pixmap(Qt::ReturnByValue).width();
         for (int i = 0; i < 10; ++i)
             wheel(target, 120, Qt::ControlModifier);
         QVERIFY(qAbs(viewer.zoom() - 2.0f) < 0.01f);
-        QVERIFY(viewer.pageLabel()->pixmap()->width() > smallWidth * 1.9);
+        QVERIFY(viewer.pageLabel()->pixmap(Qt::ReturnByValue).width() > smallWidth * 1.9);
         QVERIFY(width1 > smallWidth);
         for (int i = 0; i < 100; ++i)
             wheel(target, 120, Qt::ControlModifier);
