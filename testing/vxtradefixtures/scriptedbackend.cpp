@@ -55,6 +55,28 @@ int ScriptedBackEnd::pending()
     return m_steps.size();
 }
 
+QList<ScriptedBackEnd::Message> ScriptedBackEnd::messages()
+{
+    QMutexLocker locker(&m_lock);
+    return m_messages;
+}
+
+QList<ScriptedBackEnd::Message> ScriptedBackEnd::messages(const QString &type)
+{
+    QList<Message> found;
+    for (const Message &m : messages()) {
+        if (m.type == type)
+            found.append(m);
+    }
+    return found;
+}
+
+void ScriptedBackEnd::setUnanswered(const QStringList &types)
+{
+    QMutexLocker locker(&m_lock);
+    m_unanswered = types;
+}
+
 void ScriptedBackEnd::ProcMsg(QString source, QVariant type, QVariant body)
 {
     CUnPackMessageCommon unpack;
@@ -65,6 +87,9 @@ void ScriptedBackEnd::ProcMsg(QString source, QVariant type, QVariant body)
     {
         QMutexLocker locker(&m_lock);
         m_requests.append(first);
+        m_messages.append({type.toString(), unpack.GetAllValue()});
+        if (m_unanswered.contains(type.toString()))
+            return;
         if (m_steps.isEmpty())
             return;
         step = m_steps.takeFirst();
