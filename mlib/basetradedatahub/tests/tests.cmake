@@ -14,3 +14,7 @@ vx_test(tst_basetradedatahub_fastdb
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_fastdb.cpp
   LIBS basetradedatahub vxcore vxappfolder Qt5::Sql)
 add_dependencies(tst_basetradedatahub_fastdb tst_fastdb_peer)
+
+vx_test(tst_basetradedatahub_requests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_requests.cpp
+  LIBS basetradedatahub vxcore vxbusinessdata vxwidget vxtradefixtures)
