@@ -18,3 +18,7 @@ add_dependencies(tst_basetradedatahub_fastdb tst_fastdb_peer)
 vx_test(tst_basetradedatahub_requests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_requests.cpp
   LIBS basetradedatahub vxcore vxbusinessdata vxwidget vxtradefixtures)
+
+vx_test(tst_basetradedatahub_process
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_process.cpp
+  LIBS basetradedatahub vxbusinessdata vxdatabase)
