@@ -40,13 +40,10 @@ DazazaMsgHandlerThread::DazazaMsgHandlerThread(DazazaThreadPool *pool)
 
 DazazaMsgHandlerThread::~DazazaMsgHandlerThread()
 {
+    // Items still queued are dropped with their route holds: a thread goes
+    // only at process exit, when the centre itself may be gone.
     stop();
     wait();
-    QMutexLocker locker(&m_queueLock);
-    for (const DazazaMsgItem &item : m_queue) {
-        if (item.routeSerial)
-            TradeMsgCenterImpl::releaseRoute(item.routeSerial);
-    }
 }
 
 void DazazaMsgHandlerThread::stop()

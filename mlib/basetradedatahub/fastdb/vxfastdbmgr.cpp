@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
+#include <QPointer>
 
 #include <cstdlib>
 #include <cstring>
@@ -76,13 +77,17 @@ int FastdbStringPool::used() const
 struct VxFastDBMgr::ThreadContext
 {
     FastdbStringPool pool;
-    bool attached = false;
+    // The managers this thread is attached to.
+    QList<QPointer<VxFastDBMgr>> attached;
 
     ~ThreadContext()
     {
-        // A thread that ends leaves the database with a commit.
-        if (attached)
-            VxFastDBMgr::instance()->detachContext(*this);
+        // A thread that ends leaves every database with a commit.
+        const QList<QPointer<VxFastDBMgr>> managers = attached;
+        for (const QPointer<VxFastDBMgr> &mgr : managers) {
+            if (mgr)
+                mgr->detachContext(*this);
+        }
     }
 };
 
@@ -309,10 +314,10 @@ bool VxFastDBMgr::attach()
     if (closed || !db)
         return false;
     ThreadContext &context = threadContext();
-    if (!context.attached) {
+    if (!context.attached.contains(this)) {
         if (!db->attach())
             return false;
-        context.attached = true;
+        context.attached.append(this);
     }
     return true;
 }
@@ -322,11 +327,10 @@ void VxFastDBMgr::detachContext(ThreadContext &context)
     if (!m_lock)
         return;
     QReadLocker locker(m_lock);
-    if (closed || !db || !context.attached)
+    if (!context.attached.removeAll(this) || closed || !db)
         return;
     db->detach(dbDatabase::COMMIT | dbDatabase::DESTROY_CONTEXT);
     context.pool.reset();
-    context.attached = false;
 }
 
 void VxFastDBMgr::detach()

@@ -352,7 +352,11 @@ void TestFastDb::exitClosesOnce()
     VxFastDBMgr mgr;
     mgr.init(kBase, countErrors, dir.path());
     QVERIFY(mgr.database());
+    // This thread is attached to the process's manager too; a second
+    // manager still gives it a connection of its own.
+    VxFastDBMgr::instance()->attach();
     QVERIFY(mgr.attach());
+    QVERIFY(mgr.database()->isAttached());
     mgr.exit();
     mgr.exit();
     QVERIFY(!mgr.database());
