@@ -48,14 +48,14 @@ DazazaMsgHandlerThread::~DazazaMsgHandlerThread()
 
 void DazazaMsgHandlerThread::stop()
 {
-    QMutexLocker locker(&m_queueLock);
+    std::unique_lock<std::mutex> locker(m_queueLock);
     m_stop = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 int DazazaMsgHandlerThread::queueSize() const
 {
-    QMutexLocker locker(&m_queueLock);
+    std::unique_lock<std::mutex> locker(m_queueLock);
     return static_cast<int>(m_queue.size());
 }
 
@@ -81,7 +81,7 @@ void DazazaMsgHandlerThread::ProcMsg(const QVariant &type, const QSharedPointer<
     item.type = type.toString();
     item.key = kind == MsgKind_Quotation ? VxMarketDataHandler::quotationKey(item.type, data) : item.type;
     {
-        QReadLocker locker(&m_lock);
+        std::shared_lock<std::shared_mutex> locker(m_lock);
         if (m_subscriptions.isEmpty() || !m_subscriptions.contains(item.key))
             return;
     }
@@ -93,10 +93,10 @@ void DazazaMsgHandlerThread::ProcMsg(const QVariant &type, const QSharedPointer<
     if (item.routeSerial)
         TradeMsgCenterImpl::holdRoute(item.routeSerial);
 
-    QMutexLocker locker(&m_queueLock);
+    std::unique_lock<std::mutex> locker(m_queueLock);
     m_queue.push_back(std::move(item));
     const size_t size = m_queue.size();
-    m_wake.wakeOne();
+    m_wake.notify_one();
     locker.unlock();
     if (size > 100)
         qDebug() << "thread queue size:" << size << m_index;
@@ -131,7 +131,7 @@ void DazazaMsgHandlerThread::removePluginInterface(QSharedPointer<DazazaMsgInter
 
 void DazazaMsgHandlerThread::subscribe(const Subscription &s)
 {
-    QWriteLocker locker(&m_lock);
+    std::unique_lock<std::shared_mutex> locker(m_lock);
     if (s.remove) {
         auto it = m_subscriptions.find(s.type.toString());
         if (it != m_subscriptions.end() && it->removeAll(s.endpoint) > 0) {
@@ -160,9 +160,9 @@ void DazazaMsgHandlerThread::run()
     for (;;) {
         DazazaMsgItem item;
         {
-            QMutexLocker locker(&m_queueLock);
+            std::unique_lock<std::mutex> locker(m_queueLock);
             while (m_queue.empty() && !m_stop)
-                m_wake.wait(&m_queueLock);
+                m_wake.wait(locker);
             if (m_stop)
                 return;
             item = std::move(m_queue.front());
@@ -182,7 +182,7 @@ void DazazaMsgHandlerThread::deliver(const DazazaMsgItem &item)
 {
     QList<QSharedPointer<DazazaMsgInterface>> endpoints;
     {
-        QReadLocker locker(&m_lock);
+        std::shared_lock<std::shared_mutex> locker(m_lock);
         endpoints = m_subscriptions.value(item.key);
     }
     const int poolId = m_pool ? m_pool->poolId() : 0;
@@ -205,7 +205,7 @@ DazazaThreadPool::DazazaThreadPool()
 
 DazazaThreadPool::~DazazaThreadPool()
 {
-    QWriteLocker locker(&m_lock);
+    std::unique_lock<std::shared_mutex> locker(m_lock);
     for (const auto &thread : qAsConst(m_threads))
         thread->stop();
     for (const auto &thread : qAsConst(m_threads))
@@ -220,7 +220,7 @@ int DazazaThreadPool::poolId() const
 
 QList<QSharedPointer<DazazaMsgHandlerThread>> DazazaThreadPool::threads() const
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock<std::shared_mutex> locker(m_lock);
     return m_threads;
 }
 
@@ -258,7 +258,7 @@ QSharedPointer<DazazaMsgHandlerThread> DazazaThreadPool::getThread(QSharedPointe
 
     QSharedPointer<DazazaMsgHandlerThread> found;
     {
-        QReadLocker locker(&m_lock);
+        std::shared_lock<std::shared_mutex> locker(m_lock);
         for (const auto &thread : qAsConst(m_threads)) {
             const int size = thread->queueSize();
             const int registrations = thread->registrations();
@@ -280,7 +280,7 @@ QSharedPointer<DazazaMsgHandlerThread> DazazaThreadPool::createNormalThread(bool
 {
     QSharedPointer<DazazaMsgHandlerThread> thread(new DazazaMsgHandlerThread(this));
     {
-        QWriteLocker locker(&m_lock);
+        std::unique_lock<std::shared_mutex> locker(m_lock);
         qDebug() << "createNormalThread of pool : " << single << m_poolId;
         thread->setIndex(m_threads.size());
         m_threads.append(thread);
@@ -297,12 +297,12 @@ DazazaMsgInterfaceImpl::~DazazaMsgInterfaceImpl() = default;
 #define VX_THREAD_MEMBER(getter, setter, member)                                                \
     QSharedPointer<DazazaMsgHandlerThread> DazazaMsgInterfaceImpl::getter()                     \
     {                                                                                           \
-        QMutexLocker locker(&m_threadLock);                                                     \
+        std::unique_lock<std::mutex> locker(m_threadLock);                                                     \
         return member;                                                                          \
     }                                                                                           \
     void DazazaMsgInterfaceImpl::setter(QSharedPointer<DazazaMsgHandlerThread> thread)          \
     {                                                                                           \
-        QMutexLocker locker(&m_threadLock);                                                     \
+        std::unique_lock<std::mutex> locker(m_threadLock);                                                     \
         member = thread;                                                                        \
     }
 VX_THREAD_MEMBER(eventThread, setEventThread, m_eventThread)
@@ -312,13 +312,13 @@ VX_THREAD_MEMBER(msgThread, setMsgThread, m_msgThread)
 
 void DazazaMsgInterfaceImpl::updateQuotationSymbol(const QVariant &type, const QString &symbol)
 {
-    QWriteLocker locker(&m_symbolLock);
+    std::unique_lock<std::shared_mutex> locker(m_symbolLock);
     ++m_symbols[type.toInt()][symbol];
 }
 
 void DazazaMsgInterfaceImpl::removeQuotationSymbol(const QVariant &type, const QString &symbol)
 {
-    QWriteLocker locker(&m_symbolLock);
+    std::unique_lock<std::shared_mutex> locker(m_symbolLock);
     auto it = m_symbols.find(type.toInt());
     if (it == m_symbols.end())
         return;
@@ -333,7 +333,7 @@ void DazazaMsgInterfaceImpl::removeQuotationSymbol(const QVariant &type, const Q
 
 bool DazazaMsgInterfaceImpl::isAllSymbol(int type)
 {
-    QReadLocker locker(&m_symbolLock);
+    std::shared_lock<std::shared_mutex> locker(m_symbolLock);
     auto it = m_symbols.constFind(type);
     return it != m_symbols.cend() && it->contains(kAllSymbol);
 }
@@ -345,13 +345,13 @@ bool DazazaMsgInterfaceImpl::hasQuotationSymbol(int type, const QString &symbol)
 
 int DazazaMsgInterfaceImpl::quotationSymbolCount(int type, const QString &symbol)
 {
-    QReadLocker locker(&m_symbolLock);
+    std::shared_lock<std::shared_mutex> locker(m_symbolLock);
     return m_symbols.value(type).value(symbol);
 }
 
 bool DazazaMsgInterfaceImpl::hasQuotationType(int type)
 {
-    QReadLocker locker(&m_symbolLock);
+    std::shared_lock<std::shared_mutex> locker(m_symbolLock);
     return m_symbols.contains(type);
 }
 
@@ -360,13 +360,13 @@ void DazazaMsgInterfaceImpl::addEventTypeSrcIdPrefix(int type, const QString &pr
     qDebug() << "DazazaMsgInterfaceImpl::addEventTypeSrcIdPrefix" << type << prefix;
     if (prefix.isEmpty())
         return;
-    QWriteLocker locker(&m_prefixLock);
+    std::unique_lock<std::shared_mutex> locker(m_prefixLock);
     m_prefixes.insert(type, prefix);
 }
 
 QString DazazaMsgInterfaceImpl::getEventSrcIdPrefix(int type)
 {
-    QReadLocker locker(&m_prefixLock);
+    std::shared_lock<std::shared_mutex> locker(m_prefixLock);
     qDebug() << "DazazaMsgInterfaceImpl::getEventSrcIdPrefix" << m_prefixes;
     return m_prefixes.value(type);
 }

@@ -8,12 +8,13 @@
 #include <QAtomicInt>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QObject>
-#include <QReadWriteLock>
 #include <QSharedPointer>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
+#include <shared_mutex>
 
 #include <deque>
 
@@ -72,12 +73,12 @@ private:
     DazazaThreadPool *m_pool;
     int m_index = 0;
 
-    mutable QMutex m_queueLock;
-    QWaitCondition m_wake;
+    mutable std::mutex m_queueLock;
+    std::condition_variable m_wake;
     std::deque<DazazaMsgItem> m_queue;
     bool m_stop = false;
 
-    QReadWriteLock m_lock;
+    std::shared_mutex m_lock;
     QHash<QString, QList<QSharedPointer<DazazaMsgInterface>>> m_subscriptions;
     QAtomicInt m_registrations;
 
@@ -108,7 +109,7 @@ public:
 private:
     QSharedPointer<DazazaMsgHandlerThread> createNormalThread(bool single);
 
-    mutable QReadWriteLock m_lock;
+    mutable std::shared_mutex m_lock;
     QList<QSharedPointer<DazazaMsgHandlerThread>> m_threads;
     int m_poolId;
     QAtomicInt m_created;
@@ -146,15 +147,15 @@ public:
     QString getEventSrcIdPrefix(int type);
 
 private:
-    QMutex m_threadLock;
+    std::mutex m_threadLock;
     QSharedPointer<DazazaMsgHandlerThread> m_eventThread;
     QSharedPointer<DazazaMsgHandlerThread> m_quotationThread;
     QSharedPointer<DazazaMsgHandlerThread> m_msgThread;
 
-    QReadWriteLock m_symbolLock;
+    std::shared_mutex m_symbolLock;
     QHash<int, QHash<QString, int>> m_symbols;
 
-    QReadWriteLock m_prefixLock;
+    std::shared_mutex m_prefixLock;
     QHash<int, QString> m_prefixes;
 };
 

@@ -39,7 +39,7 @@ MCPresenterClass::~MCPresenterClass() = default;
 
 void MCPresenterClass::subscribeEventOnce(const QVariant &type)
 {
-    QMutexLocker locker(&m_eventLock);
+    std::unique_lock<std::mutex> locker(m_eventLock);
     if (m_events.contains(type))
         return;
     SubEvent(pluginPid(), type, 1);
@@ -48,7 +48,7 @@ void MCPresenterClass::subscribeEventOnce(const QVariant &type)
 
 bool MCPresenterClass::hasSubscribedEvent(const QVariant &type)
 {
-    QMutexLocker locker(&m_eventLock);
+    std::unique_lock<std::mutex> locker(m_eventLock);
     return m_events.contains(type);
 }
 
@@ -106,13 +106,13 @@ TradeMsgCenterImpl::~TradeMsgCenterImpl()
         delete m_worker;
     // The bus endpoint lives on its own thread, which no longer runs an event
     // loop at process exit; it is left to the exit as well.
-    QMutexLocker locker(&m_initLock);
+    std::unique_lock<std::mutex> locker(m_initLock);
     new QSharedPointer<MCPresenterClass>(m_presenter);
 }
 
 bool TradeMsgCenterImpl::init()
 {
-    QMutexLocker locker(&m_initLock);
+    std::unique_lock<std::mutex> locker(m_initLock);
     qDebug() << "begin init dazaza center" << m_initialised;
     if (m_initialised)
         return true;
@@ -124,7 +124,7 @@ bool TradeMsgCenterImpl::init()
 
 QSharedPointer<MCPresenterClass> TradeMsgCenterImpl::presenter()
 {
-    QMutexLocker locker(&m_initLock);
+    std::unique_lock<std::mutex> locker(m_initLock);
     return m_presenter;
 }
 
@@ -154,7 +154,7 @@ void TradeMsgCenterImpl::cachePluginInterface(QSharedPointer<DazazaMsgInterface>
         return;
     const QString id = p->pluginId();
     qDebug() << "TradeMsgCenterImpl::cachePluginInterface" << static_cast<void *>(p.data()) << id;
-    QWriteLocker locker(&m_endpointLock);
+    std::unique_lock<std::shared_mutex> locker(m_endpointLock);
     m_endpoints.insert(id, p);
 }
 
@@ -162,7 +162,7 @@ QSharedPointer<DazazaMsgInterface> TradeMsgCenterImpl::getPluginInterface(const 
 {
     if (id.isEmpty())
         return QSharedPointer<DazazaMsgInterface>();
-    QReadLocker locker(&m_endpointLock);
+    std::shared_lock<std::shared_mutex> locker(m_endpointLock);
     return m_endpoints.value(id);
 }
 
@@ -232,7 +232,7 @@ void TradeMsgCenterImpl::slotSubscribeMsg(QSharedPointer<DazazaMsgInterface> p, 
     const QString status = SendSubscribeMsgToServerice(type, extraParams, true);
     if (status != QLatin1String("0"))
         return;
-    QWriteLocker locker(&m_topicLock);
+    std::unique_lock<std::shared_mutex> locker(m_topicLock);
     QList<QVariantMap> &list = m_topics[typeText];
     if (!list.contains(extraParams))
         list.append(extraParams);
@@ -386,7 +386,7 @@ void TradeMsgCenterImpl::ProcQuotationMsg(const QVariant &type, const QVariant &
 
 void TradeMsgCenterImpl::resubscribeAll()
 {
-    QReadLocker locker(&m_topicLock);
+    std::shared_lock<std::shared_mutex> locker(m_topicLock);
     for (auto it = m_topics.cbegin(); it != m_topics.cend(); ++it) {
         for (const QVariantMap &params : it.value())
             emit sigSendSubscribeMsgToServerice(QVariant(it.key()), params, true);
@@ -395,7 +395,7 @@ void TradeMsgCenterImpl::resubscribeAll()
 
 QHash<QString, QList<QVariantMap>> TradeMsgCenterImpl::rememberedTopics()
 {
-    QReadLocker locker(&m_topicLock);
+    std::shared_lock<std::shared_mutex> locker(m_topicLock);
     return m_topics;
 }
 
@@ -428,7 +428,7 @@ void TradeMsgCenterImpl::putEvent(const QVariant &type, const QVariant &data, co
         // event. Its first hold ends when the centre has handed the event to
         // its handler threads, each of which holds it until delivered.
         if (!destination.isEmpty() || bus->hasSubscribedEvent(type)) {
-            QMutexLocker locker(&m_routeLock);
+            std::unique_lock<std::mutex> locker(m_routeLock);
             m_routes.insert(serial, RouteEntry{EventRoute{source, destination}, 1});
         }
     }
@@ -438,14 +438,14 @@ void TradeMsgCenterImpl::putEvent(const QVariant &type, const QVariant &data, co
 EventRoute TradeMsgCenterImpl::getEventRoute(qint64 serial)
 {
     TradeMsgCenterImpl *self = instance();
-    QMutexLocker locker(&self->m_routeLock);
+    std::unique_lock<std::mutex> locker(self->m_routeLock);
     return self->m_routes.value(serial).route;
 }
 
 void TradeMsgCenterImpl::holdRoute(qint64 serial)
 {
     TradeMsgCenterImpl *self = instance();
-    QMutexLocker locker(&self->m_routeLock);
+    std::unique_lock<std::mutex> locker(self->m_routeLock);
     auto it = self->m_routes.find(serial);
     if (it != self->m_routes.end())
         ++it->holds;
@@ -454,7 +454,7 @@ void TradeMsgCenterImpl::holdRoute(qint64 serial)
 void TradeMsgCenterImpl::releaseRoute(qint64 serial)
 {
     TradeMsgCenterImpl *self = instance();
-    QMutexLocker locker(&self->m_routeLock);
+    std::unique_lock<std::mutex> locker(self->m_routeLock);
     auto it = self->m_routes.find(serial);
     if (it != self->m_routes.end() && --it->holds <= 0)
         self->m_routes.erase(it);
@@ -462,7 +462,7 @@ void TradeMsgCenterImpl::releaseRoute(qint64 serial)
 
 int TradeMsgCenterImpl::routeCount()
 {
-    QMutexLocker locker(&m_routeLock);
+    std::unique_lock<std::mutex> locker(m_routeLock);
     return m_routes.size();
 }
 

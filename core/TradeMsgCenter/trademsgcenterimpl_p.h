@@ -11,13 +11,14 @@
 #include <QAtomicInteger>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QObject>
-#include <QReadWriteLock>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QThread>
 #include <QVariantMap>
+
+#include <mutex>
+#include <shared_mutex>
 
 struct EventRoute
 {
@@ -42,7 +43,7 @@ public:
     bool hasSubscribedEvent(const QVariant &type);
 
 private:
-    QMutex m_eventLock;
+    std::mutex m_eventLock;
     QList<QVariant> m_events;
 };
 
@@ -114,21 +115,21 @@ private:
     };
 
     bool m_initialised = false;
-    QMutex m_initLock;
+    std::mutex m_initLock;
     DazazaThreadPool m_quotationPool;
     DazazaThreadPool m_msgPool;
     DazazaThreadPool m_eventPool;
     QSharedPointer<MCPresenterClass> m_presenter;
     QThread *m_worker;
 
-    QReadWriteLock m_topicLock;
+    std::shared_mutex m_topicLock;
     QHash<QString, QList<QVariantMap>> m_topics;
 
     QAtomicInteger<qint64> m_nextSerial;
-    QMutex m_routeLock;
+    std::mutex m_routeLock;
     QHash<qint64, RouteEntry> m_routes;
 
-    QReadWriteLock m_endpointLock;
+    std::shared_mutex m_endpointLock;
     QHash<QString, QSharedPointer<DazazaMsgInterface>> m_endpoints;
 
     QAtomicInt m_idCounter;

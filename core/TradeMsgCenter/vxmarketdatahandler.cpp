@@ -32,13 +32,13 @@ VxMarketDataHandler *VxMarketDataHandler::instance()
 
 void VxMarketDataHandler::setClock(Clock clock)
 {
-    QWriteLocker locker(&m_lock);
+    std::unique_lock<std::shared_mutex> locker(m_lock);
     m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); });
 }
 
 QDateTime VxMarketDataHandler::now()
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock<std::shared_mutex> locker(m_lock);
     return m_clock();
 }
 
@@ -46,7 +46,7 @@ void VxMarketDataHandler::recvTick(QSharedPointer<QVariant> tick)
 {
     if (!tick)
         return;
-    QWriteLocker locker(&m_lock);
+    std::unique_lock<std::shared_mutex> locker(m_lock);
     const QString symbol = firstRow(tick).value(QStringLiteral("Symbol")).toString();
     if (symbol.isEmpty()) {
         qCritical() << "recv null tick msg:" << "QSharedPointer(" << static_cast<void *>(tick.data()) << ")";
@@ -57,13 +57,13 @@ void VxMarketDataHandler::recvTick(QSharedPointer<QVariant> tick)
 
 VxMarketDataHandler::TickEntry VxMarketDataHandler::getTick(const QString &symbol)
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock<std::shared_mutex> locker(m_lock);
     return m_ticks.value(symbol);
 }
 
 bool VxMarketDataHandler::getTickData(const QString &symbol, QVariant &out)
 {
-    QReadLocker locker(&m_lock);
+    std::shared_lock<std::shared_mutex> locker(m_lock);
     auto it = m_ticks.constFind(symbol);
     if (it == m_ticks.cend() || !it->tick)
         return false;
@@ -82,7 +82,8 @@ QString VxMarketDataHandler::quotationKey(const QString &recordType, const QShar
 {
     if (isSnapshotRecord(recordType))
         return QStringLiteral("1");
-    static const QHash<QString, QString> keys{
+    // Never destroyed: bus threads may still ask while the process exits.
+    static const QHash<QString, QString> &keys = *new QHash<QString, QString>{
         {QStringLiteral("MDTRANSACTIONRECORD"), QStringLiteral("2")},
         {QStringLiteral("MDORDERRECORD"), QStringLiteral("3")},
         {QStringLiteral("ADUPSDOWNSANALYSISRECORD"), QStringLiteral("51")},

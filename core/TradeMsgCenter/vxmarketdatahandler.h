@@ -5,10 +5,12 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
-#include <QReadWriteLock>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
+
+#include <mutex>
+#include <shared_mutex>
 
 #include <functional>
 
@@ -45,7 +47,7 @@ public:
 private:
     VxMarketDataHandler();
 
-    QReadWriteLock m_lock;
+    std::shared_mutex m_lock;
     QHash<QString, TickEntry> m_ticks;
     Clock m_clock;
 };

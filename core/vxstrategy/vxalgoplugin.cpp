@@ -6,8 +6,10 @@
 #include <vxutils/vxcommonutils.h>
 
 #include <QDebug>
-#include <QReadWriteLock>
 #include <QSharedPointer>
+
+#include <mutex>
+#include <shared_mutex>
 
 namespace {
 
@@ -42,7 +44,7 @@ class VxAlgoPluginPrivate
 public:
     void initialize();
 
-    mutable QReadWriteLock lock;
+    mutable std::shared_mutex lock;
     QString algoPluginID;
     QString algoID;
     QString algoName;
@@ -55,7 +57,7 @@ void VxAlgoPluginPrivate::initialize()
 {
     QString file;
     {
-        QReadLocker locker(&lock);
+        std::shared_lock<std::shared_mutex> locker(lock);
         file = algoParamJsonFile;
         qDebug() << "VxAlgoPlugin initialize  algoID = " << algoID << "algoName = " << algoName
                  << "ParamJsonFile = " << file;
@@ -69,7 +71,7 @@ void VxAlgoPluginPrivate::initialize()
         fresh.algoInitialParamList.insert(group.value(Constants::STRATEGYPARAM_PARAMID).toString(),
                                           recordList(group.value(Constants::STRATEGYPARAM_INITIALPARAMVIEWPARAMLIST)));
     }
-    QWriteLocker locker(&lock);
+    std::unique_lock<std::shared_mutex> locker(lock);
     params = fresh;
     qDebug() << "VxAlgoPlugin initialize finished  algoID = " << algoID << algoName
              << "algoBasicInParmList = " << params.algoInitialBasicParamList
@@ -110,7 +112,7 @@ VxAlgoPlugin::~VxAlgoPlugin() = default;
 
 #define VX_READ(expr)                      \
     {                                      \
-        QReadLocker locker(&d->lock);      \
+        std::shared_lock<std::shared_mutex> locker(d->lock);      \
         return expr;                       \
     }
 
@@ -138,7 +140,7 @@ RecordList VxAlgoPlugin::getAlgoMonitorViewList() const
 void VxAlgoPlugin::setAlgoPluginID(const QString &id)
 {
     {
-        QWriteLocker locker(&d->lock);
+        std::unique_lock<std::shared_mutex> locker(d->lock);
         d->algoPluginID = id;
     }
     qDebug() << "VxAlgoPlugin set AlgoPluginID = " << id;
@@ -147,7 +149,7 @@ void VxAlgoPlugin::setAlgoPluginID(const QString &id)
 void VxAlgoPlugin::resetParamJsonFile(const QString &paramJsonFile)
 {
     {
-        QWriteLocker locker(&d->lock);
+        std::unique_lock<std::shared_mutex> locker(d->lock);
         d->algoParamJsonFile = paramJsonFile;
     }
     d->initialize();

@@ -23,20 +23,20 @@ void VxAlgoPluginManager::addAlgoPluginObject(VxAlgoPlugin *plugin)
     if (!plugin)
         return;
     const QString name = plugin->getAlgoID();
-    QWriteLocker locker(&m_pluginLock);
+    std::unique_lock<std::shared_mutex> locker(m_pluginLock);
     if (!m_plugins.contains(name))
         m_plugins.insert(name, plugin);
 }
 
 VxAlgoPlugin *VxAlgoPluginManager::getAlgoPluginByAlgoStrategyName(const QString &name)
 {
-    QReadLocker locker(&m_pluginLock);
+    std::shared_lock<std::shared_mutex> locker(m_pluginLock);
     return m_plugins.value(name);
 }
 
 template <typename T, typename F> T VxAlgoPluginManager::byName(const QString &name, F get)
 {
-    QReadLocker locker(&m_pluginLock);
+    std::shared_lock<std::shared_mutex> locker(m_pluginLock);
     VxAlgoPlugin *plugin = m_plugins.value(name);
     return plugin ? get(plugin) : T();
 }
@@ -44,7 +44,7 @@ template <typename T, typename F> T VxAlgoPluginManager::byName(const QString &n
 VxAlgoPluginManager::RecordList VxAlgoPluginManager::getAlgoIDAndNameList()
 {
     RecordList out;
-    QReadLocker locker(&m_pluginLock);
+    std::shared_lock<std::shared_mutex> locker(m_pluginLock);
     for (VxAlgoPlugin *plugin : qAsConst(m_plugins)) {
         out.append({{Quorix_Fields::Strategy::strategyName, plugin->getAlgoID()},
                     {Quorix_Fields::Strategy::strategyDisplayName, plugin->getAlgoName()}});

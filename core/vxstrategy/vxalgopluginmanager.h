@@ -9,7 +9,9 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QReadWriteLock>
+
+#include <mutex>
+#include <shared_mutex>
 
 // The registry of algorithm descriptions (by strategy name, first one wins)
 // and of running algorithm objects (by instance id). It owns neither.
@@ -51,7 +53,7 @@ private:
     template <typename T, typename F> T byName(const QString &name, F get);
 
     QMutex m_instanceLock;
-    QReadWriteLock m_pluginLock;
+    std::shared_mutex m_pluginLock;
     QMap<QString, VxAlgoPlugin *> m_plugins;
     QMap<QString, QObject *> m_instances;
 };

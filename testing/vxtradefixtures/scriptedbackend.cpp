@@ -23,7 +23,7 @@ ScriptedBackEnd::~ScriptedBackEnd()
 
 void ScriptedBackEnd::queue(int code, const QList<Row> &rows)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_steps.append({code, rows});
 }
 
@@ -45,19 +45,19 @@ ScriptedBackEnd::Row ScriptedBackEnd::failure(const QString &text)
 
 QList<ScriptedBackEnd::Row> ScriptedBackEnd::requests()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_requests;
 }
 
 int ScriptedBackEnd::pending()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_steps.size();
 }
 
 QList<ScriptedBackEnd::Message> ScriptedBackEnd::messages()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_messages;
 }
 
@@ -73,7 +73,7 @@ QList<ScriptedBackEnd::Message> ScriptedBackEnd::messages(const QString &type)
 
 void ScriptedBackEnd::setUnanswered(const QStringList &types)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_unanswered = types;
 }
 
@@ -85,7 +85,7 @@ void ScriptedBackEnd::ProcMsg(QString source, QVariant type, QVariant body)
     const Row first = unpack.GetRowValue();
     Step step;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         m_requests.append(first);
         m_messages.append({type.toString(), unpack.GetAllValue()});
         if (m_unanswered.contains(type.toString()))

@@ -4,7 +4,7 @@
 
 #include <QList>
 #include <QMap>
-#include <QMutex>
+#include <mutex>
 #include <QStringList>
 #include <QVariant>
 
@@ -51,7 +51,7 @@ public:
     void ProcQuotationMsg(QString, QVariant, QVariant) override {}
 
 private:
-    QMutex m_lock;
+    std::mutex m_lock;
     QList<Step> m_steps;
     QList<Row> m_requests;
     QList<Message> m_messages;

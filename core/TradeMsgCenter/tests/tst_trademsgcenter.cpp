@@ -12,12 +12,12 @@
 #include <vxtesting/testmain.h>
 #include <vxtradefixtures/scriptedbackend.h>
 
-#include <QMutex>
 #include <QThread>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 using Row = QMap<QString, QVariant>;
 using VxTesting::ScriptedBackEnd;
@@ -60,12 +60,12 @@ public:
 
     QList<Received> got()
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         return m_got;
     }
     int count()
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         return m_got.size();
     }
     QList<QVariant> data(int kind)
@@ -83,13 +83,13 @@ public:
 private:
     void record(int kind, const QVariant &type, const QSharedPointer<QVariant> &data)
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         m_got.append({kind, type, data ? *data : QVariant(), QThread::currentThread()});
     }
 
     QString m_id;
     bool m_single;
-    QMutex m_lock;
+    std::mutex m_lock;
     QList<Received> m_got;
 };
 

@@ -6,9 +6,11 @@
 #include <QSqlError>
 #include <QThread>
 
+#include <mutex>
+
 namespace {
 
-QMutex g_tablesLock;
+std::mutex g_tablesLock;
 QList<dbTableDescriptor> &tableList()
 {
     static QList<dbTableDescriptor> tables;
@@ -66,7 +68,7 @@ QString dbDatabase::quoteName(const QString &name)
 
 void dbDatabase::declareTable(const dbTableDescriptor &table)
 {
-    QMutexLocker locker(&g_tablesLock);
+    std::lock_guard<std::mutex> locker(g_tablesLock);
     QList<dbTableDescriptor> &tables = tableList();
     for (dbTableDescriptor &t : tables) {
         if (t.name == table.name) {
@@ -79,7 +81,7 @@ void dbDatabase::declareTable(const dbTableDescriptor &table)
 
 QList<dbTableDescriptor> dbDatabase::declaredTables()
 {
-    QMutexLocker locker(&g_tablesLock);
+    std::lock_guard<std::mutex> locker(g_tablesLock);
     return tableList();
 }
 
@@ -90,7 +92,7 @@ QList<dbTableDescriptor> dbDatabase::tables() const
 
 void dbDatabase::setErrorHandler(ErrorHandler handler, void *context)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_errorHandler = handler;
     m_errorContext = context;
 }
@@ -100,7 +102,7 @@ void dbDatabase::handleError(int error, const QString &message)
     ErrorHandler handler;
     void *context;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         handler = m_errorHandler;
         context = m_errorContext;
     }
@@ -124,7 +126,7 @@ bool dbDatabase::configure(QSqlDatabase &db)
 bool dbDatabase::open(const QString &dbName, const QString &filePath)
 {
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         m_name = dbName;
         m_filePath = filePath;
     }
@@ -166,7 +168,7 @@ bool dbDatabase::open(const QString &dbName, const QString &filePath)
         handleError(dbDatabaseOpenError, error);
         return false;
     }
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_open = true;
     return true;
 }
@@ -176,31 +178,31 @@ void dbDatabase::close()
     // Connections of other threads close with their threads' detach; the
     // calling thread's goes now.
     detach(COMMIT | DESTROY_CONTEXT);
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_open = false;
 }
 
 bool dbDatabase::isOpen() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_open;
 }
 
 QString dbDatabase::name() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_name;
 }
 
 QString dbDatabase::filePath() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_filePath;
 }
 
 QString dbDatabase::threadConnectionName() const
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_connections.value(QThread::currentThreadId());
 }
 
@@ -210,7 +212,7 @@ bool dbDatabase::attach()
         return true;
     QString path;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         if (!m_open)
             return false;
         path = m_filePath;
@@ -231,7 +233,7 @@ bool dbDatabase::attach()
         handleError(dbDatabaseOpenError, error);
         return false;
     }
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_connections.insert(QThread::currentThreadId(), name);
     return true;
 }
@@ -246,7 +248,7 @@ void dbDatabase::detach(int flags)
     QString name;
     bool inTransaction;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         name = m_connections.take(QThread::currentThreadId());
         inTransaction = m_inTransaction.take(QThread::currentThreadId());
     }
@@ -275,7 +277,7 @@ bool dbDatabase::beginTransaction()
     if (!db.isOpen())
         return false;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         if (m_inTransaction.value(QThread::currentThreadId()))
             return true;
     }
@@ -286,7 +288,7 @@ bool dbDatabase::beginTransaction()
         handleError(dbDeadlock, begin.lastError().text());
         return false;
     }
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_inTransaction.insert(QThread::currentThreadId(), true);
     return true;
 }
@@ -295,7 +297,7 @@ void dbDatabase::commit()
 {
     bool inTransaction;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         inTransaction = m_inTransaction.take(QThread::currentThreadId());
     }
     if (!inTransaction)

@@ -4,13 +4,14 @@
 
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+
+#include <mutex>
 
 // The order database of one login: an SQLite file (".fdb") opened through
 // the "SQLITECIPHER" driver. Tables are declared once per process before the
@@ -108,7 +109,7 @@ private:
     static bool configure(QSqlDatabase &db);
     QString threadConnectionName() const;
 
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     QString m_name;
     QString m_filePath;
     bool m_open = false;

@@ -11,10 +11,10 @@
 #include <vxtradefixtures/scriptedbackend.h>
 #include <vxwidget/vxpresenterclass.h>
 
-#include <QMutex>
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
 
 using Row = QMap<QString, QVariant>;
 using Sec = Quorix_Fields::Security;
@@ -35,15 +35,15 @@ public:
     }
     void ProcQuotationMsg(QString, QVariant type, QVariant) override
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         types.append(type.toString());
     }
     QStringList received()
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         return types;
     }
-    QMutex lock;
+    std::mutex lock;
     QStringList types;
 };
 
