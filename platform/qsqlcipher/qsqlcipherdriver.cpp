@@ -441,3 +441,85 @@ QString QSqlCipherDriver::stripDelimiters(const QString &identifier, IdentifierT
         return inner;
     return QString(inner).replace(QLatin1String("\"\""), QLatin1String("\""));
 }
+
+// Scalar functions ------------------------------------------------------------
+
+namespace {
+
+void callScalar(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    auto *function = static_cast<QSqlCipherDriver::ScalarFunction *>(sqlite3_user_data(context));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        sqlite3_value *v = argv[i];
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            args.append(static_cast<qlonglong>(sqlite3_value_int64(v)));
+            break;
+        case SQLITE_FLOAT:
+            args.append(sqlite3_value_double(v));
+            break;
+        case SQLITE_TEXT:
+            args.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)),
+                                          sqlite3_value_bytes(v)));
+            break;
+        case SQLITE_BLOB:
+            args.append(QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+            break;
+        default:
+            args.append(QVariant());
+            break;
+        }
+    }
+    const QVariant result = (*function)(args);
+    switch (result.userType()) {
+    case QMetaType::UnknownType:
+        sqlite3_result_null(context);
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        sqlite3_result_int64(context, result.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_result_double(context, result.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = result.toByteArray();
+        sqlite3_result_blob(context, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray text = result.toString().toUtf8();
+        sqlite3_result_text(context, text.constData(), text.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+void destroyScalar(void *function)
+{
+    delete static_cast<QSqlCipherDriver::ScalarFunction *>(function);
+}
+
+} // namespace
+
+bool QSqlCipherDriver::createFunction(const QString &name, int argc, ScalarFunction function)
+{
+    if (!d->db || !function)
+        return false;
+    auto *stored = new ScalarFunction(std::move(function));
+    // On failure SQLite calls the destructor itself.
+    const int rc = sqlite3_create_function_v2(d->db, name.toUtf8().constData(), argc,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, stored, callScalar, nullptr,
+                                              nullptr, destroyScalar);
+    if (rc != SQLITE_OK) {
+        setLastError(makeError(d->db, QStringLiteral("Unable to create function"), QSqlError::StatementError));
+        return false;
+    }
+    return true;
+}

@@ -5,6 +5,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <QVariant>
+#include <QVariantList>
+
+#include <functional>
 #include <memory>
 
 namespace qsqlcipher {
@@ -57,6 +61,13 @@ public:
     bool beginTransaction() override;
     bool commitTransaction() override;
     bool rollbackTransaction() override;
+
+    // A scalar SQL function of this open connection, called with its
+    // arguments' values (integer, real, text, blob or null); argc -1 takes
+    // any number. The function returns bool, integer, real, text, bytes or an
+    // invalid QVariant for null, and lives as long as the connection.
+    using ScalarFunction = std::function<QVariant(const QVariantList &)>;
+    bool createFunction(const QString &name, int argc, ScalarFunction function);
 
     QStringList tables(QSql::TableType type) const override;
     QSqlRecord record(const QString &tableName) const override;

@@ -23,19 +23,19 @@ ScriptedBackEnd::~ScriptedBackEnd()
 
 void ScriptedBackEnd::queue(int code, const QList<Row> &rows)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_steps.append({code, rows, QString(), QString()});
 }
 
 void ScriptedBackEnd::queueAnswer(const QString &answerType, const QList<Row> &rows)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_steps.append({0, rows, answerType, QString()});
 }
 
 void ScriptedBackEnd::queueFor(const QString &requestType, int code, const QList<Row> &rows)
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     m_steps.append({code, rows, QString(), requestType});
 }
 
@@ -78,20 +78,45 @@ ScriptedBackEnd::Row ScriptedBackEnd::failure(const QString &text)
 
 QList<ScriptedBackEnd::Row> ScriptedBackEnd::requests()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_requests;
 }
 
 QList<QList<ScriptedBackEnd::Row>> ScriptedBackEnd::requestBodies()
 {
-    QMutexLocker locker(&m_lock);
-    return m_bodies;
+    std::lock_guard<std::mutex> locker(m_lock);
+    QList<QList<Row>> bodies;
+    for (const Message &message : qAsConst(m_messages))
+        bodies.append(message.rows);
+    return bodies;
 }
 
 int ScriptedBackEnd::pending()
 {
-    QMutexLocker locker(&m_lock);
+    std::lock_guard<std::mutex> locker(m_lock);
     return m_steps.size();
+}
+
+QList<ScriptedBackEnd::Message> ScriptedBackEnd::messages()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_messages;
+}
+
+QList<ScriptedBackEnd::Message> ScriptedBackEnd::messages(const QString &type)
+{
+    QList<Message> found;
+    for (const Message &m : messages()) {
+        if (m.type == type)
+            found.append(m);
+    }
+    return found;
+}
+
+void ScriptedBackEnd::setUnanswered(const QStringList &types)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_unanswered = types;
 }
 
 void ScriptedBackEnd::ProcMsg(QString source, QVariant type, QVariant body)
@@ -102,9 +127,11 @@ void ScriptedBackEnd::ProcMsg(QString source, QVariant type, QVariant body)
     const Row first = unpack.GetRowValue();
     Step step;
     {
-        QMutexLocker locker(&m_lock);
+        std::lock_guard<std::mutex> locker(m_lock);
         m_requests.append(first);
-        m_bodies.append(unpack.GetAllValue());
+        m_messages.append({type.toString(), unpack.GetAllValue()});
+        if (m_unanswered.contains(type.toString()))
+            return;
         int index = -1;
         for (int i = 0; i < m_steps.size() && index < 0; ++i)
             if (m_steps.at(i).forType.isEmpty() || m_steps.at(i).forType == type.toString())

@@ -4,7 +4,8 @@
 
 #include <QList>
 #include <QMap>
-#include <QMutex>
+#include <mutex>
+#include <QStringList>
 #include <QVariant>
 
 namespace VxTesting {
@@ -46,15 +47,28 @@ public:
     QList<QList<Row>> requestBodies();
     int pending();
 
+    // Every message that reached the back end: its type and all its rows.
+    struct Message
+    {
+        QString type;
+        QList<Row> rows;
+    };
+    QList<Message> messages();
+    QList<Message> messages(const QString &type);
+    // Messages put without expecting an answer (such as quotation
+    // subscriptions) take no step when their type is listed here.
+    void setUnanswered(const QStringList &types);
+
     void ProcMsg(QString source, QVariant type, QVariant body) override;
     void ProcEventMsg(QString, QVariant, QVariant) override {}
     void ProcQuotationMsg(QString, QVariant, QVariant) override {}
 
 private:
-    QMutex m_lock;
+    std::mutex m_lock;
     QList<Step> m_steps;
     QList<Row> m_requests;
-    QList<QList<Row>> m_bodies;
+    QList<Message> m_messages;
+    QStringList m_unanswered;
 };
 
 } // namespace VxTesting

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(BASETRADEDATAHUB_LIBRARY)
+#define BASETRADEDATAHUB_EXPORT Q_DECL_EXPORT
+#else
+#define BASETRADEDATAHUB_EXPORT Q_DECL_IMPORT
+#endif
