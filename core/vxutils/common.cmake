@@ -8,6 +8,8 @@ list(APPEND VXUTILS_SOURCES
   vxcommonutils_records.cpp
   vxuuid.h
   vxuuid.cpp
+  vxpasswordcodec.h
+  vxpasswordcodec.cpp
   softassert.h
   softassert.cpp
   treemodel.h

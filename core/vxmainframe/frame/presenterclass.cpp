@@ -20,6 +20,7 @@
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
 #include <vxutils/vxcommonutils.h>
+#include <vxutils/vxpasswordcodec.h>
 #include <vxutils/vxuuid.h>
 
 #include <QCoreApplication>
@@ -36,18 +37,12 @@ namespace {
 
 const char kEndpoint[] = "VXApp.Frame.MainFrame";
 
-// The one-byte mapping of the password's wire form, indexed by code - 32.
-// It must equal the back end's table; an installation may replace it with
-// the static setting "passwordmap"/"map6" (95 printable characters).
-const char kDefaultMap[] = "k;Q5]x`Z-w3G!rT~N8e{V0oJ?a@Ls=6Cg}Y(b/Hf1^Up*n9.IcDm'tR<h4_Kq2|z,A>XvS+i%$O7&u\"#jEPy)W:[BMlF d\\";
-
+// The password's wire form uses the shared table; an installation may
+// replace it with the static setting "passwordmap"/"map6".
 QByteArray passwordMap()
 {
-    const QString configured = CDataBase::GetInstance()->GetStaticCfgValue(QStringLiteral("passwordmap"),
-                                                                           QStringLiteral("map6"));
-    if (configured.size() == 95)
-        return configured.toLatin1();
-    return QByteArray(kDefaultMap, 95);
+    return VxPasswordCodec::table(
+        CDataBase::GetInstance()->GetStaticCfgValue(QStringLiteral("passwordmap"), QStringLiteral("map6")));
 }
 
 QVariantMap firstRow(const QVariant &body)
@@ -297,15 +292,7 @@ void PresenterClass::sendLogoutRequest()
 
 QString PresenterClass::encodePassword(const QString &password)
 {
-    const QByteArray map = passwordMap();
-    QByteArray bytes;
-    for (QChar c : password) {
-        const int code = c.unicode() < 256 ? static_cast<signed char>(c.unicode()) : 0;
-        if (code < 32 || code > 126)
-            return QString();
-        bytes.append(map.at(code - 32));
-    }
-    return QString::fromLatin1(bytes.toBase64());
+    return VxPasswordCodec::encode(password, passwordMap());
 }
 
 void PresenterClass::sendUnLockRequest(QVariantMap request)
