@@ -33,8 +33,8 @@ void DownloadManager::enqueueUrls(const QStringList &urls, const QString &kind)
     }
     if (wasIdle && idle()) {
         QTimer::singleShot(0, this, [this, kind] {
-            if (!kind.isEmpty())
-                emit kindFinished(kind);
+            if (!kind.isEmpty() && m_kindFinished)
+                m_kindFinished(kind);
             emit finished();
         });
     }
@@ -156,7 +156,7 @@ void DownloadManager::endJob(bool)
     bool more = false;
     for (const Job &job : qAsConst(m_downloadQueue))
         more = more || job.kind == kind;
-    if (!kind.isEmpty() && !more)
-        emit kindFinished(kind);
+    if (!kind.isEmpty() && !more && m_kindFinished)
+        m_kindFinished(kind);
     startNextDownload();
 }

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 #include <QNetworkReply>
 
 // A queue that downloads URLs one after another into files of a folder.
@@ -37,11 +39,15 @@ public:
 
     QString saveFolder() const { return m_saveFolder; }
 
+    // Called when the last queued job of a kind has ended.
+    void setKindFinishedHandler(std::function<void(const QString &)> handler)
+    {
+        m_kindFinished = std::move(handler);
+    }
+
 signals:
     // The queue has run empty.
     void finished();
-    // The last queued job of this kind has ended.
-    void kindFinished(const QString &kind);
 
 private slots:
     void startNextDownload();
@@ -68,4 +74,5 @@ private:
     qint64 m_written = 0;
     qint64 m_limit = 0;
     bool m_tooLarge = false;
+    std::function<void(const QString &)> m_kindFinished;
 };

@@ -76,7 +76,7 @@ RkLoginApi::RkLoginApi(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<USERINFO>("UserInfo");
-    connect(&m_download, &DownloadManager::kindFinished, this, &RkLoginApi::downloadKindFinished);
+    m_download.setKindFinishedHandler([this](const QString &kind) { downloadKindFinished(kind); });
 }
 
 RkLoginApi::~RkLoginApi() = default;
@@ -366,11 +366,10 @@ void RkLoginApi::slotDisposeAEsystemLoginResult(const QByteArray &data)
     emit signalLoginStatus(info, msg);
 }
 
-void RkLoginApi::getAESystemVerifycode(const QString &address)
+void RkLoginApi::getAESystemVerifycode(const QUrl &url)
 {
-    const QUrl url(address);
     if (!url.isValid() || url.isEmpty()) {
-        qCDebug(lcWebApi) << "url is invaild ==>" << address;
+        qCDebug(lcWebApi) << "url is invaild ==>" << url.toString();
         return;
     }
     auto *manager = new QNetworkAccessManager;

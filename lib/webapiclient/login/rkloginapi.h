@@ -10,6 +10,7 @@
 #include <QNetworkCookie>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QStringList>
 
 class QNetworkCookieJar;
@@ -62,22 +63,22 @@ public:
     static QUrl productConfigUrl();
 
 public slots:
-    void getAESystemVerifycode(const QString &url);
+    void getAESystemVerifycode(const QUrl &url);
 
 signals:
     void signalLoginStatus(const UserInfo &info, const QString &result);
+    void signalAdsFinished();
+    void signalRequestFinished();
     void signalChgPwdResult(const QString &result, int state = 0);
     void signalVerifyCodeDataChanged(const QByteArray &data);
-    void signalAdsFinished();
     void signalBannerSlideFinished();
-    void signalRequestFinished();
 
 private slots:
-    void slotDisposeAdsImages(const QByteArray &data, QStringList &urls, bool &update);
-    void slotDisposeLoginResult(const QByteArray &data);
-    void slotDisposeChgPwdResult(const QByteArray &data);
-    void slotDisposeTokenToAPIResult(const QByteArray &data);
-    void slotDisposeAEsystemLoginResult(const QByteArray &data);
+    void slotDisposeAdsImages(const QByteArray &res, QStringList &adsList, bool &update);
+    void slotDisposeLoginResult(const QByteArray &res);
+    void slotDisposeChgPwdResult(const QByteArray &res);
+    void slotDisposeTokenToAPIResult(const QByteArray &res);
+    void slotDisposeAEsystemLoginResult(const QByteArray &res);
 
 private:
     bool parseLoginResult(const QByteArray &data, QString &msg, USERINFO &info);

@@ -328,7 +328,7 @@ private slots:
         picture.setCookie("SID", "sid77");
         m_server.route("GET", "/verify.png", picture);
         QSignalSpy code(&api, &RkLoginApi::signalVerifyCodeDataChanged);
-        api.getAESystemVerifycode(m_server.url("/verify.png").toString());
+        api.getAESystemVerifycode(m_server.url("/verify.png"));
         QVERIFY(code.wait(5000));
         QCOMPARE(code.first().first().toByteArray(), QByteArray("PNGDATA"));
         QCOMPARE(api.getCookieJar().size(), 1);
