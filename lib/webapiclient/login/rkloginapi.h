@@ -30,6 +30,7 @@ struct TAG_LOGIN
 WEBAPICLIENT_EXPORT extern QString g_adsDownloadKind;
 
 using UserInfo = USERINFO;
+using LOGIN = TAG_LOGIN;
 
 // The data terminal's login client: normal, simulated (test builds only)
 // and alternate login, user information, password change, the product

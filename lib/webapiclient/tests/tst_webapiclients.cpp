@@ -1,0 +1,241 @@
+// The service clients against the loopback HTTP server: tracking and log
+// upload, index constituents, news flash and the latest news list.
+
+#include <webapiclient/rklatestnews.h>
+#include <webapiclient/rklogtracking.h>
+#include <webapiclient/rkrequestindexstock.h>
+#include <webapiclient/rkrequestnewsflash.h>
+
+#include <appcfgstore/rkappconfig.h>
+#include <appcfgstore/rkserviceconfig.h>
+#include <rkcore/rkapplication.h>
+#include <rkcore/rkcfg.h>
+#include <vxhttpserver/httptestserver.h>
+#include <vxtesting/testworkspace.h>
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace VxTesting;
+
+class TestWebApiClients : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestWorkspace> m_ws;
+    HttpTestServer m_server;
+
+    QList<HttpRequest> requestsTo(const QByteArray &path) const
+    {
+        QList<HttpRequest> out;
+        for (const HttpRequest &r : m_server.requests()) {
+            if (r.path == path)
+                out.append(r);
+        }
+        return out;
+    }
+    void json(const QByteArray &path, const QByteArray &body, int status = 200)
+    {
+        m_server.route("POST", path, HttpResponse::text(body, status, "application/json"));
+    }
+    static void login(bool in)
+    {
+        USERINFO user;
+        if (in) {
+            user.userId = QStringLiteral("u5");
+            user.token = QStringLiteral("USERTOKEN1");
+        }
+        RkAppConfig::instance()->setUserInfo(user);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_ws = std::make_unique<TestWorkspace>();
+        RkCfg::instance()->setRootPath(m_ws->filePath(QStringLiteral("cfg")));
+        QVERIFY(m_server.start());
+        m_ws->writeFile(QStringLiteral("cfg/global/servercfg.ini"),
+                        "[Global]\nhost=http://127.0.0.1\nport=" + QByteArray::number(m_server.serverPort())
+                            + "\n[SaveUserBehavior]\nparam=\"{\\\"p\\\":\\\"%1\\\",\\\"u\\\":\\\"%2\\\",\\\"kind\\\":\\\"%4\\\",\\\"page\\\":\\\"%7\\\"}\"\n"
+                              "[SaveUserEnv]\nparam=\"{\\\"os\\\":\\\"%4\\\",\\\"dir\\\":\\\"%14\\\"}\"\n"
+                              "[IndexStockList]\npath=/idx\nparam=\"{\\\"p\\\":\\\"%1\\\",\\\"u\\\":\\\"%2\\\"}\"\n"
+                              "[COMPOSITEBOARD_NEWSFLASH]\npath=/flash\nparam=\"{\\\"u\\\":\\\"%1\\\",\\\"p\\\":\\\"%2\\\"}\"\n");
+        RkServiceConfig::instance()->setTransferTimeout(400);
+        json("/user/tracking/behavior", "{\"state\":1}");
+        json("/user/tracking/environment", "[1]");
+        json("/user/tracking/uploadLog", "{\"state\":1}");
+    }
+
+    void cleanupTestCase() { m_ws.reset(); }
+
+    void tracking()
+    {
+        login(false);
+        RkLogTracking::instance()->saveUserBehavior(RkLogTracking::Logout, QStringLiteral("nd:bookmark"));
+        QTest::qWait(100);
+        QVERIFY(requestsTo("/user/tracking/behavior").isEmpty());
+
+        login(true);
+        RkLogTracking::instance()->saveUserBehavior(RkLogTracking::Logout, QStringLiteral("nd:\"bookmark"));
+        RkLogTracking::instance()->saveUserEnv();
+        QVERIFY(QTest::qWaitFor([&] { return requestsTo("/user/tracking/environment").size() == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return requestsTo("/user/tracking/behavior").size() == 1; }, 5000));
+        const QJsonObject body = QJsonDocument::fromJson(requestsTo("/user/tracking/behavior").first().body).object();
+        QCOMPARE(body.value("kind").toString(), QStringLiteral("Logout"));
+        QCOMPARE(body.value("page").toString(), QStringLiteral("nd:\"bookmark"));
+        QCOMPARE(body.value("u").toString(), QStringLiteral("u5"));
+        const QJsonObject env = QJsonDocument::fromJson(requestsTo("/user/tracking/environment").first().body).object();
+        QCOMPARE(env.value("os").toString(), QSysInfo::prettyProductName());
+    }
+
+    void logUpload()
+    {
+        login(true);
+        const QString folder = RkLogTracking::logFolder();
+        QVERIFY(QDir().mkpath(folder));
+        QFile log(folder + "/a.log");
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("line 1\n");
+        log.close();
+        m_ws->writeFile(QStringLiteral("outside.txt"), "private");
+
+        RkLogTracking::instance()->uploadLog({});
+        RkLogTracking::instance()->uploadLog(
+            {folder + "/a.log", folder + "/missing.log", m_ws->filePath(QStringLiteral("outside.txt")),
+             folder + "/../../outside.txt"});
+        QVERIFY(QTest::qWaitFor([&] { return requestsTo("/user/tracking/uploadLog").size() == 1; }, 5000));
+        QTest::qWait(100);
+        QCOMPARE(requestsTo("/user/tracking/uploadLog").size(), 1);
+        const HttpRequest sent = requestsTo("/user/tracking/uploadLog").first();
+        const QList<HttpPart> parts = sent.parts();
+        QCOMPARE(parts.size(), 4);
+        QCOMPARE(parts.at(0).name, QByteArray("prodId"));
+        QCOMPARE(parts.at(0).body, QByteArray("P1"));
+        QCOMPARE(parts.at(1).name, QByteArray("userId"));
+        QCOMPARE(parts.at(2).name, QByteArray("clientId"));
+        QCOMPARE(parts.at(3).name, QByteArray("files"));
+        QCOMPARE(parts.at(3).fileName, QByteArray("a.log"));
+        QCOMPARE(parts.at(3).body, QByteArray("line 1\n"));
+        QCOMPARE(sent.header("userId"), QByteArray("u5"));
+        QVERIFY(!sent.body.contains("private"));
+    }
+
+    void indexStock_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("rows") << QByteArray(R"({"state":1,"data":[{"INDEX_SECURITY_ID":"I1","SECT_ID":7},{"INDEX_SECURITY_ID":"I2"}]})")
+                              << 200 << true << 2;
+        QTest::newRow("empty") << QByteArray(R"({"state":1,"data":[]})") << 200 << true << 0;
+        QTest::newRow("state 0") << QByteArray(R"({"state":0,"data":[{"INDEX_SECURITY_ID":"I1"}]})") << 200 << false << 0;
+        QTest::newRow("404") << QByteArray(R"({"state":1})") << 404 << false << 0;
+        QTest::newRow("malformed") << QByteArray("{x") << 200 << false << 0;
+    }
+
+    void indexStock()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, status);
+        QFETCH(bool, ok);
+        QFETCH(int, rows);
+        login(true);
+        json("/idx", answer, status);
+        RkRequestIndexStock *client = RkRequestIndexStock::instance();
+        QSignalSpy spy(client, &RkRequestIndexStock::sigRequestFinished);
+        client->request(QStringLiteral("000300"));
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.first().first().toBool(), ok);
+        const QMap<QString, QString> table = client->getIndexBlcokId();
+        QCOMPARE(table.size(), rows);
+        if (rows == 2) {
+            QCOMPARE(table.value("I1"), QStringLiteral("7"));
+            QCOMPARE(table.value("I2"), QStringLiteral("0"));
+            const QJsonObject body = QJsonDocument::fromJson(requestsTo("/idx").last().body).object();
+            QCOMPARE(body.value("p").toString(), QStringLiteral("P1"));
+            QCOMPARE(body.value("u").toString(), QStringLiteral("u5"));
+        }
+    }
+
+    void newsFlash_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("rows") << QByteArray(R"({"state":1,"data":[{"ID":9,"CATEGORY_ID":2,"TYPE":3,"TITLE":"t"},{}]})")
+                              << 200 << true << 1;
+        QTest::newRow("404") << QByteArray(R"({"state":1})") << 404 << false << 0;
+        QTest::newRow("malformed") << QByteArray("[") << 200 << false << 0;
+        QTest::newRow("silent") << QByteArray() << 0 << false << 0;
+    }
+
+    void newsFlash()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, status);
+        QFETCH(bool, ok);
+        QFETCH(int, rows);
+        login(true);
+        if (status == 0)
+            m_server.route("POST", "/flash", HttpResponse::never());
+        else
+            json("/flash", answer, status);
+        RkRequestNewsFlash *client = RkRequestNewsFlash::instance();
+        QSignalSpy spy(client, &RkRequestNewsFlash::sigRequestFinished);
+        client->request();
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.first().first().toBool(), ok);
+        QCOMPARE(client->getMessages().size(), rows);
+        if (rows) {
+            QCOMPARE(client->getMessages().first().id, QStringLiteral("9"));
+            QCOMPARE(client->getMessages().first().messageTit, QStringLiteral("t"));
+            QCOMPARE(client->getMessages().first().categoryId, 2u);
+        }
+        // Logged out: nothing sent, no signal.
+        login(false);
+        client->request();
+        QVERIFY(!spy.wait(200));
+    }
+
+    void latestNews()
+    {
+        RkLatestNews news;
+        QSignalSpy set(&news, &RkLatestNews::signalSetNewsList);
+        QSignalSpy clear(&news, &RkLatestNews::signalClearNews);
+        int sizeSeen = -1;
+        connect(&news, &RkLatestNews::signalAddNews, this, [&] { sizeSeen = news.getNewsList().size(); });
+        news.setNewsList({});
+        QCOMPARE(set.count(), 0);
+        news.setNewsList({Item{"a", "", {}}});
+        QCOMPARE(set.count(), 1);
+        news.addNewsList({Item{"b", "", {}}, Item{"c", "", {}}});
+        QCOMPARE(sizeSeen, 1);
+        QStringList order;
+        for (const Item &item : news.getNewsList())
+            order << item.text1;
+        QCOMPARE(order, (QStringList{"b", "c", "a"}));
+        news.clearNewsList();
+        news.clearNewsList();
+        QCOMPARE(clear.count(), 2);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VxTesting::isolateUserFolders();
+    RkApplication app(argc, argv);
+    app.setProductId(QStringLiteral("P1"));
+    TestWebApiClients tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_webapiclients.moc"
