@@ -1,6 +1,7 @@
 // The service clients against the loopback HTTP server: tracking and log
 // upload, index constituents, news flash and the latest news list.
 
+#include <webapiclient/rkfilter_p.h>
 #include <webapiclient/rklatestnews.h>
 #include <webapiclient/rklogtracking.h>
 #include <webapiclient/rkrequestindexstock.h>
@@ -65,7 +66,10 @@ private slots:
                             + "\n[SaveUserBehavior]\nparam=\"{\\\"p\\\":\\\"%1\\\",\\\"u\\\":\\\"%2\\\",\\\"kind\\\":\\\"%4\\\",\\\"page\\\":\\\"%7\\\"}\"\n"
                               "[SaveUserEnv]\nparam=\"{\\\"os\\\":\\\"%4\\\",\\\"dir\\\":\\\"%14\\\"}\"\n"
                               "[IndexStockList]\npath=/idx\nparam=\"{\\\"p\\\":\\\"%1\\\",\\\"u\\\":\\\"%2\\\"}\"\n"
+                              "[BlockFilter]\npath=/blocks/tree\nparam=\"{\\\"u\\\":\\\"%1\\\"}\"\n"
                               "[COMPOSITEBOARD_NEWSFLASH]\npath=/flash\nparam=\"{\\\"u\\\":\\\"%1\\\",\\\"p\\\":\\\"%2\\\"}\"\n");
+        m_ws->writeFile(QStringLiteral("cfg/global/datasource.ini"),
+                        "[QuotePrice]\narea=\"{\\\"t\\\":\\\"area\\\"}\"\n");
         RkServiceConfig::instance()->setTransferTimeout(400);
         json("/user/tracking/behavior", "{\"state\":1}");
         json("/user/tracking/environment", "[1]");
@@ -203,6 +207,89 @@ private slots:
         login(false);
         client->request();
         QVERIFY(!spy.wait(200));
+    }
+
+    void blockLists()
+    {
+        using namespace NAMESPACE_RK_FILTER;
+        RkFilter_P *filter = RkFilter_P::instance();
+        QVERIFY(filter->getFilterData(EBlockType(2)).isEmpty());
+        QVERIFY(requestsTo("/bas/ds/data").isEmpty());
+
+        json("/bas/ds/data", R"({"state":1,"msg":"","data":[{"SECT_ID":1,"BOAR_NAME":"a"},{"SECT_ID":2.5},{"SECT_ID":3},4]})");
+        QSignalSpy loaded(filter, &RkFilter_P::sigLoadDataFinished);
+        QVERIFY(filter->getFilterData(BLOCK_AREA).isEmpty());
+        QVERIFY(filter->getFilterData(BLOCK_AREA).isEmpty()); // one request in flight
+        QVERIFY(loaded.wait(5000));
+        QTest::qWait(100);
+        QCOMPARE(requestsTo("/bas/ds/data").size(), 1);
+        QCOMPARE(requestsTo("/bas/ds/data").first().body, QByteArray("{\"t\":\"area\"}"));
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.first().first().toInt(), 4);
+        const auto area = filter->getFilterData(BLOCK_AREA);
+        QCOMPARE(area.size(), 3);
+        QCOMPARE(area.at(0).blockType, BLOCK_AREA);
+        QCOMPARE(area.at(0).kind, 1);
+        QCOMPARE(area.at(1).sectId, 0); // not a whole number
+        QCOMPARE(requestsTo("/bas/ds/data").size(), 1);
+
+        // A silent list request ends, and the next call asks again.
+        m_server.route("POST", "/bas/ds/data", HttpResponse::never());
+        filter->getFilterData(BLOCK_INDUSTRY);
+        QTest::qWait(700);
+        json("/bas/ds/data", R"({"state":1,"data":[{"SECT_ID":9}]})");
+        filter->getFilterData(BLOCK_INDUSTRY);
+        QVERIFY(loaded.wait(5000));
+        QCOMPARE(filter->getFilterData(BLOCK_INDUSTRY).size(), 1);
+    }
+
+    void blockTree()
+    {
+        using namespace NAMESPACE_RK_FILTER;
+        RkFilter_P *filter = RkFilter_P::instance();
+        login(true);
+        json("/blocks/tree", R"({"state":1,"msg":"","data":[
+            {"BOAR_ID":"d","PRN_BOAR_ID":"0","SECT_ID":4,"BOAR_NAME":"D"},
+            {"BOAR_ID":"c","PRN_BOAR_ID":"b","SECT_ID":3,"BOAR_NAME":"C","SORT_FLD_NAME":"TRD_CD"},
+            {"BOAR_ID":"b","PRN_BOAR_ID":"a","SECT_ID":2,"BOAR_NAME":"B","SORT_FLD_NAME":"trd_cd"},
+            {"BOAR_ID":"a","PRN_BOAR_ID":"0","SECT_ID":1,"BOAR_NAME":"A"},
+            {"BOAR_ID":"a","PRN_BOAR_ID":"0","SECT_ID":1,"BOAR_NAME":"A again"},
+            {"BOAR_ID":"z","PRN_BOAR_ID":"00","SECT_ID":7},
+            {"BOAR_ID":"o","PRN_BOAR_ID":"q","SECT_ID":8}]})");
+        QSignalSpy done(filter, &RkFilter_P::sigRequestDataFinished);
+        filter->requestData();
+        QVERIFY(done.wait(5000));
+        const auto tree = filter->getBlockFilterData();
+        QCOMPARE(tree.size(), 2);
+        QCOMPARE(tree.at(0).boarName, QStringLiteral("D"));
+        QCOMPARE(tree.at(1).boarName, QStringLiteral("A"));
+        QCOMPARE(tree.at(1).children.size(), 1);
+        const TAG_FILTER_DATA b = tree.at(1).children.first();
+        QCOMPARE(b.boarName, QStringLiteral("B"));
+        QCOMPARE(b.sortFldName, QStringLiteral("trd_cd"));
+        QCOMPARE(b.sortDire, 0);
+        QCOMPARE(b.children.first().sortFldName, QStringLiteral("Code"));
+        QCOMPARE(QJsonDocument::fromJson(m_server.requests().last().body).object().value("u").toString(),
+                 QStringLiteral("u5"));
+
+        TAG_FILTER_DATA node;
+        filter->getBlockNode(QStringLiteral("3"), node);
+        QCOMPARE(node.boarName, QStringLiteral("C"));
+        QCOMPARE(filter->getRootBlockData(QStringLiteral("3")).boarName, QStringLiteral("A"));
+        const TAG_FILTER_DATA none = filter->getRootBlockData(QStringLiteral("x"));
+        QCOMPARE(none.kind, 1);
+        QCOMPARE(none.sortDire, 1);
+        QVERIFY(none.boarName.isEmpty());
+
+        // Unreadable: the tree stays; state 0: emptied; both report.
+        json("/blocks/tree", "{oops");
+        filter->requestData();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(filter->getBlockFilterData().size(), 2);
+        json("/blocks/tree", R"({"state":0})");
+        filter->requestData();
+        QVERIFY(done.wait(5000));
+        QVERIFY(filter->getBlockFilterData().isEmpty());
     }
 
     void latestNews()
