@@ -18,7 +18,8 @@ struct BlockTraits
     static QString parent(const TAG_FILTER_DATA &n) { return n.prnBoarId; }
     static QString code(const TAG_FILTER_DATA &n) { return n.boarId; }
     static bool equal(const TAG_FILTER_DATA &a, const TAG_FILTER_DATA &b) { return a == b; }
-    static uint hash(const TAG_FILTER_DATA &n) { return qHash(n.boarId) ^ uint(n.sectId); }
+    // Cheap and consistent with equal: equal records share the id.
+    static uint hash(const TAG_FILTER_DATA &n) { return uint(n.sectId) ^ uint(n.boarId.size()); }
 };
 
 qint64 sectIdOf(const QJsonValue &value)
@@ -182,14 +183,14 @@ void RkFilter_P::analyzeJsonData(const QByteArray &data)
     emit sigRequestDataFinished();
 }
 
-QList<TAG_FILTER_DATA> RkFilter_P::buildTree(const QList<TAG_FILTER_DATA> &rows)
+QList<TAG_FILTER_DATA> RkFilter_P::buildTree(QList<TAG_FILTER_DATA> rows)
 {
-    return RkTree::build<TAG_FILTER_DATA, BlockTraits>(rows, QStringLiteral("0"));
+    return RkTree::build<TAG_FILTER_DATA, BlockTraits>(std::move(rows), QStringLiteral("0"));
 }
 
 void RkFilter_P::findRootMenuData(QList<TAG_FILTER_DATA> &rows)
 {
-    m_tree = buildTree(rows);
+    m_tree = buildTree(std::move(rows));
 }
 
 void RkFilter_P::findChildData(QList<TAG_FILTER_DATA> &parents, QList<TAG_FILTER_DATA> &rows)

@@ -55,7 +55,7 @@ public:
 
     // The block filter tree of flat rows (first parent depth first, equal
     // rows once, orphans dropped).
-    static QList<TAG_FILTER_DATA> buildTree(const QList<TAG_FILTER_DATA> &rows);
+    static QList<TAG_FILTER_DATA> buildTree(QList<TAG_FILTER_DATA> rows);
 
 signals:
     void sigLoadDataFinished(int type);

@@ -13,9 +13,11 @@
 
 #include <QHash>
 #include <QList>
-#include <QMultiHash>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
+
+#include <algorithm>
 
 namespace RkTree {
 
@@ -23,38 +25,88 @@ template<typename Node, typename Traits>
 class Builder
 {
 public:
-    explicit Builder(const QList<Node> &rows)
+    // The placed rows are moved out of the list.
+    explicit Builder(QList<Node> &rows)
         : m_rows(rows)
         , m_used(rows.size(), false)
+        , m_hashes(rows.size())
     {
-        m_buckets.reserve(rows.size());
+        // Rows grouped by parent code in one array (answer order within a
+        // group): m_order[m_start[g] .. m_start[g + 1]) is group g.
+        QVector<int> group(rows.size());
+        m_groups.reserve(rows.size() / 4 + 1);
+        for (int i = 0; i < rows.size(); ++i) {
+            m_hashes[i] = Traits::hash(rows.at(i));
+            const auto found = m_groups.constFind(Traits::parent(rows.at(i)));
+            if (found != m_groups.constEnd()) {
+                group[i] = found.value();
+            } else {
+                group[i] = m_start.size();
+                m_groups.insert(Traits::parent(rows.at(i)), m_start.size());
+                m_start.append(0);
+            }
+            ++m_start[group.at(i)];
+        }
+        int sum = 0;
+        for (int &start : m_start) {
+            const int count = start;
+            start = sum;
+            sum += count;
+        }
+        m_start.append(sum);
+        QVector<int> next(m_start);
+        m_order.resize(rows.size());
         for (int i = 0; i < rows.size(); ++i)
-            m_buckets[Traits::parent(rows.at(i))].append(i);
+            m_order[next[group.at(i)]++] = i;
+    }
+
+    // Orders every parent's candidate rows by an integer key before they
+    // are placed (stable, so equal keys keep the answer's order).
+    template<typename Key>
+    void orderChildren(Key key)
+    {
+        QVector<int> keys(m_rows.size());
+        for (int i = 0; i < m_rows.size(); ++i)
+            keys[i] = key(m_rows.at(i));
+        for (int g = 0; g + 1 < m_start.size(); ++g) {
+            if (m_start.at(g + 1) - m_start.at(g) > 1)
+                std::stable_sort(m_order.begin() + m_start.at(g), m_order.begin() + m_start.at(g + 1),
+                                 [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
+        }
     }
 
     // Appends the children of the code (and, depth first, theirs).
     void place(QList<Node> &children, const QString &code)
     {
-        const auto it = m_buckets.constFind(code);
-        if (it == m_buckets.constEnd())
+        const auto it = m_groups.constFind(code);
+        if (it == m_groups.constEnd())
             return;
+        const int begin = m_start.at(it.value());
+        const int end = m_start.at(it.value() + 1);
+        // The rows taken for this parent, to pass over equal ones; each
+        // has a hash that is compared before the rows themselves.
+        QVarLengthArray<int, 32> taken;
         const int first = children.size();
-        QMultiHash<uint, int> taken; // hash -> position among children
-        for (int i = first - 1; i >= 0; --i)
-            taken.insert(Traits::hash(children.at(i)), i);
-        for (int index : it.value()) {
+        children.reserve(children.size() + end - begin);
+        for (int k = begin; k < end; ++k) {
+            const int index = m_order.at(k);
             if (m_used.at(index))
                 continue;
             const Node &row = m_rows.at(index);
-            const uint h = Traits::hash(row);
+            const uint h = m_hashes.at(index);
             bool equal = false;
-            for (auto t = taken.constFind(h); t != taken.constEnd() && t.key() == h && !equal; ++t)
-                equal = Traits::equal(children.at(t.value()), row);
+            for (int t = 0; t < taken.size(); ++t) {
+                if (m_hashes.at(taken.at(t)) == h && Traits::equal(children.at(first + t), row)) {
+                    equal = true;
+                    break;
+                }
+            }
             if (equal)
                 continue;
             m_used[index] = true;
-            taken.insert(h, children.size());
-            children.append(row);
+            taken.append(index);
+            children.append(Node());
+            children.last() = std::move(m_rows[index]);
         }
         for (int i = 0; i < children.size(); ++i) {
             Node &child = children[i];
@@ -63,17 +115,20 @@ public:
     }
 
 private:
-    const QList<Node> &m_rows;
+    QList<Node> &m_rows;
     QVector<bool> m_used;
-    QHash<QString, QVector<int>> m_buckets;
+    QVector<uint> m_hashes;
+    QHash<QString, int> m_groups; // parent code -> group
+    QVector<int> m_start;
+    QVector<int> m_order;
 };
 
 // The tree of the rows under the root code.
 template<typename Node, typename Traits>
-QList<Node> build(const QList<Node> &rows, const QString &rootCode)
+QList<Node> build(QList<Node> rows, const QString &rootCode)
 {
     QList<Node> top;
-    Builder<Node, Traits> builder(rows);
+    Builder<Node, Traits> builder(rows); // rows is ours: moved from, not copied
     builder.place(top, rootCode);
     return top;
 }

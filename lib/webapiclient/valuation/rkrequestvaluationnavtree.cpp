@@ -19,7 +19,9 @@ struct NodeTraits
     static QString parent(const _ValuationNavTreeNode &n) { return n.pCatCode; }
     static QString code(const _ValuationNavTreeNode &n) { return n.catCode; }
     static bool equal(const _ValuationNavTreeNode &a, const _ValuationNavTreeNode &b) { return a == b; }
-    static uint hash(const _ValuationNavTreeNode &n) { return qHash(n.catCode) ^ uint(n.sn) ^ qHash(n.catName); }
+    // Cheap and consistent with equal: equal nodes share sn and code length.
+    static uint hash(const _ValuationNavTreeNode &n) { return uint(n.sn) * 31u + uint(n.catCode.size()); }
+    static int sn(const _ValuationNavTreeNode &n) { return n.sn; }
 };
 
 _IndexValue missingValue()
@@ -129,15 +131,17 @@ void RkRequestValuationNavTree::readJason(const QByteArray &data, int &state, QS
         node.catDesc = o.value(QStringLiteral("CAT_DESC")).toString();
         rows.append(node);
     }
-    navTreeNodes.clear();
-    findRootMenuData(rows);
-    sortData(navTreeNodes);
+    navTreeNodes = buildNavTree(std::move(rows));
 }
 
-QList<_ValuationNavTreeNode> RkRequestValuationNavTree::buildNavTree(const QList<_ValuationNavTreeNode> &rows)
+QList<_ValuationNavTreeNode> RkRequestValuationNavTree::buildNavTree(QList<_ValuationNavTreeNode> rows)
 {
-    QList<_ValuationNavTreeNode> tree = RkTree::build<_ValuationNavTreeNode, NodeTraits>(rows, QStringLiteral("0"));
-    sortData(tree);
+    // Candidates ordered by sn before they are placed: the same tree as
+    // placing them in answer order and sorting every level afterwards.
+    QList<_ValuationNavTreeNode> tree;
+    RkTree::Builder<_ValuationNavTreeNode, NodeTraits> builder(rows);
+    builder.orderChildren(&NodeTraits::sn);
+    builder.place(tree, QStringLiteral("0"));
     return tree;
 }
 

@@ -100,7 +100,7 @@ public:
 
     // The navigation tree of flat rows: placed under their parents, sorted
     // by sn at every level.
-    static QList<_ValuationNavTreeNode> buildNavTree(const QList<_ValuationNavTreeNode> &rows);
+    static QList<_ValuationNavTreeNode> buildNavTree(QList<_ValuationNavTreeNode> rows);
 
 signals:
     void sigRequestFinished(bool bFinished);
