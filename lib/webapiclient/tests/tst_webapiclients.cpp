@@ -4,6 +4,7 @@
 #include <webapiclient/rkfilter_p.h>
 #include <webapiclient/rklatestnews.h>
 #include <webapiclient/rklogtracking.h>
+#include <webapiclient/rkpadhttpai.h>
 #include <webapiclient/rkrequestindexstock.h>
 #include <webapiclient/rkrequestmenudata.h>
 #include <webapiclient/rkrequestnewsflash.h>
@@ -68,6 +69,8 @@ private slots:
                               "[SaveUserEnv]\nparam=\"{\\\"os\\\":\\\"%4\\\",\\\"dir\\\":\\\"%14\\\"}\"\n"
                               "[IndexStockList]\npath=/idx\nparam=\"{\\\"p\\\":\\\"%1\\\",\\\"u\\\":\\\"%2\\\"}\"\n"
                               "[BlockFilter]\npath=/blocks/tree\nparam=\"{\\\"u\\\":\\\"%1\\\"}\"\n"
+                              "[COMPOSITEBOARD_LIST]\npath=/pad/list\n[COMPOSITEBOARD_GET]\npath=/pad/get\n"
+                              "[COMPOSITEBOARD_SAVE]\npath=/pad/save\n[COMPOSITEBOARD_DELETE]\npath=/pad/delete\n"
                               "[COMPOSITEBOARD_NEWSFLASH]\npath=/flash\nparam=\"{\\\"u\\\":\\\"%1\\\",\\\"p\\\":\\\"%2\\\"}\"\n");
         m_ws->writeFile(QStringLiteral("cfg/global/datasource.ini"),
                         "[QuotePrice]\narea=\"{\\\"t\\\":\\\"area\\\"}\"\n");
@@ -339,6 +342,69 @@ private slots:
         menu->request();
         menu->getSystemMenuData(system);
         QCOMPARE(system.size(), 1);
+    }
+
+    void panels()
+    {
+        login(true);
+        RkPadHttpAi *pads = RkPadHttpAi::instance();
+        QSignalSpy spy(pads, &RkPadHttpAi::signalDataReadyChanged);
+        const auto envelope = [](const QByteArray &data, int state = 1) {
+            return "{\"service\":\"s\",\"succeeded\":true,\"format\":\"json\",\"result\":{\"msg\":\"m\",\"state\":"
+                + QByteArray::number(state) + ",\"data\":" + data + "}}";
+        };
+        json("/pad/list", envelope(R"([{"id":"1","padId":"p1","padCptn":"One","padCont":"{}"},{"id":"2","padCptn":"Two"}])"));
+        pads->getPortalList(QStringLiteral("tag7"));
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.last().at(2).toString(), QStringLiteral("tag7"));
+        QVERIFY(spy.last().at(1).value<tag_HttpResut>().success);
+        QCOMPARE(pads->getPadList().size(), 2);
+        QCOMPARE(pads->getPadTitleById("2"), QStringLiteral("Two"));
+        QCOMPARE(pads->getPadIDByID("1"), QStringLiteral("p1"));
+        QCOMPARE(m_server.requests().last().header("kmz-format"), QByteArray("json"));
+
+        // A failed list request still reports, and keeps the list.
+        json("/pad/list", "{}", 404);
+        pads->getPortalList(QString());
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.last().at(1).value<tag_HttpResut>().success, false);
+        QCOMPARE(pads->getPadList().size(), 2);
+
+        json("/pad/get", R"({"state":1,"msg":"","data":{"content":"c"}})");
+        pads->getPortalById(QStringLiteral("p\"9"));
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.last().at(2).toMap().value("padId").toString(), QStringLiteral("p\"9"));
+        QCOMPARE(QJsonDocument::fromJson(m_server.requests().last().body).object().value("padId").toString(),
+                 QStringLiteral("p\"9"));
+        json("/pad/get", "{bad");
+        pads->getPortalById(QStringLiteral("p1"));
+        QVERIFY(!spy.wait(600));
+
+        json("/pad/save", envelope(R"({"id":3,"padCptn":"Three","padId":"p3"})"));
+        tagCompositePanelInfo panel;
+        panel.padCptn = QStringLiteral("Three");
+        panel.padCont = QStringLiteral("{\"a\":1}");
+        pads->savePortal(panel);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.last().at(0).value<CompositeApiType>(), PortalAdd);
+        QCOMPARE(spy.last().at(2).toString(), QStringLiteral("3"));
+        QCOMPARE(QJsonDocument::fromJson(m_server.requests().last().body).object().value("content").toString(),
+                 panel.padCont);
+        QCOMPARE(pads->getPadList().size(), 3);
+
+        json("/pad/delete", envelope("null"));
+        pads->delPortal({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("9],\"x\":[1")});
+        QVERIFY(spy.wait(5000));
+        const QJsonObject body = QJsonDocument::fromJson(m_server.requests().last().body).object();
+        QVERIFY(!body.contains("x"));
+        QCOMPARE(body.value("ids").toArray().size(), 3);
+        QCOMPARE(pads->getPadList().size(), 1);
+        QCOMPARE(pads->getPadList().first().id, QStringLiteral("2"));
+
+        // The two-argument form reports an invalid variant.
+        QVERIFY(QMetaObject::invokeMethod(pads, "signalDataReadyChanged", Q_ARG(CompositeApiType, PortalGet),
+                                          Q_ARG(tag_HttpResut, tag_HttpResut())));
+        QVERIFY(!spy.last().at(2).isValid());
     }
 
     void latestNews()

@@ -6,6 +6,7 @@
 #include <webapiclient/rklatestnews.h>
 #include <webapiclient/rklogtracking.h>
 #include <webapiclient/rkloginapi.h>
+#include <webapiclient/rkpadhttpai.h>
 #include <webapiclient/rkrequestindexstock.h>
 #include <webapiclient/rkrequestnewsflash.h>
 #include <webapiclient/rkrequesttransactiontime.h>
@@ -83,6 +84,14 @@ private slots:
                                       << QStringList{"signal:sigRequestFinished()"};
         QTest::newRow("index stock") << &RkRequestIndexStock::staticMetaObject
                                      << QStringList{"signal:sigRequestFinished(bool)"};
+        QTest::newRow("panels") << &RkPadHttpAi::staticMetaObject
+                                << QStringList{"signal:signalDataChanged(CompositeApiType,QByteArray,QVariant)",
+                                               "signal:signalDataChanged(CompositeApiType,QByteArray)",
+                                               "signal:signalDataReadyChanged(CompositeApiType,tag_HttpResut,QVariant)",
+                                               "signal:signalDataReadyChanged(CompositeApiType,tag_HttpResut)",
+                                               "slot:parsePortalList(QByteArray,tag_HttpResut&)",
+                                               "slot:parseAddOrModifedMsg(QByteArray,tag_HttpResut&,QString&)",
+                                               "slot:parseDelMsg(QByteArray,tag_HttpResut&)"};
         QTest::newRow("tracking") << &RkLogTracking::staticMetaObject << QStringList{};
     }
 
