@@ -1,6 +1,7 @@
 // The service clients against the loopback HTTP server: tracking and log
 // upload, index constituents, news flash and the latest news list.
 
+#include <webapiclient/rkbookmarksapi.h>
 #include <webapiclient/rkfilter_p.h>
 #include <webapiclient/rklatestnews.h>
 #include <webapiclient/rklogtracking.h>
@@ -17,6 +18,7 @@
 #include <vxtesting/testworkspace.h>
 
 #include <QDir>
+#include <QUrlQuery>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -71,6 +73,9 @@ private slots:
                               "[BlockFilter]\npath=/blocks/tree\nparam=\"{\\\"u\\\":\\\"%1\\\"}\"\n"
                               "[COMPOSITEBOARD_LIST]\npath=/pad/list\n[COMPOSITEBOARD_GET]\npath=/pad/get\n"
                               "[COMPOSITEBOARD_SAVE]\npath=/pad/save\n[COMPOSITEBOARD_DELETE]\npath=/pad/delete\n"
+                              "[BookMarkSave]\nparam=\"{\\\"u\\\":\\\"%2\\\",\\\"name\\\":\\\"%3\\\",\\\"url\\\":\\\"%4\\\",\\\"pId\\\":%8}\"\n"
+                              "[BookMarkGetList]\nparam=\"{\\\"t\\\":\\\"%3\\\"}\"\n"
+                              "[User]\nhost=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\n"
                               "[COMPOSITEBOARD_NEWSFLASH]\npath=/flash\nparam=\"{\\\"u\\\":\\\"%1\\\",\\\"p\\\":\\\"%2\\\"}\"\n");
         m_ws->writeFile(QStringLiteral("cfg/global/datasource.ini"),
                         "[QuotePrice]\narea=\"{\\\"t\\\":\\\"area\\\"}\"\n");
@@ -405,6 +410,71 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(pads, "signalDataReadyChanged", Q_ARG(CompositeApiType, PortalGet),
                                           Q_ARG(tag_HttpResut, tag_HttpResut())));
         QVERIFY(!spy.last().at(2).isValid());
+    }
+
+    void bookmarks()
+    {
+        login(true);
+        RkBookMarksApi api;
+        QSignalSpy spy(&api, &RkBookMarksApi::signalResultData);
+        json("/user/saveBookMark", R"({"service":"s","success":true,"format":"json","msg":"","state":1,"data":77})");
+        tagBookMarksItem item;
+        item.bmName = QStringLiteral("a%2\"b");
+        item.bmUrl = QUrl(QStringLiteral("http://x/?q=%1"));
+        item.pId = 5;
+        api.addBookmarkItem(item);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.last().at(0).value<BOOKMARKS_OPTION>(), BOOKMARKS_SAVE);
+        const tag_HttpResut saved = spy.last().at(1).value<tag_HttpResut>();
+        QVERIFY(saved.success);
+        QCOMPARE(saved.data.toList().first().value<BookMarksItem>().id, 77);
+        const QJsonObject body = QJsonDocument::fromJson(m_server.requests().last().body).object();
+        QCOMPARE(body.value("name").toString(), item.bmName);
+        QCOMPARE(body.value("url").toString(), item.bmUrl.toString());
+        QCOMPARE(body.value("pId").toInt(), 5);
+
+        // The list by the endpoint: items in order; failures say nothing.
+        json("/user/getBookMarkList", R"({"success":true,"state":1,"data":[{"id":1,"bmName":"n","cat":true,"pId":0}]})");
+        api.getBookmarkList(QStringLiteral("T"), QString(), true);
+        QVERIFY(spy.wait(5000));
+        const QVariantList items = spy.last().at(1).value<tag_HttpResut>().data.toList();
+        QCOMPARE(items.size(), 1);
+        QVERIFY(items.first().value<BookMarksItem>().isCat);
+        for (const QByteArray &bad : {QByteArray("{x")}) {
+            json("/user/getBookMarkList", bad);
+            api.getBookmarkList(QStringLiteral("T"), QString(), true);
+            QVERIFY(!spy.wait(600));
+        }
+        json("/user/getBookMarkList", "{}", 404);
+        api.getBookmarkList(QStringLiteral("T"), QString(), true);
+        QVERIFY(!spy.wait(600));
+        json("/user/getBookMarkList", "[1]");
+        api.getBookmarkList(QStringLiteral("T"), QString(), true);
+        QVERIFY(spy.wait(5000));
+        QVERIFY(!spy.last().at(1).value<tag_HttpResut>().data.isValid());
+
+        // The older way: the user-job service with an encoded query.
+        m_server.route("GET", "/service", HttpResponse::text(R"({"success":true,"state":1,"data":[]})", 200, "application/json"));
+        api.setHttpWay(HTTP_REQ_SERVICE);
+        api.getBookmarkList(QStringLiteral("a&b=c"), QStringLiteral("1"));
+        QVERIFY(spy.wait(5000));
+        const HttpRequest get = requestsTo("/service").last();
+        const QUrlQuery query(QUrl::fromEncoded("http://h" + get.target));
+        QCOMPARE(query.queryItemValue("_service"), QStringLiteral("user-job.get_bookmark_list"));
+        QCOMPARE(query.queryItemValue("bm_typ", QUrl::FullyDecoded), QStringLiteral("a&b=c"));
+        QCOMPARE(query.queryItemValue("user_id"), QStringLiteral("u5"));
+        QVERIFY(!query.hasQueryItem("b"));
+
+        // The multipart form: one part and one echo per field.
+        QSignalSpy echo(&api, &RkBookMarksApi::signalBooksHttpresult);
+        json("/form", R"({"success":true})");
+        api.execPostData(m_server.url("/form"), QMap<QString, QString>{{"b", "2"}, {"a", "1"}}, BOOKMARKS_UPDATE);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(echo.count(), 2);
+        const QList<HttpPart> parts = requestsTo("/form").last().parts();
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts.first().name, QByteArray("a"));
+        QCOMPARE(RkBookMarksApi::getQrandMd5().size(), 32);
     }
 
     void latestNews()

@@ -2,6 +2,7 @@
 // the short forms of signals with a default argument, and type names.
 
 #include <webapiclient/downloadmanager.h>
+#include <webapiclient/rkbookmarksapi.h>
 #include <webapiclient/rkfilter_p.h>
 #include <webapiclient/rklatestnews.h>
 #include <webapiclient/rklogtracking.h>
@@ -92,6 +93,11 @@ private slots:
                                                "slot:parsePortalList(QByteArray,tag_HttpResut&)",
                                                "slot:parseAddOrModifedMsg(QByteArray,tag_HttpResut&,QString&)",
                                                "slot:parseDelMsg(QByteArray,tag_HttpResut&)"};
+        QTest::newRow("bookmarks") << &RkBookMarksApi::staticMetaObject
+                                   << QStringList{"signal:signalBooksHttpresult(QByteArray)",
+                                                  "signal:signalResultData(BOOKMARKS_OPTION,tag_HttpResut)",
+                                                  "slot:readHttpJson(QByteArray,BOOKMARKS_OPTION)",
+                                                  "slot:slotReplyData(QNetworkReply*,BOOKMARKS_OPTION)"};
         QTest::newRow("tracking") << &RkLogTracking::staticMetaObject << QStringList{};
     }
 
