@@ -40,7 +40,7 @@ QString queryText(const QList<QPair<QString, QString>> &items)
 {
     QUrlQuery query;
     for (const auto &item : items)
-        query.addQueryItem(item.first, QString::fromUtf8(QUrl::toPercentEncoding(item.second)));
+        RkAnswer::addQueryValue(query, item.first, item.second);
     return query.toString(QUrl::FullyEncoded);
 }
 

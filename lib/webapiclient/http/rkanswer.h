@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace RkAnswer {
 
@@ -44,6 +46,12 @@ inline bool flatRows(const QByteArray &data, int &state, QString &msg, QList<QJs
 inline QString integerText(const QJsonValue &value)
 {
     return QString::number(value.toDouble(), 'f', 0);
+}
+
+// Adds a query item whose value keeps "&", "=" and "+" as data.
+inline void addQueryValue(QUrlQuery &query, const QString &key, const QString &value)
+{
+    query.addQueryItem(key, QString::fromUtf8(QUrl::toPercentEncoding(value)));
 }
 
 } // namespace RkAnswer

@@ -19,4 +19,8 @@ struct tagMessageInfo
     QString spare11;
     QString messageCont;
     QString spare13;
+    quint64 spare14 = 0;
+    quint64 spare15 = 0;
+    quint32 spare16 = 0;
+    quint32 spare17 = 0;
 };

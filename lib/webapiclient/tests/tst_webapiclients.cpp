@@ -2,6 +2,7 @@
 // upload, index constituents, news flash and the latest news list.
 
 #include <webapiclient/rkbookmarksapi.h>
+#include <webapiclient/rkenterprisesapi.h>
 #include <webapiclient/rkfilter_p.h>
 #include <webapiclient/rklatestnews.h>
 #include <webapiclient/rklogtracking.h>
@@ -76,6 +77,8 @@ private slots:
                               "[BookMarkSave]\nparam=\"{\\\"u\\\":\\\"%2\\\",\\\"name\\\":\\\"%3\\\",\\\"url\\\":\\\"%4\\\",\\\"pId\\\":%8}\"\n"
                               "[BookMarkGetList]\nparam=\"{\\\"t\\\":\\\"%3\\\"}\"\n"
                               "[User]\nhost=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\n"
+                              "[Data]\ncn=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\nen=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\n"
+                              "[Mode]\ndebug=true\n"
                               "[COMPOSITEBOARD_NEWSFLASH]\npath=/flash\nparam=\"{\\\"u\\\":\\\"%1\\\",\\\"p\\\":\\\"%2\\\"}\"\n");
         m_ws->writeFile(QStringLiteral("cfg/global/datasource.ini"),
                         "[QuotePrice]\narea=\"{\\\"t\\\":\\\"area\\\"}\"\n");
@@ -475,6 +478,70 @@ private slots:
         QCOMPARE(parts.size(), 2);
         QCOMPARE(parts.first().name, QByteArray("a"));
         QCOMPARE(RkBookMarksApi::getQrandMd5().size(), 32);
+    }
+
+    void enterprises()
+    {
+        login(true);
+        RkEnterprisesApi *api = RkEnterprisesApi::instance();
+        QSignalSpy spy(api, &RkEnterprisesApi::signalDataChanged);
+        const auto route = [&](const QByteArray &body, int status = 200) {
+            m_server.route("GET", "/service", HttpResponse::text(body, status, "application/json"));
+        };
+        const auto lastQuery = [&] { return QUrlQuery(QUrl::fromEncoded("http://h" + requestsTo("/service").last().target)); };
+
+        route(R"({"result":{"data":[]}})");
+        tagRequsetMsg request;
+        request.keyword = QStringLiteral("a&b=c d");
+        api->getMessages(request);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.last().at(0).value<MessageType>(), GetMessages);
+        QUrlQuery query = lastQuery();
+        QCOMPARE(query.queryItemValue("keyword", QUrl::FullyDecoded), request.keyword);
+        QCOMPARE(query.allQueryItemValues("runtime").size(), 2);
+        QCOMPARE(query.queryItemValue("read_status"), QStringLiteral("ALL"));
+        QCOMPARE(query.queryItemValue("_service"), QStringLiteral("user-job.get_messages"));
+        QVERIFY(!query.hasQueryItem("b"));
+
+        route(R"({"result":{"data":[{"object_id":"o1","message_tit":"t","sequence_num":41},{"object_id":"o2","sequence_num":40}]}})");
+        api->getMessagesLatest(0, 1, 10);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(api->getLeastMsgList().size(), 2);
+        QCOMPARE(api->getMaxSeqNum(), 41);
+
+        // A status change asks for the unread counts again.
+        route(R"({"result":{"data":[{"message_type":1,"unread_count":3},{"message_type":1,"unread_count":4}]}})");
+        api->setMessageStatus({QStringLiteral("1"), QStringLiteral("2")}, QStringLiteral("READ"));
+        QVERIFY(QTest::qWaitFor([&] { return api->getUnreadeMap().value(1) == 4; }, 5000));
+        api->setMessageStatus({}, QStringLiteral("READ"));
+
+        route(R"({"result":{"data":[{"company_id":"c1","company_name":"A"},{"company_id":"c2","company_name":"B"}]}})");
+        spy.clear();
+        api->setUserSub(QStringLiteral("c2"), QStringLiteral("1"), QStringLiteral("ADD"));
+        QVERIFY(QTest::qWaitFor([&] { return spy.size() >= 2; }, 5000));
+        QCOMPARE(spy.first().at(2).toStringList(), (QStringList{"ADD", "c2"}));
+        QCOMPARE(lastQuery().queryItemValue("page_size"), QStringLiteral("100"));
+        QCOMPARE(api->getAttentionList().first().companyId, QStringLiteral("c2"));
+        api->removeCompanyItem(QStringLiteral("c2"));
+        QCOMPARE(api->getAttentionList().size(), 1);
+
+        // Failures: unread counts say nothing; others report the error text.
+        route("{}", 404);
+        spy.clear();
+        api->getMessagesUnreadCount(1);
+        QVERIFY(!spy.wait(600));
+        m_server.route("GET", "/service", HttpResponse::never());
+        api->getUsersettings(QStringLiteral("T"));
+        QVERIFY(spy.wait(5000));
+        QVERIFY(!spy.last().at(1).toByteArray().isEmpty());
+
+        m_server.route("POST", "/service", HttpResponse::text(R"({"result":{}})", 200, "application/json"));
+        api->saveUsersettings(QStringLiteral("{\"x\":1}"), QStringLiteral("T"), QStringLiteral("N"));
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.last().at(0).value<MessageType>(), SaveUsersettings);
+        const QList<HttpPart> parts = requestsTo("/service").last().parts();
+        QCOMPARE(parts.size(), 1);
+        QCOMPARE(parts.first().name, QByteArray("cfg_typ_desc"));
     }
 
     void latestNews()

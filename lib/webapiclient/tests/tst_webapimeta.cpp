@@ -3,6 +3,7 @@
 
 #include <webapiclient/downloadmanager.h>
 #include <webapiclient/rkbookmarksapi.h>
+#include <webapiclient/rkenterprisesapi.h>
 #include <webapiclient/rkfilter_p.h>
 #include <webapiclient/rklatestnews.h>
 #include <webapiclient/rklogtracking.h>
@@ -98,6 +99,11 @@ private slots:
                                                   "signal:signalResultData(BOOKMARKS_OPTION,tag_HttpResut)",
                                                   "slot:readHttpJson(QByteArray,BOOKMARKS_OPTION)",
                                                   "slot:slotReplyData(QNetworkReply*,BOOKMARKS_OPTION)"};
+        QTest::newRow("enterprises") << &RkEnterprisesApi::staticMetaObject
+                                     << QStringList{"signal:signalDataChanged(MessageType,QByteArray,QVariant)",
+                                                    "signal:signalDataChanged(MessageType,QByteArray)",
+                                                    "slot:parseAttentionCmp(QByteArray)",
+                                                    "slot:parseUnreadMsg(QByteArray)", "slot:parseLeastMsg(QByteArray)"};
         QTest::newRow("tracking") << &RkLogTracking::staticMetaObject << QStringList{};
     }
 
