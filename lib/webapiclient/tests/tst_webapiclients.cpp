@@ -7,6 +7,7 @@
 #include <webapiclient/rklatestnews.h>
 #include <webapiclient/rklogtracking.h>
 #include <webapiclient/rkpadhttpai.h>
+#include <webapiclient/rkreportnetdata.h>
 #include <webapiclient/rkrequestindexstock.h>
 #include <webapiclient/rkrequestmenudata.h>
 #include <webapiclient/rkrequestnewsflash.h>
@@ -79,6 +80,7 @@ private slots:
                               "[User]\nhost=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\n"
                               "[Data]\ncn=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\nen=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\n"
                               "[Mode]\ndebug=true\n"
+                              "[Report]\ndataSource=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/ds\nsearch=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/fts\ntoken=321\n"
                               "[COMPOSITEBOARD_NEWSFLASH]\npath=/flash\nparam=\"{\\\"u\\\":\\\"%1\\\",\\\"p\\\":\\\"%2\\\"}\"\n");
         m_ws->writeFile(QStringLiteral("cfg/global/datasource.ini"),
                         "[QuotePrice]\narea=\"{\\\"t\\\":\\\"area\\\"}\"\n");
@@ -542,6 +544,77 @@ private slots:
         const QList<HttpPart> parts = requestsTo("/service").last().parts();
         QCOMPARE(parts.size(), 1);
         QCOMPARE(parts.first().name, QByteArray("cfg_typ_desc"));
+    }
+
+    void reports()
+    {
+        using namespace RK_REPORT_NAMESPACE;
+        RkReportNetData *reports = RkReportNetData::instance();
+        QSignalSpy spy(reports, &RkReportNetData::sigLoadDataFinished);
+        QCOMPARE(reports->getTreeData().size(), 4);
+        reports->requestData(REPORT_TREE, 1);
+        QCOMPARE(spy.count(), 1);
+
+        // Base data of 250 rows: pages 1 to 3, the caller's tag at the end.
+        m_server.route("GET", "/ds/service", HttpResponse::text(R"({"result":{"state":1,"msg":"","extend":{"TOTALCOUNT":250},"data":[
+            {"AUT":"Ann\\Bob\\ \\Ann","CST_NUM":7,"CST_DESC":"Daily","INDU_ID":3,"INDU_NAME":"Steel","COM_ID":9,"COM_NAME":"Inst"},
+            {"AUT":"--","CST_NUM":7,"CST_DESC":"Other"}]}})", 200, "application/json"));
+        spy.clear();
+        reports->requestData(REPORT_ANALYST, 9);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.last().at(0).value<EReportDataType>(), REPORT_BASE);
+        QCOMPARE(spy.last().at(1).toInt(), 9);
+        QList<int> pages;
+        for (const HttpRequest &r : requestsTo("/ds/service"))
+            pages << QUrlQuery(QUrl::fromEncoded("http://h" + r.target)).queryItemValue("pageno").toInt();
+        QCOMPARE(pages, (QList<int>{1, 2, 3}));
+        QCOMPARE(QUrlQuery(QUrl::fromEncoded("http://h" + requestsTo("/ds/service").last().target)).queryItemValue("_token"),
+                 QStringLiteral("321"));
+        QCOMPARE(reports->getAnalystData(), (QStringList{"Ann", "Bob"}));
+        QCOMPARE(reports->getTreeData().at(1).children.size(), 1);
+        QCOMPARE(reports->getTreeData().at(1).children.first().item.name, QStringLiteral("Daily"));
+        // A second load fills the children anew, not twice.
+        reports->initBaseData(4);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.last().at(1).toInt(), 4);
+        QCOMPARE(reports->getTreeData().at(1).children.size(), 1);
+
+        // The table of a condition.
+        m_server.route("GET", "/fts/service", HttpResponse::text(R"({"result":{"state":1,"extend":{"TOTALCOUNT":120},"data":[
+            {"title":"T","category":7,"source_name":"S","pub_date":"0","authors":[{"author_name":"A"},{"author_name":"B"}]},3]}})",
+            200, "application/json"));
+        TAG_QUERY_CONDITION condition;
+        condition.keyWord = QStringLiteral("a&b");
+        condition.sources = {TAG_REPORT_COMM_DATA{"", "", "", 9}};
+        reports->setQueryCondition(condition);
+        reports->requestData(REPORT_TABLE, 5);
+        QVERIFY(spy.wait(5000));
+        const QUrlQuery table(QUrl::fromEncoded("http://h" + requestsTo("/fts/service").last().target));
+        QCOMPARE(table.queryItemValue("key", QUrl::FullyDecoded), QStringLiteral("a&b"));
+        QCOMPARE(table.queryItemValue("source_code"), QStringLiteral("9"));
+        QCOMPARE(table.queryItemValue("pagesize"), QStringLiteral("50"));
+        QVERIFY(reports->tableUrlForLog().contains(QStringLiteral("_token=***")));
+        QCOMPARE(reports->getPageCount(), 3);
+        QCOMPARE(reports->getTableData().size(), 1);
+        QCOMPARE(reports->getTableData().first().cells.value(2), QStringLiteral("Daily"));
+        QCOMPARE(reports->getTableData().first().authors, QStringLiteral("A/B"));
+
+        // Home: the eight categories one after the other, then one signal.
+        m_server.clearRequests();
+        m_server.route("GET", "/fts/service", HttpResponse::text(R"({"result":{"state":1,"data":[{"category":"1902","title":"H"}]}})",
+                                                                  200, "application/json"));
+        spy.clear();
+        reports->requestData(REPORT_HOME, 6);
+        QVERIFY(QTest::qWaitFor([&] { return spy.size() == 1; }, 5000));
+        QCOMPARE(requestsTo("/fts/service").size(), 8);
+        QCOMPARE(reports->getHomeData().size(), 1);
+        QCOMPARE(reports->getHomeData().first().size(), 8);
+
+        // Failures: no signal.
+        m_server.route("GET", "/fts/service", HttpResponse::text("{}", 404));
+        spy.clear();
+        reports->requestData(REPORT_TABLE, 5);
+        QVERIFY(!spy.wait(600));
     }
 
     void latestNews()

@@ -9,6 +9,7 @@
 #include <webapiclient/rklogtracking.h>
 #include <webapiclient/rkloginapi.h>
 #include <webapiclient/rkpadhttpai.h>
+#include <webapiclient/rkreportnetdata.h>
 #include <webapiclient/rkrequestindexstock.h>
 #include <webapiclient/rkrequestnewsflash.h>
 #include <webapiclient/rkrequesttransactiontime.h>
@@ -104,6 +105,9 @@ private slots:
                                                     "signal:signalDataChanged(MessageType,QByteArray)",
                                                     "slot:parseAttentionCmp(QByteArray)",
                                                     "slot:parseUnreadMsg(QByteArray)", "slot:parseLeastMsg(QByteArray)"};
+        QTest::newRow("reports") << &RkReportNetData::staticMetaObject
+                                 << QStringList{"signal:sigLoadDataFinished(RK_REPORT_NAMESPACE::EReportDataType,int)",
+                                                "slot:slotNetreplyFinished()"};
         QTest::newRow("tracking") << &RkLogTracking::staticMetaObject << QStringList{};
     }
 
