@@ -195,15 +195,12 @@ void RkFilter_P::findRootMenuData(QList<TAG_FILTER_DATA> &rows)
 
 void RkFilter_P::findChildData(QList<TAG_FILTER_DATA> &parents, QList<TAG_FILTER_DATA> &rows)
 {
-    RkTree::Builder<TAG_FILTER_DATA, BlockTraits> builder(rows);
-    for (TAG_FILTER_DATA &parent : parents)
-        builder.place(parent.children, parent.boarId);
+    RkTree::attachChildren<TAG_FILTER_DATA, BlockTraits>(parents, rows);
 }
 
 void RkFilter_P::removeResolvedNode(QList<TAG_FILTER_DATA> &placed, QList<TAG_FILTER_DATA> &rows)
 {
-    for (const TAG_FILTER_DATA &node : qAsConst(placed))
-        rows.removeOne(node);
+    RkTree::removeResolved(placed, rows);
 }
 
 bool RkFilter_P::findNode(const QList<TAG_FILTER_DATA> &nodes, qint64 code, TAG_FILTER_DATA &node)

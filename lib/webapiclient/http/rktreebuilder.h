@@ -133,4 +133,21 @@ QList<Node> build(QList<Node> rows, const QString &rootCode)
     return top;
 }
 
+// Attaches rows under each of the parents, depth first.
+template<typename Node, typename Traits>
+void attachChildren(QList<Node> &parents, QList<Node> &rows)
+{
+    Builder<Node, Traits> builder(rows);
+    for (Node &parent : parents)
+        builder.place(parent.children, Traits::code(parent));
+}
+
+// Removes, for each placed node, the first row equal to it.
+template<typename Node>
+void removeResolved(const QList<Node> &placed, QList<Node> &rows)
+{
+    for (const Node &node : placed)
+        rows.removeOne(node);
+}
+
 } // namespace RkTree

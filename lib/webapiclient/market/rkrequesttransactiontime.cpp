@@ -1,5 +1,6 @@
 #include "rkrequesttransactiontime.h"
 
+#include "../http/rkanswer.h"
 #include "../http/rkgxmshttp.h"
 #include "../http/webapilog.h"
 
@@ -199,23 +200,6 @@ void RkRequestTransactionTime::parseTradingTimeConfig(WeekTradingTimes &times, c
 
 namespace {
 
-// The objects of an answer's "data"; false when it is not a JSON object.
-bool answerRows(const QByteArray &data, int &state, QString &msg, QList<QJsonObject> &rows)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(data);
-    if (!doc.isObject())
-        return false;
-    const QJsonObject root = doc.object();
-    state = root.value(QStringLiteral("state")).toInt();
-    msg = root.value(QStringLiteral("msg")).toString();
-    for (const QJsonValue &value : root.value(QStringLiteral("data")).toArray()) {
-        const QJsonObject row = value.toObject();
-        if (!row.isEmpty())
-            rows.append(row);
-    }
-    return true;
-}
-
 qint64 msValue(const QJsonValue &value)
 {
     return value.toVariant().toLongLong();
@@ -227,7 +211,7 @@ void RkRequestTransactionTime::readMarketDefaultTransactionTimeJason(const QByte
 {
     QMap<int, _MarketTransactionTime> times;
     QList<QJsonObject> rows;
-    answerRows(data, state, msg, rows);
+    RkAnswer::flatRows(data, state, msg, rows);
     for (const QJsonObject &row : qAsConst(rows)) {
         _MarketTransactionTime market;
         market.exchangeCode = row.value(QStringLiteral("EXCH_CD")).toInt();
@@ -244,7 +228,7 @@ void RkRequestTransactionTime::readMarketDefaultTransactionTimeJason(const QByte
 void RkRequestTransactionTime::readBondTransactionTimeJason(const QByteArray &data, int &state, QString &msg)
 {
     QList<QJsonObject> rows;
-    answerRows(data, state, msg, rows);
+    RkAnswer::flatRows(data, state, msg, rows);
     QList<_BondTransactionTime> bonds;
     for (const QJsonObject &row : qAsConst(rows)) {
         _BondTransactionTime bond;
@@ -264,7 +248,7 @@ void RkRequestTransactionTime::readTradingDayCache(const QByteArray &data, int &
 {
     QMap<qint64, _TradingDayData> days;
     QList<QJsonObject> rows;
-    answerRows(data, state, msg, rows);
+    RkAnswer::flatRows(data, state, msg, rows);
     for (const QJsonObject &row : qAsConst(rows)) {
         _TradingDayData day;
         day.exchangeShortName = row.value(QStringLiteral("EXCH_ESHT")).toString();

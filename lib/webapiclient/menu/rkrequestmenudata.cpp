@@ -104,15 +104,12 @@ void RkRequestMenuData::findRootMenuData(QList<_FunctionMenuNode> &pool)
 
 void RkRequestMenuData::findChildData(QList<_FunctionMenuNode> &parents, QList<_FunctionMenuNode> &pool)
 {
-    RkTree::Builder<_FunctionMenuNode, MenuTraits> builder(pool);
-    for (_FunctionMenuNode &parent : parents)
-        builder.place(parent.children, parent.menuId);
+    RkTree::attachChildren<_FunctionMenuNode, MenuTraits>(parents, pool);
 }
 
 void RkRequestMenuData::removeResolvedNode(QList<_FunctionMenuNode> &placed, QList<_FunctionMenuNode> &pool)
 {
-    for (const _FunctionMenuNode &node : qAsConst(placed))
-        pool.removeOne(node);
+    RkTree::removeResolved(placed, pool);
 }
 
 void RkRequestMenuData::sortData(QList<_FunctionMenuNode> &list)

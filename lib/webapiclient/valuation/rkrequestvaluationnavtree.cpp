@@ -153,16 +153,13 @@ void RkRequestValuationNavTree::findRootMenuData(QList<_ValuationNavTreeNode> &r
 
 void RkRequestValuationNavTree::findChildData(QList<_ValuationNavTreeNode> &parents, QList<_ValuationNavTreeNode> &rows)
 {
-    RkTree::Builder<_ValuationNavTreeNode, NodeTraits> builder(rows);
-    for (_ValuationNavTreeNode &parent : parents)
-        builder.place(parent.children, parent.catCode);
+    RkTree::attachChildren<_ValuationNavTreeNode, NodeTraits>(parents, rows);
 }
 
 void RkRequestValuationNavTree::removeResolvedNode(QList<_ValuationNavTreeNode> &placed,
                                                    QList<_ValuationNavTreeNode> &rows)
 {
-    for (const _ValuationNavTreeNode &node : qAsConst(placed))
-        rows.removeOne(node);
+    RkTree::removeResolved(placed, rows);
 }
 
 void RkRequestValuationNavTree::sortData(QList<_ValuationNavTreeNode> &list)
