@@ -219,7 +219,7 @@ void RkBookMarksApi::slotReplyData(QNetworkReply *reply, const BOOKMARKS_OPTION 
     connect(reply, &QNetworkReply::finished, this, [this, reply, kind] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
-            qCDebug(lcWebApi) << "RkBookMarksApi::execPostData error:" << reply->errorString();
+            qCDebug(lcWebApi) << "RkBookMarksApi::execPostData error:" << RkGXMSHttp::errorText(reply);
             return;
         }
         readHttpJson(reply->readAll(), kind);

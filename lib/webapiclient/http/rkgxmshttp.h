@@ -72,6 +72,17 @@ public:
         return copy.toString();
     }
 
+    // A reply's error text with the value of a "_token" query item masked
+    // (the network layer names the address in its texts).
+    static QString errorText(const QNetworkReply *reply)
+    {
+        QString text = reply->errorString();
+        const QString token = QUrlQuery(reply->url()).queryItemValue(QStringLiteral("_token"), QUrl::FullyEncoded);
+        if (!token.isEmpty())
+            text.replace(token, QStringLiteral("***"));
+        return text;
+    }
+
     // Asynchronous JSON POST; the callback gets the raw "Cookie" header.
     template<typename Callback>
     static void post(const QUrl &url, const QByteArray &body, Callback callback,
@@ -145,8 +156,8 @@ public:
 
         HttpResult result;
         if (reply->error() != QNetworkReply::NoError) {
-            result.data = reply->errorString().toUtf8();
-            qDebug() << "download error:" << reply->errorString();
+            result.data = errorText(reply).toUtf8();
+            qDebug() << "download error:" << errorText(reply);
         } else {
             result.success = true;
             result.data = reply->readAll();
@@ -199,7 +210,7 @@ private:
                              HttpResult result;
                              result.success = reply->error() == QNetworkReply::NoError;
                              result.data = result.success ? reply->readAll()
-                                                          : reply->errorString().toUtf8();
+                                                          : errorText(reply).toUtf8();
                              result.cookie = reply->rawHeader(cookieHeader);
                              callback(result);
                              reply->deleteLater();

@@ -256,7 +256,7 @@ void RkReportNetData::doNetreplyFinished(QNetworkReply *reply, EReportDataType t
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcWebApi) << reply->errorString();
+        qCDebug(lcWebApi) << RkGXMSHttp::errorText(reply);
         return;
     }
     analyzeJsonData(reply->readAll(), type, tag);

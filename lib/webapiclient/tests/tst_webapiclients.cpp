@@ -20,6 +20,7 @@
 #include <vxtesting/testworkspace.h>
 
 #include <QDir>
+#include <QMutex>
 #include <QUrlQuery>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +30,26 @@
 #include <memory>
 
 using namespace VxTesting;
+
+namespace {
+
+const char kAppKey[] = "K3Y0123456789ABCDEFGHIJKLMNOPQRS";
+
+QMutex g_logMutex;
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log.append(text);
+    }
+    if (type != QtDebugMsg)
+        g_previous(type, context, text);
+}
+
+} // namespace
 
 class TestWebApiClients : public QObject
 {
@@ -64,6 +85,7 @@ private:
 private slots:
     void initTestCase()
     {
+        g_previous = qInstallMessageHandler(recordMessage);
         m_ws = std::make_unique<TestWorkspace>();
         RkCfg::instance()->setRootPath(m_ws->filePath(QStringLiteral("cfg")));
         QVERIFY(m_server.start());
@@ -80,17 +102,34 @@ private slots:
                               "[User]\nhost=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\n"
                               "[Data]\ncn=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\nen=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "\n"
                               "[Mode]\ndebug=true\n"
-                              "[Report]\ndataSource=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/ds\nsearch=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/fts\ntoken=321\n"
+                              "[Report]\ndataSource=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/ds\nsearch=http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/fts\ntoken=SVC777x\n"
                               "[COMPOSITEBOARD_NEWSFLASH]\npath=/flash\nparam=\"{\\\"u\\\":\\\"%1\\\",\\\"p\\\":\\\"%2\\\"}\"\n");
         m_ws->writeFile(QStringLiteral("cfg/global/datasource.ini"),
                         "[QuotePrice]\narea=\"{\\\"t\\\":\\\"area\\\"}\"\n");
         RkServiceConfig::instance()->setTransferTimeout(400);
+        json("/user/access/token", R"({"result":{"data":{"token":"APPTOKEN1","duration":600}}})");
+        if (RkAppConfig::instance()->getAppToken().isEmpty()) {
+            QSignalSpy changed(RkAppConfig::instance(), &RkAppConfig::signalAppTokenChanged);
+            QVERIFY(changed.wait(5000));
+        }
         json("/user/tracking/behavior", "{\"state\":1}");
         json("/user/tracking/environment", "[1]");
         json("/user/tracking/uploadLog", "{\"state\":1}");
     }
 
-    void cleanupTestCase() { m_ws.reset(); }
+    void cleanupTestCase()
+    {
+        // No log line carries a token.
+        QMutexLocker lock(&g_logMutex);
+        for (const QString &line : qAsConst(g_log)) {
+            for (const char *secret : {"APPTOKEN", "USERTOKEN", "SVC777x"}) {
+                if (line.contains(QLatin1String(secret)))
+                    QFAIL(qPrintable(QStringLiteral("secret in log: ") + line));
+            }
+        }
+        lock.unlock();
+        m_ws.reset();
+    }
 
     void tracking()
     {
@@ -569,7 +608,7 @@ private slots:
             pages << QUrlQuery(QUrl::fromEncoded("http://h" + r.target)).queryItemValue("pageno").toInt();
         QCOMPARE(pages, (QList<int>{1, 2, 3}));
         QCOMPARE(QUrlQuery(QUrl::fromEncoded("http://h" + requestsTo("/ds/service").last().target)).queryItemValue("_token"),
-                 QStringLiteral("321"));
+                 QStringLiteral("SVC777x"));
         QCOMPARE(reports->getAnalystData(), (QStringList{"Ann", "Bob"}));
         QCOMPARE(reports->getTreeData().at(1).children.size(), 1);
         QCOMPARE(reports->getTreeData().at(1).children.first().item.name, QStringLiteral("Daily"));
@@ -644,6 +683,8 @@ int main(int argc, char **argv)
 {
     VxTesting::isolateUserFolders();
     RkApplication app(argc, argv);
+    app.setAppId(QStringLiteral("APP1"));
+    app.setAppKey(QLatin1String(kAppKey));
     app.setProductId(QStringLiteral("P1"));
     TestWebApiClients tc;
     QTEST_SET_MAIN_SOURCE_PATH
