@@ -68,10 +68,22 @@ public:
         QVector<int> keys(m_rows.size());
         for (int i = 0; i < m_rows.size(); ++i)
             keys[i] = key(m_rows.at(i));
+        const auto less = [&keys](int a, int b) { return keys.at(a) < keys.at(b); };
         for (int g = 0; g + 1 < m_start.size(); ++g) {
-            if (m_start.at(g + 1) - m_start.at(g) > 1)
-                std::stable_sort(m_order.begin() + m_start.at(g), m_order.begin() + m_start.at(g + 1),
-                                 [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
+            int *first = m_order.data() + m_start.at(g);
+            int *last = m_order.data() + m_start.at(g + 1);
+            if (last - first > 32) {
+                std::stable_sort(first, last, less);
+                continue;
+            }
+            // Small groups: an insertion sort, stable and without a buffer.
+            for (int *i = first + 1; i < last; ++i) {
+                const int value = *i;
+                int *j = i;
+                for (; j > first && less(value, *(j - 1)); --j)
+                    *j = *(j - 1);
+                *j = value;
+            }
         }
     }
 
