@@ -656,6 +656,65 @@ private slots:
         QVERIFY(!spy.wait(600));
     }
 
+    // Silent peers end in the time-out: each client reports as for any
+    // failed request and serves the next one.
+    void silentPeers()
+    {
+        login(true);
+        m_server.route("POST", "/idx", HttpResponse::never());
+        QSignalSpy index(RkRequestIndexStock::instance(), &RkRequestIndexStock::sigRequestFinished);
+        RkRequestIndexStock::instance()->request();
+        QVERIFY(index.wait(5000));
+        QCOMPARE(index.last().first().toBool(), false);
+
+        m_server.route("POST", "/pad/list", HttpResponse::never());
+        QSignalSpy pads(RkPadHttpAi::instance(), &RkPadHttpAi::signalDataReadyChanged);
+        RkPadHttpAi::instance()->getPortalList(QString());
+        QVERIFY(pads.wait(5000));
+        QVERIFY(!pads.last().at(1).value<tag_HttpResut>().success);
+
+        RkBookMarksApi api;
+        QSignalSpy marks(&api, &RkBookMarksApi::signalResultData);
+        m_server.route("POST", "/user/getBookMark", HttpResponse::never());
+        api.getBookmark(QStringLiteral("1"));
+        QVERIFY(!marks.wait(1000));
+        json("/user/getBookMark", R"({"success":true,"data":{"id":1,"bmName":"n"}})");
+        api.getBookmark(QStringLiteral("1"));
+        QVERIFY(marks.wait(5000));
+        QCOMPARE(marks.last().at(1).value<tag_HttpResut>().data.toList().first().value<BookMarksItem>().bmName,
+                 QStringLiteral("n"));
+
+        m_server.route("GET", "/fts/service", HttpResponse::never());
+        QSignalSpy reports(RkReportNetData::instance(), &RkReportNetData::sigLoadDataFinished);
+        RkReportNetData::instance()->requestData(RK_REPORT_NAMESPACE::REPORT_TABLE, 1);
+        QVERIFY(!reports.wait(1000));
+        m_server.route("GET", "/fts/service", HttpResponse::text("{oops", 200, "application/json"));
+        RkReportNetData::instance()->requestData(RK_REPORT_NAMESPACE::REPORT_TABLE, 1);
+        QVERIFY(!reports.wait(500));
+        QVERIFY(RkReportNetData::instance()->getTableData().isEmpty());
+    }
+
+    void trackingOutcomes()
+    {
+        login(true);
+        const auto count = [](const QString &text) {
+            QMutexLocker lock(&g_logMutex);
+            return g_log.count(text);
+        };
+        const int failed = count(QStringLiteral("operate failed"));
+        const int succeeded = count(QStringLiteral("operate success"));
+        json("/user/tracking/behavior", "[1]");
+        RkLogTracking::instance()->saveUserBehavior(RkLogTracking::Open, QStringLiteral("p"));
+        QVERIFY(QTest::qWaitFor([&] { return count(QStringLiteral("operate failed")) == failed + 1; }, 5000));
+        json("/user/tracking/behavior", R"({"state":1})");
+        RkLogTracking::instance()->saveUserBehavior(RkLogTracking::Open, QStringLiteral("p"));
+        QVERIFY(QTest::qWaitFor([&] { return count(QStringLiteral("operate success")) == succeeded + 1; }, 5000));
+        QCOMPARE(count(QStringLiteral("operate failed")), failed + 1);
+        m_server.route("POST", "/user/tracking/behavior", HttpResponse::never());
+        RkLogTracking::instance()->saveUserBehavior(RkLogTracking::Close, QStringLiteral("p"));
+        QTest::qWait(700); // ends in the time-out without a trace
+    }
+
     void latestNews()
     {
         RkLatestNews news;
