@@ -6,6 +6,7 @@
 #include <webapiclient/rkloginapi.h>
 
 #include <appcfgstore/rkappconfig.h>
+#include <appcfgstore/rkjsontemplate.h>
 #include <appcfgstore/rkserviceconfig.h>
 #include <rkcore/rkapplication.h>
 #include <rkcore/rkcfg.h>
@@ -259,6 +260,27 @@ private slots:
             QCOMPARE(spy.first().at(1).toString(), text);
         else
             QVERIFY(!spy.first().at(1).toString().contains("success"));
+    }
+
+    void plainHttpRefused()
+    {
+        // Passwords go over https, or plain http to this machine only.
+        const QString file = m_ws->filePath(QStringLiteral("cfg/global/servercfg.ini"));
+        QFile cfg(file);
+        QVERIFY(cfg.open(QIODevice::ReadOnly));
+        const QByteArray saved = cfg.readAll();
+        cfg.close();
+        m_ws->writeFile(QStringLiteral("cfg/global/servercfg.ini"),
+                        saved + "[Login]\nhost=http://192.0.2.1\n[ChangePwd]\nhost=http://192.0.2.1\n");
+        QVERIFY(!RkRequestText::isSafeForSecrets(RkServiceConfig::instance()->getLoginUrl()));
+        m_server.clearRequests();
+        RkLoginApi api;
+        QSignalSpy status(&api, &RkLoginApi::signalLoginStatus);
+        api.requestService(TAG_LOGIN());
+        QCOMPARE(status.count(), 1); // refused at once
+        QCOMPARE(status.first().at(0).value<USERINFO>().userSts, -1);
+        m_ws->writeFile(QStringLiteral("cfg/global/servercfg.ini"), saved);
+        QVERIFY(m_server.requests().isEmpty());
     }
 
     void loginTimesOut()
