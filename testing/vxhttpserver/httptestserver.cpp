@@ -86,6 +86,88 @@ bool HttpRequest::hasHeader(const QByteArray &name) const
     return hasHeaderIn(headers, name);
 }
 
+QByteArray HttpPart::header(const QByteArray &name) const
+{
+    for (const auto &h : headers) {
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    }
+    return QByteArray();
+}
+
+QByteArray HttpRequest::cookie(const QByteArray &name) const
+{
+    for (const QByteArray &item : header("Cookie").split(';')) {
+        const QByteArray pair = item.trimmed();
+        const int eq = pair.indexOf('=');
+        if (eq > 0 && pair.left(eq) == name)
+            return pair.mid(eq + 1);
+    }
+    return QByteArray();
+}
+
+namespace {
+
+// The value of a parameter such as boundary="x" or name="y" in a header.
+QByteArray headerParameter(const QByteArray &value, const QByteArray &key)
+{
+    for (const QByteArray &item : value.split(';')) {
+        const QByteArray part = item.trimmed();
+        if (part.startsWith(key + '=')) {
+            QByteArray v = part.mid(key.size() + 1);
+            if (v.size() >= 2 && v.startsWith('"') && v.endsWith('"'))
+                v = v.mid(1, v.size() - 2);
+            return v;
+        }
+    }
+    return QByteArray();
+}
+
+} // namespace
+
+QList<HttpPart> HttpRequest::parts() const
+{
+    QList<HttpPart> out;
+    const QByteArray type = header("Content-Type");
+    if (!type.startsWith("multipart/"))
+        return out;
+    const QByteArray boundary = headerParameter(type, "boundary");
+    if (boundary.isEmpty())
+        return out;
+    const QByteArray delimiter = "--" + boundary;
+    int pos = body.indexOf(delimiter);
+    while (pos >= 0) {
+        pos += delimiter.size();
+        if (body.mid(pos, 2) == "--")
+            break;
+        pos += 2; // CRLF after the delimiter
+        const int next = body.indexOf("\r\n" + delimiter, pos);
+        if (next < 0)
+            break;
+        const QByteArray chunk = body.mid(pos, next - pos);
+        const int split = chunk.indexOf("\r\n\r\n");
+        HttpPart part;
+        for (const QByteArray &line : chunk.left(split < 0 ? chunk.size() : split).split('\n')) {
+            const int colon = line.indexOf(':');
+            if (colon > 0)
+                part.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        }
+        part.body = split < 0 ? QByteArray() : chunk.mid(split + 4);
+        const QByteArray disposition = part.header("Content-Disposition");
+        part.name = headerParameter(disposition, "name");
+        part.fileName = headerParameter(disposition, "filename");
+        out.append(part);
+        pos = next + 2;
+    }
+    return out;
+}
+
+HttpResponse &HttpResponse::setCookie(const QByteArray &name, const QByteArray &value)
+{
+    headers.append({"Set-Cookie", name + '=' + value + "; Path=/"});
+    return *this;
+}
+
 HttpResponse HttpResponse::text(const QByteArray &body, int status, const QByteArray &contentType)
 {
     HttpResponse r;

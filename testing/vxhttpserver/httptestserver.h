@@ -16,6 +16,17 @@ namespace VxTesting {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
+// One part of a multipart/form-data body.
+struct HttpPart
+{
+    HttpHeaders headers;
+    QByteArray name;     // the Content-Disposition's name
+    QByteArray fileName; // its filename, when given
+    QByteArray body;
+
+    QByteArray header(const QByteArray &name) const;
+};
+
 // One request as the server received it.
 struct HttpRequest
 {
@@ -28,6 +39,11 @@ struct HttpRequest
     // The first header of that name (any case), or empty.
     QByteArray header(const QByteArray &name) const;
     bool hasHeader(const QByteArray &name) const;
+    // The value of a cookie of the "Cookie" header, or empty.
+    QByteArray cookie(const QByteArray &name) const;
+    // The parts of a multipart body (boundary from the Content-Type), in
+    // order; empty for any other body.
+    QList<HttpPart> parts() const;
 };
 
 // The canned answer of a route.
@@ -43,6 +59,9 @@ struct HttpResponse
                              const QByteArray &contentType = "text/plain");
     static HttpResponse redirect(const QByteArray &location, int status = 302);
     static HttpResponse never();
+
+    // Adds a "Set-Cookie: name=value; Path=/" header.
+    HttpResponse &setCookie(const QByteArray &name, const QByteArray &value);
 };
 
 // A loopback HTTP/1.1 server for tests. It listens on 127.0.0.1 on a free

@@ -2,6 +2,7 @@
 #include <vxtesting/testmain.h>
 
 #include <QElapsedTimer>
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -55,6 +56,7 @@ private slots:
     void redirectIsFollowed();
     void silentRouteMeetsClientTimeout();
     void httpsNeedsTheTestAuthority();
+    void cookiesAndMultipart();
 };
 
 void TestHttpServer::routesAndRecording()
@@ -196,6 +198,45 @@ void TestHttpServer::httpsNeedsTheTestAuthority()
     QCOMPARE(accepted.error, QNetworkReply::NoError);
     QCOMPARE(accepted.body, QByteArray("secret"));
     QCOMPARE(server.requests().size(), 1);
+}
+
+void TestHttpServer::cookiesAndMultipart()
+{
+    HttpTestServer server;
+    QVERIFY(server.start());
+    HttpResponse picture = HttpResponse::text("PNG", 200, "image/png");
+    picture.setCookie("SID", "s1");
+    server.route("GET", "/pic", picture);
+    server.route("POST", "/upload", HttpResponse::text("ok"));
+
+    QNetworkAccessManager manager;
+    QCOMPARE(fetch(manager, QNetworkRequest(server.url(QStringLiteral("/pic")))).body, QByteArray("PNG"));
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart field;
+    field.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"userId\""));
+    field.setBody("u1");
+    QHttpPart file;
+    file.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QStringLiteral("form-data; name=\"files\";filename=\"a.log\""));
+    file.setBody("line\r\n--not a boundary\r\n");
+    multi->append(field);
+    multi->append(file);
+    QNetworkReply *reply = manager.post(QNetworkRequest(server.url(QStringLiteral("/upload"))), multi);
+    multi->setParent(reply);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(5000));
+    reply->deleteLater();
+
+    const HttpRequest upload = server.requests().last();
+    QCOMPARE(upload.cookie("SID"), QByteArray("s1"));
+    QCOMPARE(upload.cookie("none"), QByteArray());
+    const QList<HttpPart> parts = upload.parts();
+    QCOMPARE(parts.size(), 2);
+    QCOMPARE(parts.at(0).name, QByteArray("userId"));
+    QCOMPARE(parts.at(0).body, QByteArray("u1"));
+    QCOMPARE(parts.at(1).fileName, QByteArray("a.log"));
+    QCOMPARE(parts.at(1).body, QByteArray("line\r\n--not a boundary\r\n"));
+    QVERIFY(server.requests().first().parts().isEmpty());
 }
 
 VX_TEST_GUILESS_MAIN(TestHttpServer)
