@@ -1,5 +1,6 @@
 #include "rkdownloadmananger.h"
 
+#include "../dialogs/rkdownloadsettingspage.h"
 #include "../http/downloadinfo.h"
 
 #include <rkcore/rkshadow.h>
@@ -49,6 +50,7 @@ RkDownloadMananger *RkDownloadMananger::instance()
 RkDownloadMananger::RkDownloadMananger()
 {
     restore();
+    syncRestoreSettinsPage();
     // The per-user cache: the temporary folder is shared by every user.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QString path = QStringLiteral("%1/%2").arg(
@@ -114,10 +116,8 @@ void RkDownloadMananger::restore()
     settings.beginGroup(QLatin1String(kGroup));
     QString path = decodeText(settings.value(QLatin1String(kKey)).toByteArray());
     settings.endGroup();
-    if (path.isEmpty()) {
-        path = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QLatin1Char('/')
-               + QCoreApplication::applicationName();
-    }
+    if (path.isEmpty())
+        path = downloadwindow::defaultDownloadFolder();
     {
         QMutexLocker lock(&m_mutex);
         m_downloadPath = path;
