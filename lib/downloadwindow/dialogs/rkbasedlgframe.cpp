@@ -119,7 +119,7 @@ QWidget *RkBaseDlgFrame::widget()
 void RkBaseDlgFrame::loadSkin(const QVariant &style)
 {
     if (style.isValid())
-        setStyleSheet(style.toString());
+        setStyleSheet(downloadwindow::skinStyleText(style));
 }
 
 void RkBaseDlgFrame::on_baseCloseButton_clicked()
@@ -230,6 +230,15 @@ void RkDeleteDialg::updateContents(const QString &text, bool full)
 }
 
 namespace downloadwindow {
+
+QString skinStyleText(const QVariant &style)
+{
+    QString text = style.toString();
+    const QString images = RkCore::instance()->getCurrentSkinPath(QStringLiteral("images"));
+    if (!images.isEmpty())
+        text.replace(QLatin1String("url(images/"), QStringLiteral("url(") + images + QLatin1Char('/'));
+    return text;
+}
 
 QPushButton *closeButtonOf(QWidget *dialog)
 {

@@ -90,6 +90,9 @@ using DialogWrapper = RkAdWidget<QDialog>;
 // dialog.
 DOWNLOADWINDOW_EXPORT DialogWrapper *wrapDialog(RkBaseDlgFrame *dialog, const QSize &size,
                                                 bool resizable = false);
+// A skin's style text with "url(images/...)" pointing into the current
+// skin's image folder.
+DOWNLOADWINDOW_EXPORT QString skinStyleText(const QVariant &style);
 // The close button of a framed dialog.
 DOWNLOADWINDOW_EXPORT QPushButton *closeButtonOf(QWidget *dialog);
 

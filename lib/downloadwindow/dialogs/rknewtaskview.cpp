@@ -214,3 +214,9 @@ void RkNewTaskView::showEvent(QShowEvent *event)
     QFrame::showEvent(event);
     placeBadge();
 }
+
+void RkNewTaskView::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    placeBadge();
+}

@@ -173,7 +173,7 @@ QWidget *RkCustomListView::widget()
 void RkCustomListView::loadSkin(const QVariant &style)
 {
     if (style.isValid())
-        setStyleSheet(style.toString());
+        setStyleSheet(downloadwindow::skinStyleText(style));
 }
 
 void RkCustomListView::addItem(const tagDownloadItemInfo &info)

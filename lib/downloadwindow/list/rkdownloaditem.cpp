@@ -210,7 +210,7 @@ RkDownloadedItem::RkDownloadedItem(QWidget *parent)
     options->setIcon(QIcon(core->getCurrentSkinPath(QStringLiteral("dlg/pulldown.png"))));
     options->setToolButtonStyle(Qt::ToolButtonIconOnly);
     openFolder->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    openFolder->setIcon(QIcon(core->getCurrentSkinPath(QStringLiteral("file_close"))));
+    openFolder->setIcon(QIcon(core->getCurrentSkinPath(QStringLiteral("file_close.png"))));
     openFile->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     openFile->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
     m_name->setProperty("delete", true);

@@ -100,7 +100,9 @@ QString RkDownloadMananger::getUUID(const QString &text, bool addTime)
 QIcon RkDownloadMananger::getIconByFile(const QString &path)
 {
     QFileIconProvider provider;
-    return provider.icon(QFileInfo(path));
+    const QFileInfo info(path);
+    // A file not written yet shows the generic file icon.
+    return info.exists() ? provider.icon(info) : provider.icon(QFileIconProvider::File);
 }
 
 QString RkDownloadMananger::mkdir(const QString &path)

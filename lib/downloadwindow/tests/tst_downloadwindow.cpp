@@ -11,6 +11,8 @@
 #include <vxtesting/modalresponder.h>
 #include <vxtesting/testmain.h>
 
+#include <rkcore/rkcore.h>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -68,6 +70,18 @@ QList<tagDownloadItemInfo> rows()
     return out;
 }
 
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QDir src(from);
+    for (const QFileInfo &e : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + "/" + e.fileName();
+        if (e.isDir() ? !copyTree(e.filePath(), target) : !QFile::copy(e.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TstDownloadWindow : public QObject
@@ -110,6 +124,13 @@ private slots:
         RkDownloadMananger::instance()->setDownloadPath(m_folder);
         m_server = std::make_unique<HttpTestServer>();
         QVERIFY(m_server->start());
+        // The shipped default skin, with its rendered images, as the
+        // data terminal's current skin.
+        const QString skin = builtAppDir() + "/res/skins/default";
+        if (QFileInfo::exists(skin + "/download/RkDownloadDialog.css")) {
+            QVERIFY(copyTree(skin, m_ws->appFilePath("res/rkskin/default")));
+            QVERIFY(RkCore::instance()->changeSkin("default"));
+        }
     }
     void cleanupTestCase()
     {
@@ -164,8 +185,6 @@ private slots:
                 },
                 [&](QWidget *w) {
                     key = rows().at(0).uuid;
-                    QImage shot = w->grab().toImage();
-                    shot.save(QString(VX_TEST_BIN_DIR) + "/downloadwindow.png");
                     w->close();
                 });
         });
@@ -188,6 +207,7 @@ private slots:
         auto *finished = editor->findChild<RkDownloadedItem *>();
         QVERIFY(finished);
         responder.answerNext([](QWidget *w) {
+            w->grab().save(QString(VX_TEST_BIN_DIR) + "/downloadconfirm.png");
             w->findChild<QCheckBox *>()->setChecked(true);
             for (auto *b : w->findChildren<QPushButton *>())
                 if (b->text() == QStringLiteral("确认"))
@@ -199,6 +219,36 @@ private slots:
         QVERIFY(!QFile::exists(taskFile));
         QCOMPARE(rows().size(), 3);
         QTRY_COMPARE(theDialog()->tasks().size(), 3);
+    }
+
+    // A running row beside the finished ones, rendered for a look; then
+    // paused from its row and removed.
+    void runningRow()
+    {
+        HttpResponse stalled = HttpResponse::text(sourceBytes(90000), 200, "application/zip");
+        stalled.stallAfter = 20000;
+        m_server->route("GET", "/slow/archive.zip", stalled);
+        ModalResponder responder;
+        responder.answerNext([&](QWidget *w) {
+            whenThen(
+                w, [&] { return rows().at(0).curValue >= 60000; },
+                [&](QWidget *w) {
+                    w->grab().save(QString(VX_TEST_BIN_DIR) + "/downloadwindow.png");
+                    auto *view = theDialog()->listView();
+                    auto *running = view->indexWidget(view->model()->index(0, 0))->findChild<RkDownloadingItem *>();
+                    running->findChild<QPushButton *>("pauseResumeButton")->click();
+                    w->close();
+                });
+        });
+        RkDownloadMananger::instance()->download(m_server->url("/slow/archive.zip"), QString(), false);
+        QCOMPARE(rows().at(0).state, 1);
+        HttpDownloadManager *task = theDialog()->taskByKey(rows().at(0).uuid);
+        QVERIFY(task);
+        QTRY_COMPARE(task->state(), int(DownloadPaused));
+        QVERIFY(QFile::exists(task->taskFilePath()));
+        theDialog()->deleteHttpTask(task, true);
+        theDialog()->listView()->listModel()->removeItem(rows().at(0).uuid);
+        QTRY_VERIFY(!QFile::exists(m_folder + "/archive.zip"));
     }
 
     // Deleting with the file never removes a file outside the download folder.
@@ -262,6 +312,10 @@ private slots:
         QVERIFY(buttons.at(2)->isEnabled());
         dialog.form()->setUrlText("http://h/dir/report.pdf");
         QCOMPARE(dialog.form()->nameText(), QStringLiteral("report.pdf"));
+        dialog.resize(483, 250);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.grab().save(QString(VX_TEST_BIN_DIR) + "/downloadnewtask.png");
         QVERIFY(buttons.at(0)->isEnabled() && buttons.at(1)->isEnabled());
 
         QSignalSpy started(&dialog, &RkDownloadNewTask::signalStartToDownload);
