@@ -236,6 +236,12 @@ bool HttpDownloadManager::startDownloadUrl(const QString &url)
         || url.startsWith(QLatin1String("data:image/")))
         return startEmbeddedImage(url);
 
+    // A restored record's address comes from a file: web and ftp only.
+    if (!downloadwindow::isDownloadableUrl(url)) {
+        qWarning() << "HttpDownloadManager::startDownloadUrl refused address scheme" << QUrl(url).scheme();
+        publishState(DownloadFailed);
+        return false;
+    }
     RkDownloadMananger *mgr = RkDownloadMananger::instance();
     tagDownloadInfo record = info();
     bool restored = !record.segments.isEmpty();
