@@ -109,6 +109,5 @@ private:
 
     int m_probeTimeoutMs = 5000;
     int m_rangeTimeoutMs = 30000;
-    int m_redirects = 0;
     static const QStringList s_units;
 };
