@@ -5,7 +5,9 @@
 #include <QHostAddress>
 #include <QProcess>
 #include <QSslSocket>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace VxTesting {
 
@@ -345,7 +347,8 @@ void HttpTestServer::answer(QTcpSocket *socket, const HttpRequest &request)
     }
     QByteArray body = response.body;
     const QByteArray range = request.header("Range");
-    if (response.status == 200 && !range.isEmpty() && request.method == "GET") {
+    if (response.status == 200 && !range.isEmpty() && request.method == "GET"
+        && !response.ignoreRange) {
         qint64 first = 0, last = 0;
         const qint64 size = body.size();
         if (parseRange(range, size, &first, &last)) {
@@ -365,12 +368,45 @@ void HttpTestServer::answer(QTcpSocket *socket, const HttpRequest &request)
                      + reasonPhrase(response.status) + "\r\n";
     for (const auto &h : qAsConst(response.headers))
         out += h.first + ": " + h.second + "\r\n";
-    if (!hasHeaderIn(response.headers, "Content-Length"))
+    if (response.noContentLength)
+        out += "Connection: close\r\n";
+    else if (!hasHeaderIn(response.headers, "Content-Length"))
         out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     out += "\r\n";
-    if (request.method != "HEAD")
-        out += body;
+    if (request.method == "HEAD")
+        body.clear();
+    const bool stall = response.stallAfter >= 0 && response.stallAfter < body.size();
+    if (stall) {
+        body.truncate(int(response.stallAfter));
+        socket->setProperty("vxHung", true);
+    }
+    if (response.chunkSize > 0 && !body.isEmpty()) {
+        socket->write(out);
+        sendSlowly(socket, body, response.chunkSize, response.chunkIntervalMs,
+                   response.noContentLength && !stall);
+        return;
+    }
+    out += body;
     socket->write(out);
+    if (response.noContentLength && !stall)
+        socket->disconnectFromHost();
+}
+
+void HttpTestServer::sendSlowly(QTcpSocket *socket, const QByteArray &data, int chunkSize,
+                                int intervalMs, bool closeAfter)
+{
+    QPointer<QTcpSocket> guard(socket);
+    socket->write(data.left(chunkSize));
+    if (data.size() <= chunkSize) {
+        if (closeAfter)
+            socket->disconnectFromHost();
+        return;
+    }
+    const QByteArray rest = data.mid(chunkSize);
+    QTimer::singleShot(intervalMs, this, [=] {
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+            sendSlowly(guard, rest, chunkSize, intervalMs, closeAfter);
+    });
 }
 
 // ---- TestCertificate

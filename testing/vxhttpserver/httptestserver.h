@@ -54,6 +54,18 @@ struct HttpResponse
     QByteArray body;
     // Never answer: the connection stays open and silent.
     bool hang = false;
+    // Answer a "Range" request with the whole body and status as if none
+    // had been sent.
+    bool ignoreRange = false;
+    // Send no Content-Length: the body ends when the connection closes.
+    bool noContentLength = false;
+    // A slow body: sent in pieces of chunkSize bytes, chunkIntervalMs apart
+    // (0: all at once).
+    int chunkSize = 0;
+    int chunkIntervalMs = 0;
+    // Send only this many bytes of the (ranged) body, then stay silent with
+    // the connection open (negative: the whole body).
+    qint64 stallAfter = -1;
 
     static HttpResponse text(const QByteArray &body, int status = 200,
                              const QByteArray &contentType = "text/plain");
@@ -73,6 +85,9 @@ struct HttpResponse
 // - A path without a route gets 404.
 // - A route made with HttpResponse::never() reads the request and never
 //   answers, for clients' time-outs.
+// - A route can ignore Range, leave out Content-Length (closing the
+//   connection after the body), send its body slowly in pieces, or stall
+//   after part of its body.
 // - With TLS set, every connection is encrypted with the given
 //   certificate (see TestCertificate); clients that do not trust its
 //   authority must refuse it.
@@ -116,6 +131,8 @@ private:
     struct Connection;
     void readFrom(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const HttpRequest &request);
+    void sendSlowly(QTcpSocket *socket, const QByteArray &data, int chunkSize, int intervalMs,
+                    bool closeAfter);
 
     QHash<QByteArray, HttpResponse> m_routes; // "METHOD path"
     QList<HttpRequest> m_requests;

@@ -54,6 +54,9 @@ private slots:
     void range_data();
     void range();
     void redirectIsFollowed();
+    void answerShapes_data();
+    void answerShapes();
+    void stallAfterPartOfTheBody();
     void silentRouteMeetsClientTimeout();
     void httpsNeedsTheTestAuthority();
     void cookiesAndMultipart();
@@ -126,6 +129,68 @@ void TestHttpServer::range()
     QCOMPARE(r.status, status);
     QCOMPARE(r.body, body);
     QCOMPARE(r.contentRange, contentRange);
+}
+
+void TestHttpServer::answerShapes_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("hasLength");
+    QTest::newRow("Range ignored") << "ignore" << 200 << true;
+    QTest::newRow("no Content-Length") << "nolength" << 200 << false;
+    QTest::newRow("slow body, ranged") << "slow" << 206 << true;
+}
+
+void TestHttpServer::answerShapes()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, status);
+    QFETCH(bool, hasLength);
+    const QByteArray body(3000, 'x');
+    HttpResponse response = HttpResponse::text(body, 200, "application/octet-stream");
+    response.ignoreRange = shape == "ignore";
+    response.noContentLength = shape == "nolength";
+    if (shape == "slow") {
+        response.chunkSize = 500;
+        response.chunkIntervalMs = 10;
+    }
+    HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("GET", "/b", response);
+    QNetworkAccessManager manager;
+    QNetworkRequest request(server.url(QStringLiteral("/b")));
+    if (shape != "nolength")
+        request.setRawHeader("Range", "bytes=1000-2999");
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply *reply = manager.get(request);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    QCOMPARE(reply->hasRawHeader("Content-Length"), hasLength);
+    QCOMPARE(reply->readAll().size(), status == 206 ? 2000 : 3000);
+    if (shape == "slow")
+        QVERIFY(clock.elapsed() >= 30);
+    reply->deleteLater();
+}
+
+void TestHttpServer::stallAfterPartOfTheBody()
+{
+    HttpResponse response = HttpResponse::text(QByteArray(1000, 'y'), 200, "application/octet-stream");
+    response.stallAfter = 100;
+    HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("GET", "/s", response);
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(server.url(QStringLiteral("/s"))));
+    QByteArray got;
+    connect(reply, &QIODevice::readyRead, reply, [&] { got += reply->readAll(); });
+    QTRY_COMPARE_WITH_TIMEOUT(got.size(), 100, 5000);
+    QTest::qWait(200);
+    QVERIFY(!reply->isFinished());
+    QCOMPARE(got.size(), 100);
+    reply->abort();
+    reply->deleteLater();
 }
 
 void TestHttpServer::redirectIsFollowed()
