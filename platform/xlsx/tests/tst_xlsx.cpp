@@ -160,6 +160,7 @@ private slots:
     void writeAfterDeletingEverySheet();
     void loadModifySave();
     void readStoredCellKinds();
+    void readPrefixedSheet();
     void dateFormats_data();
     void dateFormats();
     void dateSystems_data();
@@ -648,6 +649,32 @@ void TestXlsx::readStoredCellKinds()
     QVERIFY(third.currentWorksheet()->cellAt(5, 2)->hasFormula());
 }
 
+void TestXlsx::readPrefixedSheet()
+{
+    // The main namespace under a prefix, as some writers save it, with
+    // comments, character references and CDATA in the values.
+    Package pkg;
+    Parts parts = pkg.parts();
+    for (auto &p : parts) {
+        if (p.first == "xl/worksheets/sheet1.xml")
+            p.second = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved elsewhere -->"
+                       "<x:worksheet xmlns:x=\"" + MainNs + "\"><x:sheetData>"
+                       "<x:row r=\"2\"><x:c r=\"A2\" t=\"inlineStr\"><x:is><x:t>a&amp;b&#x4E2D;</x:t></x:is></x:c>"
+                       "<!-- between --><x:c t=\"n\"><x:v><![CDATA[1.5]]></x:v></x:c>"
+                       "<x:c r=\"C2\" t=\"str\"><x:f>\"&lt;\"</x:f><x:v>&lt;</x:v></x:c></x:row>"
+                       "</x:sheetData></x:worksheet>\n";
+    }
+    VxTesting::TestWorkspace ws;
+    const QString file = ws.filePath("prefixed.xlsx");
+    QVERIFY(writeZip(file, parts));
+    Document doc(file);
+    QCOMPARE(doc.dimension().toString(), QString("A2:C2"));
+    QCOMPARE(doc.read(2, 1), QVariant(QStringLiteral("a&b中")));
+    QCOMPARE(doc.read(2, 2), QVariant(1.5));
+    QCOMPARE(doc.read(2, 3), QVariant("<"));
+    QCOMPARE(doc.currentWorksheet()->cellAt(2, 3)->formula().formulaText(), QString("\"<\""));
+}
+
 void TestXlsx::dateFormats_data()
 {
     QTest::addColumn<int>("id");
@@ -821,6 +848,16 @@ void TestXlsx::badInput_data()
     QTest::newRow("absurd columns") << QByteArray() << withSheet("<cols><col min=\"1\" max=\"999999999\" width=\"9\"/></cols><sheetData/>");
     QTest::newRow("absurd merge") << QByteArray() << withSheet("<sheetData/><mergeCells><mergeCell ref=\"A1:ZZZZ9\"/></mergeCells>");
     QTest::newRow("broken xml") << QByteArray() << withSheet(row("<c r=\"A1\"><v>1</v>"));
+    QTest::newRow("element inside a value") << QByteArray() << withSheet(row("<c r=\"A1\"><v>1<b/></v></c>"));
+    QTest::newRow("undeclared prefix") << QByteArray() << withSheet(row("<c r=\"A1\"><y:v>1</y:v></c>"));
+    QTest::newRow("unknown entity") << QByteArray() << withSheet(row("<c r=\"A1\" t=\"str\"><v>&nbsp;</v></c>"));
+    Package twoRoots;
+    Parts trailing = twoRoots.parts();
+    for (auto &p : trailing) {
+        if (p.first == "xl/worksheets/sheet1.xml")
+            p.second += "<worksheet/>";
+    }
+    QTest::newRow("content after the sheet") << QByteArray() << trailing;
 
     Package entities;
     entities.sheetBody = row("<c r=\"A1\" t=\"inlineStr\"><is><t>&lol3;</t></is></c>");
