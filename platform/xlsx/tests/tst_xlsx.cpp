@@ -156,6 +156,7 @@ private slots:
     void columnFormatAppliesToPlainCells();
     void columnRangesStayRanges();
     void manyColumnRangesLoad();
+    void cellLookupAfterRemovals();
     void sheetManagement();
     void writeAfterDeletingEverySheet();
     void loadModifySave();
@@ -462,6 +463,34 @@ void TestXlsx::manyColumnRangesLoad()
         if (cols == full)
             QVERIFY(xml.contains("<col min=\"1\" max=\"16384\" width=\"9\" customWidth=\"1\"/></cols>"));
     }
+}
+
+void TestXlsx::cellLookupAfterRemovals()
+{
+    // Cells looked up in order, across gaps, backwards, and after the cell
+    // found last and its neighbours were removed.
+    Document doc;
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(doc.write(r, c, r * 10 + c));
+    }
+    Worksheet *sheet = doc.currentWorksheet();
+    QCOMPARE(sheet->cellAt(1, 1)->value(), QVariant(11.0));
+    QCOMPARE(sheet->cellAt(1, 2)->value(), QVariant(12.0));
+    QVERIFY(!sheet->cellAt(1, 4));
+    QCOMPARE(sheet->cellAt(2, 1)->value(), QVariant(21.0));
+    QVERIFY(doc.write(2, 2, QVariant()));
+    QCOMPARE(sheet->cellAt(2, 1)->value(), QVariant(21.0));
+    QVERIFY(doc.write(2, 1, QVariant()));
+    QVERIFY(!sheet->cellAt(2, 1));
+    QVERIFY(!sheet->cellAt(2, 2));
+    QCOMPARE(sheet->cellAt(2, 3)->value(), QVariant(23.0));
+    QCOMPARE(sheet->cellAt(3, 3)->value(), QVariant(33.0));
+    QCOMPARE(sheet->cellAt(1, 3)->value(), QVariant(13.0));
+    QVERIFY(!sheet->cellAt(0, 1));
+    QVERIFY(doc.write(2, 2, 5));
+    QCOMPARE(sheet->cellAt(2, 2)->value(), QVariant(5.0));
+    QCOMPARE(doc.dimension().toString(), QString("A1:C3"));
 }
 
 void TestXlsx::sheetManagement()
