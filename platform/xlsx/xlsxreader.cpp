@@ -959,6 +959,7 @@ bool SheetParser::finishCell()
     if (m_hasFormula)
         CellAccess::setFormula(cell, FormulaAccess::make(m_formulaText, m_formulaAttributes));
     CellAccess::setDate1904(cell, m_reader.m_date1904);
+    m_ws->noteCell(m_row, m_column);
     return true;
 }
 
@@ -968,7 +969,7 @@ bool Reader::readWorksheet(const QString &path, WorksheetPrivate *ws)
     if (!readPart(path, [&parser](const char *data, int size) { return parser.feed(data, size, false); })
         || !parser.feed(nullptr, 0, true) || !parser.finished())
         return false;
-    ws->dimensionDirty = true;
+    // The used range was kept while the cells were stored.
     return true;
 }
 
