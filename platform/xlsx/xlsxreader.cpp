@@ -956,8 +956,10 @@ bool SheetParser::finishCell()
     CellAccess::setValue(cell, cellType, value);
     if (!cellFormat.isEmpty())
         CellAccess::setFormat(cell, cellFormat);
-    if (m_hasFormula)
+    if (m_hasFormula) {
         CellAccess::setFormula(cell, FormulaAccess::make(m_formulaText, m_formulaAttributes));
+        m_ws->hasFormulas = true;
+    }
     CellAccess::setDate1904(cell, m_reader.m_date1904);
     m_ws->noteCell(m_row, m_column);
     return true;

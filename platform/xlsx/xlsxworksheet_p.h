@@ -84,6 +84,8 @@ public:
     // beside it. Dropped when a cell is removed.
     mutable CellMap::iterator lastFound;
     mutable bool hasLastFound = false;
+    // Set once a cell with a formula was read (only read cells have one).
+    bool hasFormulas = false;
     ColumnRuns columns;
     QVector<CellRange> merges;
 

@@ -247,10 +247,12 @@ QByteArray Writer::worksheetXml(const WorksheetPrivate &ws, bool selected)
     // Shared formulas whose first cell is still there; a cell following one
     // whose first cell was overwritten keeps only its value.
     QSet<QString> sharedMasters;
-    for (const auto &entry : ws.cells) {
-        const CellFormulaPrivate *f = FormulaAccess::data(entry.second.formula());
-        if (f && sharedAttribute(*f, "t") == QLatin1String("shared") && !sharedAttribute(*f, "ref").isEmpty())
-            sharedMasters.insert(sharedAttribute(*f, "si"));
+    if (ws.hasFormulas) {
+        for (const auto &entry : ws.cells) {
+            const CellFormulaPrivate *f = FormulaAccess::data(entry.second.formula());
+            if (f && sharedAttribute(*f, "t") == QLatin1String("shared") && !sharedAttribute(*f, "ref").isEmpty())
+                sharedMasters.insert(sharedAttribute(*f, "si"));
+        }
     }
 
     x.raw("<sheetData>");
