@@ -11,7 +11,7 @@ PACKAGES=(
   qtdeclarative5-dev qtwebengine5-dev libqt5webchannel5-dev libqt5svg5-dev
   qtmultimedia5-dev libqt5multimedia5-plugins libqt5opengl5-dev libqt5sql5
   # archives, documents, editor
-  libquazip5-dev zlib1g-dev liblz4-dev
+  libquazip5-dev zlib1g-dev liblz4-dev libexpat1-dev
   libmupdf-dev libjpeg-dev libopenjp2-7-dev libjbig2dec0-dev libfreetype-dev
   libharfbuzz-dev libgumbo-dev libmujs-dev
   libqscintilla2-qt5-dev

@@ -19,7 +19,13 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <expat.h>
+
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
 
 namespace QXlsx {
 namespace {
@@ -58,37 +64,7 @@ int boundedInt(const QStringRef &v, int max)
     return int(n);
 }
 
-// Parses "B3" straight from the attribute without allocating.
-bool parseCellRef(const QStringRef &s, int *row, int *column)
-{
-    int i = 0;
-    const int n = s.size();
-    int c = 0;
-    int letters = 0;
-    while (i < n) {
-        const ushort u = s.at(i).unicode();
-        if (u < 'A' || u > 'Z')
-            break;
-        if (++letters > 3)
-            return false;
-        c = c * 26 + (u - 'A' + 1);
-        ++i;
-    }
-    int r = 0;
-    int digits = 0;
-    while (i < n) {
-        const ushort u = s.at(i).unicode();
-        if (u < '0' || u > '9' || ++digits > 7)
-            return false;
-        r = r * 10 + (u - '0');
-        ++i;
-    }
-    if (letters == 0 || digits == 0 || r < 1 || r > CellReference::MaxRows || c > CellReference::MaxColumns)
-        return false;
-    *row = r;
-    *column = c;
-    return true;
-}
+class SheetParser;
 
 class Reader
 {
@@ -103,7 +79,12 @@ public:
     bool read(WorkbookData &wb);
 
 private:
+    friend class SheetParser;
+
     bool openZip();
+    // Hands the unzipped bytes of a part to sink in pieces; false when the
+    // part is missing, damaged or too large, or when sink returns false.
+    bool readPart(const QString &path, const std::function<bool(const char *, int)> &sink);
     bool readPart(const QString &path, QByteArray *out);
     bool hasPart(const QString &path) const { return m_entries.contains(path.toLower()); }
     bool readRelationships(const QString &partPath, QHash<QString, Relationship> *rels);
@@ -115,7 +96,6 @@ private:
     bool readStyles(const QString &path);
     bool readSharedStrings(const QString &path);
     bool readWorksheet(const QString &path, WorksheetPrivate *ws);
-    bool readCell(QXmlStreamReader &xml, WorksheetPrivate *ws, int rowNumber, int *lastColumn);
     bool preserve(const QString &path, WorkbookData &wb, qint64 *budget);
 
     static bool startXml(QXmlStreamReader &xml);
@@ -158,9 +138,8 @@ bool Reader::openZip()
     return m_zip.getZipError() == UNZ_OK;
 }
 
-bool Reader::readPart(const QString &path, QByteArray *out)
+bool Reader::readPart(const QString &path, const std::function<bool(const char *, int)> &sink)
 {
-    out->clear();
     const QString entry = m_entries.value(path.toLower());
     if (entry.isEmpty() || !m_zip.setCurrentFile(entry, QuaZip::csSensitive))
         return false;
@@ -168,6 +147,7 @@ bool Reader::readPart(const QString &path, QByteArray *out)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     char buf[65536];
+    qint64 total = 0;
     bool ok = true;
     for (;;) {
         const qint64 n = file.read(buf, sizeof buf);
@@ -177,15 +157,24 @@ bool Reader::readPart(const QString &path, QByteArray *out)
         }
         if (n == 0)
             break;
-        if (out->size() + n > Package::MaxPartSize) {
+        total += n;
+        if (total > Package::MaxPartSize || !sink(buf, int(n))) {
             ok = false;
             break;
         }
-        out->append(buf, int(n));
     }
     file.close();
     // The checksum is verified on close.
     return ok && file.getZipError() == UNZ_OK;
+}
+
+bool Reader::readPart(const QString &path, QByteArray *out)
+{
+    out->clear();
+    return readPart(path, [out](const char *data, int size) {
+        out->append(data, size);
+        return true;
+    });
 }
 
 bool Reader::startXml(QXmlStreamReader &xml)
@@ -494,230 +483,495 @@ bool Reader::readSharedStrings(const QString &path)
     return !xml.hasError();
 }
 
-bool Reader::readCell(QXmlStreamReader &xml, WorksheetPrivate *ws, int rowNumber, int *lastColumn)
+// The number in a cell's text, read as QString::toDouble() reads it; the
+// plain forms are converted straight from the bytes.
+bool cellNumber(const std::string &text, double *out)
 {
-    enum Kind { Number, Shared, FormulaText, Inline, Bool, ErrorValue, IsoDate };
-    int row = rowNumber;
-    int column = *lastColumn + 1;
-    Format format;
-    Kind kind = Number;
-    {
-        // Everything needed from the attributes is taken before reading on.
-        const QXmlStreamAttributes a = xml.attributes();
-        const QStringRef ref = a.value(QLatin1String("r"));
-        if (!ref.isEmpty() && !parseCellRef(ref, &row, &column))
-            return false;
-        if (row < 1 || column > CellReference::MaxColumns)
-            return false;
-        const QStringRef s = a.value(QLatin1String("s"));
-        if (!s.isEmpty()) {
-            const int index = boundedInt(s, 1000000);
-            if (index < 0 || (index >= m_formats.size() && index != 0))
-                return false;
-            if (index < m_formats.size())
-                format = m_formats.at(index);
-        }
-        const QStringRef type = a.value(QLatin1String("t"));
-        if (type.isEmpty() || type == QLatin1String("n"))
-            kind = Number;
-        else if (type == QLatin1String("s"))
-            kind = Shared;
-        else if (type == QLatin1String("str"))
-            kind = FormulaText;
-        else if (type == QLatin1String("inlineStr"))
-            kind = Inline;
-        else if (type == QLatin1String("b"))
-            kind = Bool;
-        else if (type == QLatin1String("e"))
-            kind = ErrorValue;
-        else if (type == QLatin1String("d"))
-            kind = IsoDate;
-        else
-            return false;
-    }
-    *lastColumn = column;
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    const auto r = std::from_chars(begin, end, *out);
+    if (r.ec == std::errc() && r.ptr == end)
+        return std::isfinite(*out);
+    bool ok = false;
+    *out = QString::fromUtf8(begin, int(text.size())).toDouble(&ok);
+    return ok && std::isfinite(*out);
+}
 
-    QString v;
-    bool hasV = false;
-    QString inlineText;
-    bool hasInline = false;
-    CellFormula formula;
-    while (!xml.atEnd()) {
-        const auto t = xml.readNext();
-        if (t == QXmlStreamReader::EndElement)
-            break;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
-        const QStringRef name = xml.name();
-        if (name == QLatin1String("v")) {
-            v = xml.readElementText();
-            hasV = true;
-        } else if (name == QLatin1String("f")) {
-            QVector<QPair<QString, QString>> attrs;
-            const QXmlStreamAttributes fa = xml.attributes();
-            for (const QXmlStreamAttribute &attr : fa)
-                attrs.append(qMakePair(attr.qualifiedName().toString(), attr.value().toString()));
-            formula = FormulaAccess::make(xml.readElementText(), attrs);
-        } else if (name == QLatin1String("is")) {
-            inlineText = readRichText(xml);
-            hasInline = true;
-        } else {
-            xml.skipCurrentElement();
+// boundedInt() for the bytes of an attribute or a cell text.
+int boundedInt(const char *s, size_t n, int max)
+{
+    qint64 v = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = s[i];
+        if (c < '0' || c > '9') {
+            const QString text = QString::fromUtf8(s, int(n));
+            return boundedInt(QStringRef(&text), max);
         }
+        if (i < 10)
+            v = v * 10 + (c - '0');
     }
-    if (xml.hasError())
+    return n == 0 || n > 10 || v > max ? -1 : int(v);
+}
+
+// Parses "B3" straight from the bytes of the attribute.
+bool parseCellRef(const char *s, int *row, int *column)
+{
+    int c = 0;
+    int letters = 0;
+    for (; *s >= 'A' && *s <= 'Z'; ++s) {
+        if (++letters > 3)
+            return false;
+        c = c * 26 + (*s - 'A' + 1);
+    }
+    int r = 0;
+    int digits = 0;
+    for (; *s; ++s) {
+        if (*s < '0' || *s > '9' || ++digits > 7)
+            return false;
+        r = r * 10 + (*s - '0');
+    }
+    if (letters == 0 || digits == 0 || r < 1 || r > CellReference::MaxRows || c > CellReference::MaxColumns)
         return false;
+    *row = r;
+    *column = c;
+    return true;
+}
 
+// Names as the parser reports them with namespace processing on:
+// "uri\1local\1prefix", "uri\1local" or "local".
+constexpr char NsSeparator = '\x01';
+
+bool localNameIs(const char *name, const char *local)
+{
+    const char *sep = std::strchr(name, NsSeparator);
+    if (sep)
+        name = sep + 1;
+    for (; *local; ++name, ++local) {
+        if (*name != *local)
+            return false;
+    }
+    return *name == 0 || *name == NsSeparator;
+}
+
+// The value of an attribute without a prefix; null when absent.
+const char *attribute(const char **atts, const char *name)
+{
+    for (; *atts; atts += 2) {
+        if (std::strcmp(*atts, name) == 0)
+            return atts[1];
+    }
+    return nullptr;
+}
+
+QString qualifiedName(const char *name)
+{
+    const char *sep = std::strchr(name, NsSeparator);
+    if (!sep)
+        return QString::fromUtf8(name);
+    const char *local = sep + 1;
+    const char *sep2 = std::strchr(local, NsSeparator);
+    if (!sep2)
+        return QString::fromUtf8(local);
+    return QString::fromUtf8(sep2 + 1) + QLatin1Char(':') + QString::fromUtf8(local, int(sep2 - local));
+}
+
+QString attrText(const char *value)
+{
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+// A worksheet is by far the largest part of a workbook: it is parsed as it
+// is unzipped, with a stream parser that hands over names and attributes as
+// UTF-8 bytes, so a cell costs no string conversion.
+class SheetParser
+{
+public:
+    SheetParser(Reader &reader, WorksheetPrivate *ws)
+        : m_reader(reader)
+        , m_ws(ws)
+        , m_parser(XML_ParserCreateNS(nullptr, NsSeparator))
+    {
+        XML_SetReturnNSTriplet(m_parser, XML_TRUE);
+        XML_SetUserData(m_parser, this);
+        XML_SetElementHandler(m_parser, &SheetParser::onStart, &SheetParser::onEnd);
+        XML_SetCharacterDataHandler(m_parser, &SheetParser::onText);
+        XML_SetStartDoctypeDeclHandler(m_parser, &SheetParser::onDoctype);
+    }
+    ~SheetParser() { XML_ParserFree(m_parser); }
+
+    bool feed(const char *data, int size, bool last)
+    {
+        if (m_failed)
+            return false;
+        if (XML_Parse(m_parser, data, size, last ? 1 : 0) != XML_STATUS_OK)
+            m_failed = true;
+        return !m_failed;
+    }
+    bool finished() const { return !m_failed && m_rootSeen; }
+
+private:
+    enum Kind { Number, Shared, FormulaText, Inline, Bool, ErrorValue, IsoDate };
+    // What the text between a start and an end tag is collected for.
+    enum Capture { NoCapture, CaptureV, CaptureF, CaptureT };
+
+    static void XMLCALL onStart(void *self, const char *name, const char **atts)
+    {
+        static_cast<SheetParser *>(self)->start(name, atts);
+    }
+    static void XMLCALL onEnd(void *self, const char *)
+    {
+        static_cast<SheetParser *>(self)->end();
+    }
+    static void XMLCALL onText(void *self, const char *s, int len)
+    {
+        auto *p = static_cast<SheetParser *>(self);
+        if (p->m_capture != NoCapture)
+            p->m_text.append(s, size_t(len));
+    }
+    static void XMLCALL onDoctype(void *self, const char *, const char *, const char *, int)
+    {
+        // Spreadsheet parts never carry a document type declaration;
+        // refusing it keeps entity expansion out of reach.
+        static_cast<SheetParser *>(self)->fail();
+    }
+
+    void fail()
+    {
+        m_failed = true;
+        XML_StopParser(m_parser, XML_FALSE);
+    }
+
+    void start(const char *name, const char **atts);
+    void end();
+    void startCell(const char **atts);
+    void startColumn(const char **atts);
+    bool finishCell();
+
+    Reader &m_reader;
+    WorksheetPrivate *m_ws;
+    XML_Parser m_parser;
+    bool m_failed = false;
+    bool m_rootSeen = false;
+    int m_depth = 0;
+    int m_skipUntil = 0;       // inside an element left out: its depth
+    int m_rowNumber = 0;
+    int m_lastColumn = 0;
+
+    // The cell being read (depth of its <c>; 0 outside one).
+    int m_cellDepth = 0;
+    int m_row = 0;
+    int m_column = 0;
+    int m_formatIndex = -1;
+    Kind m_kind = Number;
+    Capture m_capture = NoCapture;
+    std::string m_text;
+    std::string m_v;
+    bool m_hasV = false;
+    int m_inlineDepth = 0;     // depth of <is>; 0 outside
+    std::string m_inline;
+    std::string m_inlinePart;
+    bool m_hasInline = false;
+    bool m_hasFormula = false;
+    QString m_formulaText;
+    QVector<QPair<QString, QString>> m_formulaAttributes;
+};
+
+void SheetParser::start(const char *name, const char **atts)
+{
+    ++m_depth;
+    if (m_failed || m_skipUntil)
+        return;
+    if (m_capture != NoCapture) {
+        // The text of <v>, <f> and <t> holds no elements.
+        fail();
+        return;
+    }
+    if (!m_rootSeen) {
+        m_rootSeen = true;
+        if (!localNameIs(name, "worksheet"))
+            fail();
+        return;
+    }
+    if (m_inlineDepth) {
+        // The text of <is>: its <t>, or the <t> of every run; phonetic runs
+        // are left out.
+        if (localNameIs(name, "t")) {
+            m_capture = CaptureT;
+            m_text.clear();
+        } else if (localNameIs(name, "rPh") || localNameIs(name, "phoneticPr")) {
+            m_skipUntil = m_depth;
+        }
+        return;
+    }
+    if (m_cellDepth) {
+        if (m_depth != m_cellDepth + 1) {
+            m_skipUntil = m_depth;
+        } else if (localNameIs(name, "v")) {
+            m_capture = CaptureV;
+            m_text.clear();
+        } else if (localNameIs(name, "f")) {
+            m_formulaAttributes.clear();
+            for (const char **a = atts; *a; a += 2)
+                m_formulaAttributes.append(qMakePair(qualifiedName(a[0]), QString::fromUtf8(a[1])));
+            m_capture = CaptureF;
+            m_text.clear();
+        } else if (localNameIs(name, "is")) {
+            m_inlineDepth = m_depth;
+            m_inline.clear();
+        } else {
+            m_skipUntil = m_depth;
+        }
+        return;
+    }
+    if (localNameIs(name, "c")) {
+        startCell(atts);
+    } else if (localNameIs(name, "row")) {
+        const char *r = attribute(atts, "r");
+        if (!r || !*r) {
+            ++m_rowNumber;
+        } else {
+            m_rowNumber = boundedInt(r, std::strlen(r), CellReference::MaxRows);
+            if (m_rowNumber < 1)
+                return fail();
+        }
+        if (m_rowNumber > CellReference::MaxRows)
+            return fail();
+        m_lastColumn = 0;
+    } else if (localNameIs(name, "col")) {
+        startColumn(atts);
+    } else if (localNameIs(name, "mergeCell")) {
+        const CellRange range(attrText(attribute(atts, "ref")));
+        if (!range.isValid())
+            return fail();
+        if (range.rowCount() > 1 || range.columnCount() > 1)
+            m_ws->merges.append(range);
+    }
+}
+
+void SheetParser::end()
+{
+    const int depth = m_depth--;
+    if (m_failed)
+        return;
+    if (m_skipUntil) {
+        if (depth == m_skipUntil)
+            m_skipUntil = 0;
+        return;
+    }
+    switch (m_capture) {
+    case CaptureV:
+        m_v.swap(m_text);
+        m_hasV = true;
+        m_capture = NoCapture;
+        return;
+    case CaptureF:
+        m_formulaText = QString::fromUtf8(m_text.data(), int(m_text.size()));
+        m_hasFormula = true;
+        m_capture = NoCapture;
+        return;
+    case CaptureT:
+        m_inline += m_text;
+        m_capture = NoCapture;
+        return;
+    case NoCapture:
+        break;
+    }
+    if (m_inlineDepth) {
+        if (depth == m_inlineDepth) {
+            m_inlineDepth = 0;
+            m_hasInline = true;
+            m_inlinePart.swap(m_inline);
+        }
+        return;
+    }
+    if (m_cellDepth && depth == m_cellDepth) {
+        m_cellDepth = 0;
+        if (!finishCell())
+            fail();
+    }
+}
+
+void SheetParser::startCell(const char **atts)
+{
+    if (m_rowNumber < 1)
+        return fail();
+    m_row = m_rowNumber;
+    m_column = m_lastColumn + 1;
+    m_formatIndex = -1;
+    m_kind = Number;
+    const char *ref = attribute(atts, "r");
+    if (ref && *ref && !parseCellRef(ref, &m_row, &m_column))
+        return fail();
+    if (m_row < 1 || m_column > CellReference::MaxColumns)
+        return fail();
+    const char *s = attribute(atts, "s");
+    if (s && *s) {
+        const int index = boundedInt(s, std::strlen(s), 1000000);
+        if (index < 0 || (index >= m_reader.m_formats.size() && index != 0))
+            return fail();
+        if (index < m_reader.m_formats.size())
+            m_formatIndex = index;
+    }
+    const char *type = attribute(atts, "t");
+    if (!type || !*type || std::strcmp(type, "n") == 0)
+        m_kind = Number;
+    else if (std::strcmp(type, "s") == 0)
+        m_kind = Shared;
+    else if (std::strcmp(type, "str") == 0)
+        m_kind = FormulaText;
+    else if (std::strcmp(type, "inlineStr") == 0)
+        m_kind = Inline;
+    else if (std::strcmp(type, "b") == 0)
+        m_kind = Bool;
+    else if (std::strcmp(type, "e") == 0)
+        m_kind = ErrorValue;
+    else if (std::strcmp(type, "d") == 0)
+        m_kind = IsoDate;
+    else
+        return fail();
+    m_lastColumn = m_column;
+    m_cellDepth = m_depth;
+    m_hasV = false;
+    m_hasInline = false;
+    m_hasFormula = false;
+}
+
+void SheetParser::startColumn(const char **atts)
+{
+    const auto value = [atts](const char *name) { return attrText(attribute(atts, name)); };
+    const QString min = value("min");
+    const QString max = value("max");
+    const int first = boundedInt(QStringRef(&min), CellReference::MaxColumns);
+    const int last = boundedInt(QStringRef(&max), CellReference::MaxColumns);
+    if (first < 1 || last < first)
+        return fail();
+    double width = 0;
+    const char *custom = attribute(atts, "customWidth");
+    const QString customText = attrText(custom);
+    if (!custom || isTrue(QStringRef(&customText))) {
+        width = value("width").toDouble();
+        width = std::isfinite(width) ? qBound(0.0, width, 255.0) : 0.0;
+    }
+    Format format;
+    const QString s = value("style");
+    if (!s.isEmpty()) {
+        const int index = boundedInt(QStringRef(&s), 1000000);
+        if (index < 0 || (index >= m_reader.m_formats.size() && index != 0))
+            return fail();
+        if (index < m_reader.m_formats.size())
+            format = m_reader.m_formats.at(index);
+    }
+    if (width > 0 || !format.isEmpty()) {
+        m_ws->columns.apply(first, last, [&](ColumnInfo &info) {
+            info.width = width;
+            info.format = format;
+        });
+    }
+}
+
+bool SheetParser::finishCell()
+{
+    static const Format noFormat;
+    const Format &format = m_formatIndex >= 0 ? m_reader.m_formats.at(m_formatIndex) : noFormat;
+    const auto text = [this] { return QString::fromUtf8(m_v.data(), int(m_v.size())); };
     CellAccess::Type cellType = CellAccess::Blank;
     QVariant value;
-    switch (kind) {
+    Format dateFormat;
+    switch (m_kind) {
     case Number:
-        if (hasV && !v.isEmpty()) {
-            bool ok = false;
-            const double n = v.toDouble(&ok);
-            if (!ok || !std::isfinite(n))
+        if (m_hasV && !m_v.empty()) {
+            double n = 0;
+            if (!cellNumber(m_v, &n))
                 return false;
             cellType = CellAccess::Number;
             value = n;
         }
         break;
     case Shared:
-        if (hasV) {
-            const int index = boundedInt(QStringRef(&v), Package::MaxEntries * 100000);
-            if (index < 0 || index >= m_sharedStrings.size())
+        if (m_hasV) {
+            const int index = boundedInt(m_v.data(), m_v.size(), Package::MaxEntries * 100000);
+            if (index < 0 || index >= m_reader.m_sharedStrings.size())
                 return false;
             cellType = CellAccess::String;
-            value = m_sharedStrings.at(index);
+            value = m_reader.m_sharedStrings.at(index);
         }
         break;
     case FormulaText:
-        if (hasV) {
+        if (m_hasV) {
             cellType = CellAccess::String;
-            value = Utility::unescapeText(v);
+            value = Utility::unescapeText(text());
         }
         break;
     case Inline:
-        if (hasInline) {
+        if (m_hasInline) {
             cellType = CellAccess::String;
-            value = inlineText;
-        } else if (hasV) {
+            value = Utility::unescapeText(QString::fromUtf8(m_inlinePart.data(), int(m_inlinePart.size())));
+        } else if (m_hasV) {
             cellType = CellAccess::String;
-            value = Utility::unescapeText(v);
+            value = Utility::unescapeText(text());
         }
         break;
     case Bool:
-        if (hasV) {
+        if (m_hasV) {
+            const QString v = text().trimmed();
             cellType = CellAccess::Boolean;
-            value = (v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true"));
+            value = (v == QLatin1String("1") || v == QLatin1String("true"));
         }
         break;
     case ErrorValue:
-        if (hasV) {
+        if (m_hasV) {
             cellType = CellAccess::Error;
-            value = v;
+            value = text();
         }
         break;
     case IsoDate:
-        if (hasV && !v.isEmpty()) {
+        if (m_hasV && !m_v.empty()) {
+            const QString v = text();
             QDateTime dt = QDateTime::fromString(v, Qt::ISODateWithMs);
             QDate date = dt.isValid() ? dt.date() : QDate::fromString(v, Qt::ISODate);
             QTime time = dt.isValid() ? dt.time() : QTime::fromString(v, Qt::ISODateWithMs);
             if (!date.isValid() && !time.isValid())
                 return false;
             cellType = CellAccess::Number;
-            value = Utility::dateTimeToNumber(date, time, m_date1904);
-            if (!FormatAccess::isDateFormat(format))
-                format.setNumberFormat(Utility::defaultDateFormat(
+            value = Utility::dateTimeToNumber(date, time, m_reader.m_date1904);
+            if (!FormatAccess::isDateFormat(format)) {
+                dateFormat = format;
+                dateFormat.setNumberFormat(Utility::defaultDateFormat(
                     !date.isValid() ? QMetaType::QTime : (!time.isValid() ? QMetaType::QDate : QMetaType::QDateTime)));
+            }
         }
         break;
     }
 
-    if (cellType == CellAccess::Blank && !formula.isValid() && format.isEmpty())
+    const Format &cellFormat = dateFormat.isEmpty() ? format : dateFormat;
+    if (cellType == CellAccess::Blank && !m_hasFormula && cellFormat.isEmpty())
         return true;
-    const quint64 key = WorksheetPrivate::key(row, column);
-    if (++m_cellCount > Package::MaxCells)
+    const quint64 key = WorksheetPrivate::key(m_row, m_column);
+    if (++m_reader.m_cellCount > Package::MaxCells)
         return false;
-    Cell &cell = (ws->cells.empty() || key > ws->cells.rbegin()->first)
-        ? ws->cells.emplace_hint(ws->cells.end(), key, Cell())->second
-        : (ws->cells[key] = Cell());
+    auto &cells = m_ws->cells;
+    Cell &cell = (cells.empty() || key > cells.rbegin()->first)
+        ? cells.emplace_hint(cells.end(), key, Cell())->second
+        : (cells[key] = Cell());
     CellAccess::setValue(cell, cellType, value);
-    CellAccess::setFormat(cell, format);
-    CellAccess::setFormula(cell, formula);
-    CellAccess::setDate1904(cell, m_date1904);
+    if (!cellFormat.isEmpty())
+        CellAccess::setFormat(cell, cellFormat);
+    if (m_hasFormula) {
+        CellAccess::setFormula(cell, FormulaAccess::make(m_formulaText, m_formulaAttributes));
+        m_ws->hasFormulas = true;
+    }
+    CellAccess::setDate1904(cell, m_reader.m_date1904);
+    m_ws->noteCell(m_row, m_column);
     return true;
 }
 
 bool Reader::readWorksheet(const QString &path, WorksheetPrivate *ws)
 {
-    QByteArray data;
-    if (!readPart(path, &data))
+    SheetParser parser(*this, ws);
+    if (!readPart(path, [&parser](const char *data, int size) { return parser.feed(data, size, false); })
+        || !parser.feed(nullptr, 0, true) || !parser.finished())
         return false;
-    QXmlStreamReader xml(data);
-    if (!startXml(xml) || xml.name() != QLatin1String("worksheet"))
-        return false;
-
-    int rowNumber = 0;
-    int lastColumn = 0;
-    while (!xml.atEnd()) {
-        const auto t = xml.readNext();
-        if (t == QXmlStreamReader::DTD)
-            return false;
-        if (t != QXmlStreamReader::StartElement)
-            continue;
-        const QStringRef name = xml.name();
-        if (name == QLatin1String("c")) {
-            if (rowNumber < 1 || !readCell(xml, ws, rowNumber, &lastColumn))
-                return false;
-        } else if (name == QLatin1String("row")) {
-            const QStringRef r = xml.attributes().value(QLatin1String("r"));
-            if (r.isEmpty()) {
-                ++rowNumber;
-            } else {
-                rowNumber = boundedInt(r, CellReference::MaxRows);
-                if (rowNumber < 1)
-                    return false;
-            }
-            if (rowNumber > CellReference::MaxRows)
-                return false;
-            lastColumn = 0;
-        } else if (name == QLatin1String("col")) {
-            const QXmlStreamAttributes a = xml.attributes();
-            const int first = boundedInt(a.value(QLatin1String("min")), CellReference::MaxColumns);
-            const int last = boundedInt(a.value(QLatin1String("max")), CellReference::MaxColumns);
-            if (first < 1 || last < first)
-                return false;
-            double width = 0;
-            if (isTrue(a.value(QLatin1String("customWidth"))) || !a.hasAttribute(QLatin1String("customWidth"))) {
-                width = a.value(QLatin1String("width")).toDouble();
-                width = std::isfinite(width) ? qBound(0.0, width, 255.0) : 0.0;
-            }
-            Format format;
-            const QStringRef s = a.value(QLatin1String("style"));
-            if (!s.isEmpty()) {
-                const int index = boundedInt(s, 1000000);
-                if (index < 0 || (index >= m_formats.size() && index != 0))
-                    return false;
-                if (index < m_formats.size())
-                    format = m_formats.at(index);
-            }
-            if (width > 0 || !format.isEmpty()) {
-                ws->columns.apply(first, last, [&](ColumnInfo &info) {
-                    info.width = width;
-                    info.format = format;
-                });
-            }
-        } else if (name == QLatin1String("mergeCell")) {
-            const CellRange range(xml.attributes().value(QLatin1String("ref")).toString());
-            if (!range.isValid())
-                return false;
-            if (range.rowCount() > 1 || range.columnCount() > 1)
-                ws->merges.append(range);
-        }
-    }
-    if (xml.hasError())
-        return false;
-    ws->dimensionDirty = true;
+    // The used range was kept while the cells were stored.
     return true;
 }
 

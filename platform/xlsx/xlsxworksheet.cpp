@@ -39,10 +39,38 @@ bool isNumberType(int t)
 
 } // namespace
 
+Cell *WorksheetPrivate::find(int row, int column) const
+{
+    const quint64 k = key(row, column);
+    auto &all = const_cast<CellMap &>(cells);
+    if (hasLastFound) {
+        auto it = lastFound;
+        if (it->first == k)
+            return &it->second;
+        if (it->first < k) {
+            ++it;
+            if (it == all.end() || it->first > k)
+                return nullptr;
+            if (it->first == k) {
+                lastFound = it;
+                return &it->second;
+            }
+        }
+    }
+    const auto it = all.find(k);
+    if (it == all.end())
+        return nullptr;
+    lastFound = it;
+    hasLastFound = true;
+    return &it->second;
+}
+
 Cell &WorksheetPrivate::cellForWrite(int row, int column)
 {
     const quint64 k = key(row, column);
-    auto it = cells.lower_bound(k);
+    // Sheets are mostly filled row by row: a cell past the last one goes to
+    // the end without a search.
+    auto it = cells.empty() || k > cells.rbegin()->first ? cells.end() : cells.lower_bound(k);
     if (it == cells.end() || it->first != k) {
         it = cells.emplace_hint(it, k, Cell());
         CellAccess::setDate1904(it->second, date1904);
@@ -166,10 +194,7 @@ void Worksheet::forEachCell(const std::function<void(int row, int column)> &visi
 
 Cell *Worksheet::cellAt(int row, int column) const
 {
-    if (!inGrid(row, column))
-        return nullptr;
-    const auto it = d->cells.find(WorksheetPrivate::key(row, column));
-    return it == d->cells.end() ? nullptr : &it->second;
+    return inGrid(row, column) ? d->find(row, column) : nullptr;
 }
 
 Cell *Worksheet::cellAt(const CellReference &cell) const
@@ -257,6 +282,7 @@ bool Worksheet::write(int row, int column, const QVariant &value, const Format &
         const auto it = d->cells.find(WorksheetPrivate::key(row, column));
         if (it != d->cells.end()) {
             d->cells.erase(it);
+            d->hasLastFound = false;
             d->dimensionDirty = true;
         }
         return true;

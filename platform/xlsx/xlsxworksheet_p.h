@@ -78,7 +78,14 @@ public:
     QString path;
     bool date1904 = false;
 
-    std::map<quint64, Cell> cells;       // row-major order
+    using CellMap = std::map<quint64, Cell>;
+    CellMap cells;                       // row-major order
+    // The cell found last: a sheet read cell by cell finds the next one
+    // beside it. Dropped when a cell is removed.
+    mutable CellMap::iterator lastFound;
+    mutable bool hasLastFound = false;
+    // Set once a cell with a formula was read (only read cells have one).
+    bool hasFormulas = false;
     ColumnRuns columns;
     QVector<CellRange> merges;
 
@@ -86,6 +93,7 @@ public:
     mutable int top = 0, left = 0, bottom = 0, right = 0;
     mutable bool dimensionDirty = false;
 
+    Cell *find(int row, int column) const;
     Cell &cellForWrite(int row, int column);
     void noteCell(int row, int column);
     void computeDimension() const;

@@ -65,7 +65,39 @@ public:
     }
     Xml &attr(const char *name, qint64 value)
     {
-        data.append(' ').append(name).append("=\"").append(QByteArray::number(value)).append('"');
+        data.append(' ').append(name).append("=\"");
+        number(value);
+        data.append('"');
+        return *this;
+    }
+    Xml &number(qint64 value)
+    {
+        char buf[24];
+        char *end = buf + sizeof buf;
+        char *p = end;
+        const bool negative = value < 0;
+        quint64 v = negative ? 0 - quint64(value) : quint64(value);
+        do {
+            *--p = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        if (negative)
+            *--p = '-';
+        data.append(p, int(end - p));
+        return *this;
+    }
+    // The opening of a cell element up to its address: <c r="B7"
+    Xml &cellStart(int row, int column)
+    {
+        char letters[4];
+        int n = 0;
+        for (int c = column; c > 0 && n < 4; c = (c - 1) / 26)
+            letters[n++] = char('A' + (c - 1) % 26);
+        data.append("<c r=\"");
+        while (n > 0)
+            data.append(letters[--n]);
+        number(row);
+        data.append('"');
         return *this;
     }
 };
@@ -215,10 +247,12 @@ QByteArray Writer::worksheetXml(const WorksheetPrivate &ws, bool selected)
     // Shared formulas whose first cell is still there; a cell following one
     // whose first cell was overwritten keeps only its value.
     QSet<QString> sharedMasters;
-    for (const auto &entry : ws.cells) {
-        const CellFormulaPrivate *f = FormulaAccess::data(entry.second.formula());
-        if (f && sharedAttribute(*f, "t") == QLatin1String("shared") && !sharedAttribute(*f, "ref").isEmpty())
-            sharedMasters.insert(sharedAttribute(*f, "si"));
+    if (ws.hasFormulas) {
+        for (const auto &entry : ws.cells) {
+            const CellFormulaPrivate *f = FormulaAccess::data(entry.second.formula());
+            if (f && sharedAttribute(*f, "t") == QLatin1String("shared") && !sharedAttribute(*f, "ref").isEmpty())
+                sharedMasters.insert(sharedAttribute(*f, "si"));
+        }
     }
 
     x.raw("<sheetData>");
@@ -243,7 +277,7 @@ QByteArray Writer::worksheetXml(const WorksheetPrivate &ws, bool selected)
             && !sharedMasters.contains(sharedAttribute(*formula, "si")))
             formula = nullptr;
 
-        x.raw("<c r=\"").raw(CellReference::columnToLetters(column).toLatin1()).raw(QByteArray::number(row)).raw("\"");
+        x.cellStart(row, column);
         if (style > 0)
             x.attr("s", style);
         switch (type) {
@@ -289,7 +323,7 @@ QByteArray Writer::worksheetXml(const WorksheetPrivate &ws, bool selected)
             if (formula)
                 x.raw("<v>").text(Utility::escapeText(value.toString())).raw("</v>");
             else
-                x.raw("<v>").raw(QByteArray::number(sharedString(value.toString()))).raw("</v>");
+                x.raw("<v>").number(sharedString(value.toString())).raw("</v>");
             break;
         case CellAccess::Boolean:
             x.raw(value.toBool() ? "<v>1</v>" : "<v>0</v>");

@@ -156,10 +156,12 @@ private slots:
     void columnFormatAppliesToPlainCells();
     void columnRangesStayRanges();
     void manyColumnRangesLoad();
+    void cellLookupAfterRemovals();
     void sheetManagement();
     void writeAfterDeletingEverySheet();
     void loadModifySave();
     void readStoredCellKinds();
+    void readPrefixedSheet();
     void dateFormats_data();
     void dateFormats();
     void dateSystems_data();
@@ -463,6 +465,34 @@ void TestXlsx::manyColumnRangesLoad()
     }
 }
 
+void TestXlsx::cellLookupAfterRemovals()
+{
+    // Cells looked up in order, across gaps, backwards, and after the cell
+    // found last and its neighbours were removed.
+    Document doc;
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(doc.write(r, c, r * 10 + c));
+    }
+    Worksheet *sheet = doc.currentWorksheet();
+    QCOMPARE(sheet->cellAt(1, 1)->value(), QVariant(11.0));
+    QCOMPARE(sheet->cellAt(1, 2)->value(), QVariant(12.0));
+    QVERIFY(!sheet->cellAt(1, 4));
+    QCOMPARE(sheet->cellAt(2, 1)->value(), QVariant(21.0));
+    QVERIFY(doc.write(2, 2, QVariant()));
+    QCOMPARE(sheet->cellAt(2, 1)->value(), QVariant(21.0));
+    QVERIFY(doc.write(2, 1, QVariant()));
+    QVERIFY(!sheet->cellAt(2, 1));
+    QVERIFY(!sheet->cellAt(2, 2));
+    QCOMPARE(sheet->cellAt(2, 3)->value(), QVariant(23.0));
+    QCOMPARE(sheet->cellAt(3, 3)->value(), QVariant(33.0));
+    QCOMPARE(sheet->cellAt(1, 3)->value(), QVariant(13.0));
+    QVERIFY(!sheet->cellAt(0, 1));
+    QVERIFY(doc.write(2, 2, 5));
+    QCOMPARE(sheet->cellAt(2, 2)->value(), QVariant(5.0));
+    QCOMPARE(doc.dimension().toString(), QString("A1:C3"));
+}
+
 void TestXlsx::sheetManagement()
 {
     VxTesting::TestWorkspace ws;
@@ -648,6 +678,32 @@ void TestXlsx::readStoredCellKinds()
     QVERIFY(third.currentWorksheet()->cellAt(5, 2)->hasFormula());
 }
 
+void TestXlsx::readPrefixedSheet()
+{
+    // The main namespace under a prefix, as some writers save it, with
+    // comments, character references and CDATA in the values.
+    Package pkg;
+    Parts parts = pkg.parts();
+    for (auto &p : parts) {
+        if (p.first == "xl/worksheets/sheet1.xml")
+            p.second = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved elsewhere -->"
+                       "<x:worksheet xmlns:x=\"" + MainNs + "\"><x:sheetData>"
+                       "<x:row r=\"2\"><x:c r=\"A2\" t=\"inlineStr\"><x:is><x:t>a&amp;b&#x4E2D;</x:t></x:is></x:c>"
+                       "<!-- between --><x:c t=\"n\"><x:v><![CDATA[1.5]]></x:v></x:c>"
+                       "<x:c r=\"C2\" t=\"str\"><x:f>\"&lt;\"</x:f><x:v>&lt;</x:v></x:c></x:row>"
+                       "</x:sheetData></x:worksheet>\n";
+    }
+    VxTesting::TestWorkspace ws;
+    const QString file = ws.filePath("prefixed.xlsx");
+    QVERIFY(writeZip(file, parts));
+    Document doc(file);
+    QCOMPARE(doc.dimension().toString(), QString("A2:C2"));
+    QCOMPARE(doc.read(2, 1), QVariant(QStringLiteral("a&b中")));
+    QCOMPARE(doc.read(2, 2), QVariant(1.5));
+    QCOMPARE(doc.read(2, 3), QVariant("<"));
+    QCOMPARE(doc.currentWorksheet()->cellAt(2, 3)->formula().formulaText(), QString("\"<\""));
+}
+
 void TestXlsx::dateFormats_data()
 {
     QTest::addColumn<int>("id");
@@ -821,6 +877,16 @@ void TestXlsx::badInput_data()
     QTest::newRow("absurd columns") << QByteArray() << withSheet("<cols><col min=\"1\" max=\"999999999\" width=\"9\"/></cols><sheetData/>");
     QTest::newRow("absurd merge") << QByteArray() << withSheet("<sheetData/><mergeCells><mergeCell ref=\"A1:ZZZZ9\"/></mergeCells>");
     QTest::newRow("broken xml") << QByteArray() << withSheet(row("<c r=\"A1\"><v>1</v>"));
+    QTest::newRow("element inside a value") << QByteArray() << withSheet(row("<c r=\"A1\"><v>1<b/></v></c>"));
+    QTest::newRow("undeclared prefix") << QByteArray() << withSheet(row("<c r=\"A1\"><y:v>1</y:v></c>"));
+    QTest::newRow("unknown entity") << QByteArray() << withSheet(row("<c r=\"A1\" t=\"str\"><v>&nbsp;</v></c>"));
+    Package twoRoots;
+    Parts trailing = twoRoots.parts();
+    for (auto &p : trailing) {
+        if (p.first == "xl/worksheets/sheet1.xml")
+            p.second += "<worksheet/>";
+    }
+    QTest::newRow("content after the sheet") << QByteArray() << trailing;
 
     Package entities;
     entities.sheetBody = row("<c r=\"A1\" t=\"inlineStr\"><is><t>&lol3;</t></is></c>");
