@@ -31,7 +31,10 @@ status=0
 # Everything but the web engine runs on the offscreen platform.
 ctest -j "$(nproc)" --output-on-failure -LE web ${ctest_args[@]+"${ctest_args[@]}"} || status=$?
 # The web engine needs a real X server.
-if ctest -N -L web | grep -q 'Test *#'; then
+# (The list is read whole first: grep -q would stop reading early, and under
+# pipefail the listing's broken pipe would count as "no web tests".)
+web_tests="$(ctest -N -L web)"
+if grep -q 'Test *#' <<<"$web_tests"; then
   xvfb-run -a ctest -j 4 --output-on-failure -L web ${ctest_args[@]+"${ctest_args[@]}"} || status=$?
 fi
 exit $status
