@@ -175,9 +175,11 @@ void SimBackEnd::handle(const QString &source, const QString &type, const QList<
 {
     const Row request = rows.value(0);
     qDebug() << "simulated back end: request" << type << "from" << source;
+    if (scripted)
+        ++m_requestCounts[type];
 
     if (type == kCodeTableRequest) {
-        answerCodeTable(rows);
+        answerCodeTable(source, rows);
         return;
     }
 
@@ -290,7 +292,8 @@ void SimBackEnd::answerProducts(const QString &source, const CannedAnswer &canne
             newer.append(fillRow(row, request));
     const QList<Row> page = newer.mid(int(position), count);
     Row head = canned.head;
-    head.insert(F::System::number, newer.size());
+    if (!head.contains(F::System::number))
+        head.insert(F::System::number, newer.size());
     head.insert(F::System::Position, position + page.size());
     sendAnswer(source, canned.type, request, head, page);
 }
@@ -383,7 +386,7 @@ void SimBackEnd::emitTicks()
     }
 }
 
-void SimBackEnd::answerCodeTable(const QList<Row> &rows)
+void SimBackEnd::answerCodeTable(const QString &source, const QList<Row> &rows)
 {
     const QStringList markets = rows.value(0).value(QStringLiteral("MarketID")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &market : markets) {
@@ -394,6 +397,7 @@ void SimBackEnd::answerCodeTable(const QList<Row> &rows)
         table[0].insert(F::System::requestExeStatus, kSuccess);
         auto *msg = new CMessageCommon;
         msg->SetType(kCodeTableResponse);
+        msg->SetDstid(source);
         msg->SetMsg(VxTesting::ScriptedBackEnd::packRows(table));
         PutQuotationMsg(PluginID::PLUGINNET_GLOBALID, msg);
     }

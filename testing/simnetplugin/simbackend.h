@@ -35,6 +35,8 @@ public:
 
     // The login of the last accepted 110000 (empty before).
     QString loggedInUser() const { return m_user; }
+    // How many requests of a type arrived (for tests; read on this object's thread).
+    int requestCount(const QString &type) const { return m_requestCounts.value(type); }
     // The check code the back end expects in field 11363.
     static QString expectedCheckCode();
 
@@ -46,7 +48,8 @@ private:
     void answerProducts(const QString &source, const CannedAnswer &canned, const QList<Row> &rows);
     void answerCanned(const QString &source, const CannedAnswer &canned, const QList<Row> &rows);
     void subscribe(const QList<Row> &rows);
-    void answerCodeTable(const QList<Row> &rows);
+    // One quotation answer per market, addressed to the requester.
+    void answerCodeTable(const QString &source, const QList<Row> &rows);
     void sendAnswer(const QString &source, const QString &type, const Row &request, Row head, const QList<Row> &data);
     void sendStatus(const QString &source, const QString &type, const Row &request, const QString &status,
                     const QString &text);
@@ -61,6 +64,7 @@ private:
     QSet<QString> m_subscribed;
     QTimer m_tickTimer;
     int m_tickCount = 0;
+    QMap<QString, int> m_requestCounts;
 };
 
 } // namespace VxSim
