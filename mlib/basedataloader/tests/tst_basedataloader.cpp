@@ -170,6 +170,34 @@ private slots:
         QVERIFY(HCore::instance()->getCommonInfo(Constants::ACCOUNT_INIT_DESCRIPTION).toString().isEmpty());
     }
 
+    // Trading accounts are completed from their investor, product and asset
+    // records (their own keys win); account data rows from the trading
+    // account data registers them for trading, query and subscription; lists
+    // page on.
+    void accountCompletion()
+    {
+        auto rowsOf = [this](const char *type) -> QList<VxSim::Row> & { return m_scenario.answers[QLatin1String(type)].rows; };
+        rowsOf("122084") = {{{"10110", "I001"}, {"x_inv", "fromInvestor"}, {"1301", "X"}}};
+        for (int i = 2; i <= 1500; ++i)
+            rowsOf("122084").append({{"10110", QStringLiteral("I%1").arg(i, 4, 10, QLatin1Char('0'))}});
+        rowsOf("122080") = {{{"10111", "P001"}, {"x_prod", "fromProduct"}}};
+        rowsOf("122078") = {{{"10112", "A001"}, {"x_asset", "fromAsset"}}};
+        rowsOf("122082") = {{{"10114", "TC01"}, {"10110", "I001"}, {"10111", "P001"}, {"10112", "A001"}, {"1301", "M"}}};
+        rowsOf("120000") = {{{"10114", "TC01"}}};
+        startLoad();
+        QTRY_COMPARE_WITH_TIMEOUT(loadStatus().value(F::System::requestExeStatus).toString(), QStringLiteral("0"), 15000);
+        QCOMPARE(m_sim->requestCount(QStringLiteral("122084")), 2);
+        CBusinessDataBase *cache = CBusinessDataBase::GetInstance();
+        const QVariantMap tc01 = cache->GetAccountDetailsByTradinngAccount(QStringLiteral("TC01"));
+        QCOMPARE(tc01.value(QStringLiteral("x_inv")).toString(), QStringLiteral("fromInvestor"));
+        QCOMPARE(tc01.value(QStringLiteral("x_prod")).toString(), QStringLiteral("fromProduct"));
+        QCOMPARE(tc01.value(QStringLiteral("x_asset")).toString(), QStringLiteral("fromAsset"));
+        QCOMPARE(tc01.value(QStringLiteral("1301")).toString(), QStringLiteral("M"));
+        QStringList types = cache->GetTradeAccountAuthorityTypeList(QStringLiteral("TC01"));
+        for (const char *type : {"5", "1", "4"})
+            QVERIFY2(types.contains(QLatin1String(type)), type);
+    }
+
     void productProgress_data()
     {
         QTest::addColumn<int>("announced");
