@@ -217,6 +217,22 @@ bool HConfig::loadADLocalCfg()
     const auto folderOf = [this](const char *key) {
         return appDataPath + iniText(m_configValues.value(QLatin1String(key)));
     };
+    // The simulated back end loads only when the configuration names an
+    // existing scenario file inside the application folder.
+    scenarioFile.clear();
+    demoPluginPath.clear();
+    const QString scenario = iniText(local.value(QStringLiteral("SIMULATOR/SCENARIO")).toString()).trimmed();
+    if (!scenario.isEmpty()) {
+        const QString root = QDir(AppFolder::path()).canonicalPath();
+        const QString file = QFileInfo(QDir(root).filePath(scenario)).canonicalFilePath();
+        if (!root.isEmpty() && file.startsWith(root + QLatin1Char('/'))) {
+            scenarioFile = file;
+            demoPluginPath = root + QStringLiteral("/demo");
+        } else {
+            qWarning() << "scenario file not found inside the application folder:" << scenario;
+        }
+    }
+
     skinPath = folderOf("SKINDIR");
     pluginPath = folderOf("PLUGINDIR");
     imagePath = folderOf("IMAGES");

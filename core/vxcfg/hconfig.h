@@ -56,6 +56,11 @@ public:
     QString version;      // VERSION of root.cfg
     QString appDataPath;  // absolute data folder, no trailing separator
     QString currentUser;  // id of the logged-in user
+    // The simulated back end: [SIMULATOR] SCENARIO of config.ini, resolved
+    // inside the application folder, and the folder of its plug-in (<app>/demo).
+    // Both empty when the configuration does not select it.
+    QString scenarioFile;
+    QString demoPluginPath;
 
 private:
     HConfig();

@@ -82,7 +82,11 @@ void HCore::initPluginManager()
     pluginManager();
     PluginManager::setPluginIID(QStringLiteral("VXAppPlugin"));
     const QString pluginPath = vxcore::HCoreServices::current()->pluginFolder();
-    PluginManager::setRootPluginPaths(QStringList() << pluginPath);
+    QStringList roots{pluginPath};
+    const QString demoPath = vxcore::HCoreServices::current()->demoPluginFolder();
+    if (!demoPath.isEmpty())
+        roots << demoPath;
+    PluginManager::setRootPluginPaths(roots);
     PluginManager::loadPlugins();
 
     const QList<QObject *> objects = PluginManager::allObjects();

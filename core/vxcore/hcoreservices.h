@@ -41,6 +41,8 @@ public:
     // Folders of the configuration loader.
     virtual QString skinFolder();
     virtual QString pluginFolder();
+    // The simulated back end's plug-in folder; empty unless configured.
+    virtual QString demoPluginFolder();
 
     // Static configuration of the application database; empty when absent.
     virtual QString staticCfgValue(const QString &section, const QString &key);

@@ -47,6 +47,11 @@ QString HCoreServices::pluginFolder()
     return HConfig::instance().pluginPath;
 }
 
+QString HCoreServices::demoPluginFolder()
+{
+    return HConfig::instance().demoPluginPath;
+}
+
 QString HCoreServices::staticCfgValue(const QString &section, const QString &key)
 {
     return CDataBase::GetInstance()->GetStaticCfgValue(section, key);
@@ -82,6 +87,11 @@ QString HCoreServices::skinFolder()
 QString HCoreServices::pluginFolder()
 {
     return AppFolder::filePath(QStringLiteral("plugins"));
+}
+
+QString HCoreServices::demoPluginFolder()
+{
+    return QString();
 }
 
 QString HCoreServices::staticCfgValue(const QString &, const QString &)

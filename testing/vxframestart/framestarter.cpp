@@ -29,6 +29,8 @@ struct FrameStarter::Services : public vxcore::HCoreServices
 {
     QString plugins;
     QString pluginFolder() override { return plugins; }
+    // The scripted back end stands in for the network: never the simulator.
+    QString demoPluginFolder() override { return QString(); }
     QString skinFolder() override { return AppFolder::resPath(QStringLiteral("skins")); }
     bool startDetached(const QString &, const QStringList &) override { return true; }
 };

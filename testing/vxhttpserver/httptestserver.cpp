@@ -234,6 +234,11 @@ QUrl HttpTestServer::url(const QString &path) const
     return u;
 }
 
+void HttpTestServer::setRequestFilter(std::function<bool(const HttpRequest &)> filter)
+{
+    m_filter = std::move(filter);
+}
+
 void HttpTestServer::route(const QByteArray &method, const QByteArray &path,
                            const HttpResponse &response)
 {
@@ -341,6 +346,8 @@ void HttpTestServer::answer(QTcpSocket *socket, const HttpRequest &request)
         it = m_routes.constFind("* " + request.path);
     HttpResponse response = it != m_routes.constEnd() ? *it
                                                       : HttpResponse::text("not found", 404);
+    if (m_filter && it != m_routes.constEnd() && !m_filter(request))
+        response = HttpResponse::text("bad request", 400);
     if (response.hang) {
         socket->setProperty("vxHung", true);
         return;

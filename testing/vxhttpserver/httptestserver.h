@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
+
 class QTcpSocket;
 
 namespace VxTesting {
@@ -115,6 +117,8 @@ public:
     // A later route for the same method and path replaces the earlier one.
     // The method "*" matches any method.
     void route(const QByteArray &method, const QByteArray &path, const HttpResponse &response);
+    // A routed request the filter refuses is answered 400 (unrouted ones stay 404).
+    void setRequestFilter(std::function<bool(const HttpRequest &)> filter);
 
     QList<HttpRequest> requests() const;
     void clearRequests();
@@ -140,6 +144,7 @@ private:
     QSslCertificate m_certificate;
     QSslKey m_key;
     int m_failedHandshakes = 0;
+    std::function<bool(const HttpRequest &)> m_filter;
 };
 
 // A certificate authority and a server certificate for 127.0.0.1 and

@@ -99,6 +99,8 @@ private slots:
     void rootCfgNotFound();
     void localCfg_data();
     void localCfg();
+    void simulatorSelection_data();
+    void simulatorSelection();
     void skinCheck_data();
     void skinCheck();
     void initRegistersSearchPaths();
@@ -277,6 +279,33 @@ void TestVxCfg::localCfg()
     QCOMPARE(cfg.logPath, data + folders.at(3));
     QCOMPARE(cfg.configValues().value(QStringLiteral("ACCOUNTDIR")).toString(), folders.at(4));
     QCOMPARE(cfg.configValues().size(), 5);
+}
+
+void TestVxCfg::simulatorSelection_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("scenario in the application folder") << QByteArray("SCENARIO=res/demo/scenario.json") << true;
+    QTest::newRow("no entry") << QByteArray() << false;
+    QTest::newRow("file missing") << QByteArray("SCENARIO=res/demo/none.json") << false;
+    QTest::newRow("file outside the application folder") << QByteArray("SCENARIO=../outside.json") << false;
+    QTest::newRow("absolute path outside") << QByteArray("SCENARIO=/etc/hostname") << false;
+}
+
+void TestVxCfg::simulatorSelection()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, selected);
+    VxTesting::TestWorkspace ws;
+    ws.writeFile(QStringLiteral("app/res/demo/scenario.json"), "{}");
+    ws.writeFile(QStringLiteral("outside.json"), "{}");
+    ws.writeFile(QStringLiteral("app/res/config.ini"), "[CONFIG]\nSKINDIR=/skins\n[SIMULATOR]\n" + entry + "\n");
+    HConfig &cfg = HConfig::instance();
+    cfg.appDataPath = ws.appFilePath(QStringLiteral("res"));
+    QVERIFY(cfg.loadADLocalCfg());
+    const QString app = QDir(ws.appPath()).canonicalPath();
+    QCOMPARE(cfg.scenarioFile, selected ? app + QStringLiteral("/res/demo/scenario.json") : QString());
+    QCOMPARE(cfg.demoPluginPath, selected ? app + QStringLiteral("/demo") : QString());
 }
 
 void TestVxCfg::skinCheck_data()

@@ -192,7 +192,7 @@ void VxMainFrameInterface::loadNetworkPlugin()
 {
     const Id id = Id::fromSetting(QVariant(PluginID::NETMANAGERSHELL));
     if (id.isValid()) {
-        if (QObject *object = HCore::instance()->createCustomObject(PluginID::NETMANAGERSHELL)) {
+        if (QObject *object = HCore::instance()->createCustomObject(id)) {
             m_networkPlugin = qobject_cast<VxPluginBaseObject *>(object);
             if (m_networkPlugin)
                 m_networkPlugin->initialize();
@@ -229,7 +229,7 @@ void VxMainFrameInterface::loadBaseDataLoadPlugin()
     const Id id = Id::fromSetting(QVariant(PluginID::BASEDATALOADERPLUGIN));
     if (!id.isValid())
         return;
-    auto *object = qobject_cast<VxPluginBaseObject *>(HCore::instance()->createCustomObject(PluginID::BASEDATALOADERPLUGIN));
+    auto *object = qobject_cast<VxPluginBaseObject *>(HCore::instance()->createCustomObject(id));
     if (!object)
         return;
     object->setPluginWidgetPropety(PluginPropety::PLUGININSTANCE_ID, PluginID::BASEDATALOADERPLUGIN);
@@ -259,7 +259,7 @@ void VxMainFrameInterface::loadCommonPlugin()
         const Id id = Id::fromSetting(QVariant(text));
         if (!id.isValid())
             continue;
-        auto *object = qobject_cast<VxPluginBaseObject *>(HCore::instance()->createCustomObject(text));
+        auto *object = qobject_cast<VxPluginBaseObject *>(HCore::instance()->createCustomObject(id));
         if (!object)
             continue;
         object->setPluginWidgetPropety(PluginPropety::PLUGININSTANCE_ID, text);
