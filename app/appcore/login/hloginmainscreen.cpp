@@ -1,0 +1,383 @@
+#include "hloginmainscreen.h"
+
+#include "../logincodec.h"
+#include "customloginbtn.h"
+#include "packrequest.h"
+
+#include <TradeKit/dazazalabels.h>
+#include <TradeUtils/tradeutils.h>
+#include <vxbusinessdata/businessdatabase.h>
+#include <vxcore/hcore.h>
+#include <vxdatabase/database.h>
+#include <vxdefine/constants.h>
+#include <vxdefine/quorix_fields.h>
+#include <vxdefine/quorix_msgtype.h>
+#include <vxdefine/quorix_values.h>
+#include <vxdefine/sessionkeys.h>
+#include <vxmainframe/vxmainframeinterface.h>
+#include <vxmsg/packmessagecommon.h>
+
+#include <QApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+using F = Quorix_Fields;
+
+// The remind code whose line links to the communication settings.
+const QString kNetSettingsCode = QStringLiteral("32046");
+constexpr int kMinUserName = 3;
+constexpr int kMinPassword = 8;
+constexpr int kTokenLength = 6;
+
+QLineEdit *makeEdit(const QString &name, int maxLength, const QString &placeholder, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setPlaceholderText(placeholder);
+    edit->setMinimumHeight(42);
+    return edit;
+}
+
+} // namespace
+
+HLoginMainScreen::HLoginMainScreen(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    qRegisterMetaType<VxBindAccountInfo>("VxBindAccountInfo");
+    qRegisterMetaType<QList<VxBindAccountInfo>>("QList<VxBindAccountInfo>");
+    buildForm();
+    m_screenInfo.insert(QStringLiteral("versionnum"), TradeUtils::GetAppVersion());
+    m_version->setText(QStringLiteral("V") + TradeUtils::GetAppVersion());
+    m_screenInfo.insert(QStringLiteral("LastLoginName"),
+                        CDataBase::GetInstance()->GetStaticCfgValue(Constants::LastLoginName, Constants::LastLoginName));
+    m_userName->setText(m_screenInfo.value(QStringLiteral("LastLoginName")).toString());
+    m_loginButton->setBtnEnable(canLogin());
+}
+
+HLoginMainScreen::~HLoginMainScreen() = default;
+
+void HLoginMainScreen::buildForm()
+{
+    setObjectName(QStringLiteral("LoginMainScreenClass"));
+    setWindowTitle(QStringLiteral("LoginMainScreen"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setFixedSize(1000, 547);
+
+    auto *all = new QHBoxLayout(this);
+    all->setContentsMargins(0, 0, 0, 0);
+    all->setSpacing(0);
+    auto *bigImage = new QWidget(this);
+    bigImage->setObjectName(QStringLiteral("wid_bigImage"));
+    bigImage->setFixedSize(600, 547);
+    auto *info = new QWidget(this);
+    info->setObjectName(QStringLiteral("wid_loginInfo"));
+    info->setFixedSize(400, 547);
+    all->addWidget(bigImage);
+    all->addWidget(info);
+
+    auto *column = new QVBoxLayout(info);
+    column->setContentsMargins(0, 13, 0, 0);
+    column->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(40, 0, 13, 0);
+    top->setSpacing(8);
+    m_netType = new QPushButton(tr("未知"), info);
+    m_netType->setObjectName(QStringLiteral("pushButton_netType"));
+    m_netType->setMinimumWidth(60);
+    m_netType->setToolTip(QStringLiteral("点我进行“通信设置”"));
+    auto *minBtn = new QPushButton(info);
+    minBtn->setObjectName(QStringLiteral("minBtn"));
+    auto *closeBtn = new QPushButton(info);
+    closeBtn->setObjectName(QStringLiteral("close_btn"));
+    top->addWidget(m_netType);
+    top->addStretch();
+    top->addWidget(minBtn);
+    top->addWidget(closeBtn);
+    column->addLayout(top);
+
+    auto *form = new QVBoxLayout;
+    form->setContentsMargins(50, 30, 50, 0);
+    form->setSpacing(15);
+    auto *logo = new QPushButton(info);
+    logo->setObjectName(QStringLiteral("pb_logo"));
+    logo->setFixedSize(174, 42);
+    logo->setFocusPolicy(Qt::NoFocus);
+    form->addWidget(logo, 0, Qt::AlignHCenter);
+    m_userName = makeEdit(QStringLiteral("userName_lineEdit"), 20, tr("请输入用户名"), info);
+    m_password = makeEdit(QStringLiteral("password_lineEdit"), 20, tr("请输入至少%1位密码").arg(kMinPassword), info);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_token = makeEdit(QStringLiteral("token_lineEdit"), kTokenLength, tr("如已启用令牌，请输入即时口令"), info);
+    m_token->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,6}")), m_token));
+    form->addWidget(m_userName);
+    form->addWidget(m_password);
+    form->addWidget(m_token);
+    auto *permission = new QHBoxLayout;
+    m_consent = new QPushButton(info);
+    m_consent->setObjectName(QStringLiteral("pb_selected_3"));
+    m_consent->setFixedSize(44, 42);
+    m_consent->setProperty("show", QStringLiteral("false"));
+    permission->addWidget(m_consent);
+    permission->addWidget(new QLabel(tr("同意"), info));
+    auto *privacy = new QPushButton(tr("隐私政策"), info);
+    privacy->setObjectName(QStringLiteral("pb_privacyPolicy_3"));
+    permission->addWidget(privacy);
+    permission->addWidget(new QLabel(tr("和"), info));
+    auto *agreement = new QPushButton(tr("用户协议"), info);
+    agreement->setObjectName(QStringLiteral("pb_agreementLicense_3"));
+    permission->addWidget(agreement);
+    permission->addStretch();
+    form->addLayout(permission);
+    column->addLayout(form);
+
+    auto *block = new QVBoxLayout;
+    block->setContentsMargins(50, 5, 50, 0);
+    block->setSpacing(10);
+    m_remind = new DazazaElidedLabel(info);
+    m_remind->setObjectName(QStringLiteral("remind_label"));
+    m_remind->setFixedHeight(20);
+    m_remind->setMinimumWidth(255);
+    m_remind->installEventFilter(this);
+    m_loginButton = new CustomLoginBtn(info);
+    m_loginButton->setObjectName(QStringLiteral("login_button"));
+    m_loginButton->setText(tr("登录"));
+    m_loginButton->setFixedSize(300, 40);
+    block->addWidget(m_remind);
+    block->addWidget(m_loginButton);
+    column->addLayout(block);
+    column->addStretch();
+    m_version = new QLabel(info);
+    m_version->setObjectName(QStringLiteral("la_version"));
+    column->addWidget(m_version, 0, Qt::AlignHCenter);
+
+    connect(m_userName, &QLineEdit::textChanged, this, &HLoginMainScreen::slotTextChanged);
+    connect(m_password, &QLineEdit::textChanged, this, &HLoginMainScreen::slotTextChanged);
+    connect(m_token, &QLineEdit::textChanged, this, &HLoginMainScreen::slotTextChanged);
+    connect(m_password, &QLineEdit::editingFinished, this, &HLoginMainScreen::slotPasswordEdited);
+    connect(m_loginButton, &QPushButton::clicked, this, &HLoginMainScreen::slotLoginBtnPressed);
+    connect(m_netType, &QPushButton::clicked, this, &HLoginMainScreen::slotNetTypeBtnClicked);
+    connect(minBtn, &QPushButton::clicked, this, &HLoginMainScreen::slotMinBtnPressed);
+    connect(closeBtn, &QPushButton::clicked, this, &HLoginMainScreen::slotCloseBtnPressed);
+    connect(m_consent, &QPushButton::clicked, this, [this] {
+        const bool agreed = m_consent->property("show").toString() == QLatin1String("true");
+        m_consent->setProperty("show", agreed ? QStringLiteral("false") : QStringLiteral("true"));
+        m_consent->style()->unpolish(m_consent);
+        m_consent->style()->polish(m_consent);
+    });
+    m_enter = new QShortcut(QKeySequence(Qt::Key_Enter), this);
+    m_return = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    setShortcutsConnected(true);
+}
+
+void HLoginMainScreen::setShortcutsConnected(bool on)
+{
+    for (QShortcut *s : {m_enter, m_return}) {
+        disconnect(s, &QShortcut::activated, this, &HLoginMainScreen::sloShortcutPressed);
+        if (on)
+            connect(s, &QShortcut::activated, this, &HLoginMainScreen::sloShortcutPressed);
+    }
+}
+
+bool HLoginMainScreen::canLogin() const
+{
+    const int token = m_token->text().trimmed().size();
+    return m_userName->text().trimmed().size() >= kMinUserName
+           && m_password->text().trimmed().size() >= kMinPassword && (token == 0 || token == kTokenLength);
+}
+
+void HLoginMainScreen::showRemindMessage(const QString &text, const QString &code)
+{
+    m_remind->setProperty("remindErrorCode", code);
+    if (code == kNetSettingsCode) {
+        QString full = text;
+        if (!full.contains(kNetSettingsCode))
+            full = QStringLiteral("【%1】%2").arg(code, text);
+        m_remind->setToolTip(full);
+        const QString elided = TradeUtils::GetElidedText(m_remind->font(), full, m_remind->width() - 10);
+        m_remind->setTextFormat(Qt::RichText);
+        m_remind->setText(TradeUtils::GetHyperlinkRichText(elided.toHtmlEscaped(), {QStringLiteral("【%1】").arg(code)}, true));
+        return;
+    }
+    m_remind->setTextFormat(Qt::AutoText);
+    if (text.isEmpty()) {
+        m_remind->clear();
+        m_remind->setToolTip(QString());
+        return;
+    }
+    m_remind->SetContent(text);
+}
+
+void HLoginMainScreen::lockInputs()
+{
+    m_userName->setReadOnly(true);
+    m_password->setReadOnly(true);
+    m_token->setReadOnly(true);
+    m_loginButton->setBtnEnable(false);
+    m_netType->setEnabled(false);
+    setShortcutsConnected(false);
+}
+
+void HLoginMainScreen::unlockInputs()
+{
+    m_userName->setReadOnly(false);
+    m_password->setReadOnly(false);
+    m_token->setReadOnly(false);
+    m_loginButton->setBtnEnable(true);
+    m_netType->setEnabled(true);
+    setShortcutsConnected(true);
+}
+
+QString HLoginMainScreen::encodePassword(const QString &text) const
+{
+    return AppCore::encodePassword(text);
+}
+
+bool HLoginMainScreen::hasAbnormalAccount() const
+{
+    for (const VxBindAccountInfo &a : m_bindAccounts) {
+        if (a.passStatus != QLatin1String("1")) {
+            qDebug() << "检查到账号" << a.fundAccount << "状态不正常，值为" << a.passStatus;
+            return true;
+        }
+    }
+    return false;
+}
+
+void HLoginMainScreen::loadUserMenu(const QString &userId)
+{
+    if (CBusinessDataBase::GetInstance()->isSameVersion(VersionType::Menu_Type)) {
+        m_userName->setReadOnly(true);
+        m_password->setReadOnly(true);
+        m_token->setReadOnly(true);
+        enterMainWindow();
+        return;
+    }
+    emit signalSendRequest(AppCore::packRequest({{F::UserAccount::userID, userId},
+                                    {F::UserAccount::menuType, Quorix_Values::MenuType::client},
+                                    {F::System::msgType, Quorix_MsgType::menuConfigurationRequest}}));
+    showRemindMessage(QStringLiteral("正在加载用户菜单信息..."), QString());
+}
+
+void HLoginMainScreen::enterMainWindow()
+{
+    qInfo() << "Come to Main window";
+    CDataBase::GetInstance()->SetStaticCfgValue(Constants::LastLoginName, Constants::LastLoginName,
+                                                CBusinessDataBase::GetInstance()->GetLoginAccount(), true);
+    if (!VxMainFrameInterface::GetInstance()->isMainFrameOpen()) {
+        HCore::instance()->loginSucess(m_userName->text().trimmed().toLower());
+        emit signalLoginToMainFrame();
+    }
+}
+
+void HLoginMainScreen::slotNetTypeBtnClicked()
+{
+}
+
+void HLoginMainScreen::slotMainFrameLoadFinished()
+{
+    stopLoginTimer();
+    setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    hide();
+    close();
+}
+
+void HLoginMainScreen::slotMinBtnPressed()
+{
+    showMinimized();
+}
+
+void HLoginMainScreen::slotCloseBtnPressed()
+{
+    hide();
+    emit signalCloseWidget();
+    // Without a main window the process ends: the frame closes its
+    // plug-ins first, then the event loop returns normally.
+    if (!VxMainFrameInterface::GetInstance()->isMainFrameOpen()) {
+        VxMainFrameInterface::GetInstance()->closeWithoutLoginToMainFrame();
+        QCoreApplication::exit(0);
+    }
+    close();
+}
+
+void HLoginMainScreen::slotTextChanged()
+{
+    if (sender() == m_userName)
+        m_password->clear();
+    m_token->setStyleSheet(m_token->text().isEmpty() ? QStringLiteral("font-size:12px;color:#515867;")
+                                                     : QStringLiteral("font-size:18px;color:#ffffff;"));
+    const bool ok = canLogin();
+    m_loginButton->setBtnEnable(ok);
+    if (ok)
+        unlockInputs();
+}
+
+void HLoginMainScreen::sloShortcutPressed()
+{
+    if (m_password->hasFocus())
+        slotPasswordEdited();
+    if (m_loginButton->btnEnable())
+        slotLoginBtnPressed();
+}
+
+void HLoginMainScreen::slotPasswordEdited()
+{
+    const int n = m_password->text().size();
+    QString hint;
+    if (n == 6)
+        hint = QStringLiteral("Zeval登录密码长度至少%1位（非6位交易密码）").arg(kMinPassword);
+    else if (n < kMinPassword)
+        hint = QStringLiteral("Zeval登录密码长度至少%1位").arg(kMinPassword);
+    if (!hint.isEmpty())
+        showRemindMessage(hint, QString());
+}
+
+void HLoginMainScreen::slotExternTips(bool hasError, const QString &statusMsg)
+{
+    if (hasError)
+        unlockInputs();
+    showRemindMessage(statusMsg, QString());
+}
+
+bool HLoginMainScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_remind && event->type() == QEvent::MouseButtonPress
+        && m_remind->property("remindErrorCode").toString() == kNetSettingsCode) {
+        emit m_netType->clicked();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HLoginMainScreen::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_dragOffset = event->globalPos() - frameGeometry().topLeft();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void HLoginMainScreen::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void HLoginMainScreen::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton))
+        move(event->globalPos() - m_dragOffset);
+    QWidget::mouseMoveEvent(event);
+}
