@@ -27,6 +27,7 @@
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +66,15 @@ HLoginMainScreen::HLoginMainScreen(QWidget *parent)
                         CDataBase::GetInstance()->GetStaticCfgValue(Constants::LastLoginName, Constants::LastLoginName));
     m_userName->setText(m_screenInfo.value(QStringLiteral("LastLoginName")).toString());
     m_loginButton->setBtnEnable(canLogin());
+    HCore::instance()->addStyle2View(this, QStringLiteral("login.css"));
+}
+
+void HLoginMainScreen::loadSkin(const QVariant &skinData)
+{
+    if (!skinData.isValid())
+        return;
+    setStyleSheet(skinData.toString());
+    m_screenInfo.insert(QStringLiteral("skinId"), skinData.toString());
 }
 
 HLoginMainScreen::~HLoginMainScreen() = default;
@@ -122,9 +132,41 @@ void HLoginMainScreen::buildForm()
     m_password->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_token = makeEdit(QStringLiteral("token_lineEdit"), kTokenLength, tr("如已启用令牌，请输入即时口令"), info);
     m_token->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,6}")), m_token));
-    form->addWidget(m_userName);
-    form->addWidget(m_password);
-    form->addWidget(m_token);
+    auto addRow = [&](const QString &rowName, const QString &iconName, QLineEdit *edit, QWidget *extra) {
+        auto *row = new QWidget(info);
+        row->setObjectName(rowName);
+        row->setFixedSize(300, 42);
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(0);
+        auto *icon = new QPushButton(row);
+        icon->setObjectName(iconName);
+        icon->setFixedSize(44, 42);
+        icon->setFocusPolicy(Qt::NoFocus);
+        edit->setParent(row);
+        h->addWidget(icon);
+        h->addWidget(edit);
+        if (extra) {
+            extra->setParent(row);
+            h->addWidget(extra);
+        }
+        form->addWidget(row);
+    };
+    auto *visible = new QPushButton;
+    visible->setObjectName(QStringLiteral("pb_passwordvisible"));
+    visible->setFixedSize(42, 42);
+    visible->setFocusPolicy(Qt::NoFocus);
+    visible->setProperty("show", QStringLiteral("false"));
+    connect(visible, &QPushButton::clicked, this, [this, visible] {
+        const bool readable = m_password->echoMode() == QLineEdit::Password;
+        m_password->setEchoMode(readable ? QLineEdit::Normal : QLineEdit::Password);
+        visible->setProperty("show", readable ? QStringLiteral("true") : QStringLiteral("false"));
+        visible->style()->unpolish(visible);
+        visible->style()->polish(visible);
+    });
+    addRow(QStringLiteral("wid_userName"), QStringLiteral("pb_userName"), m_userName, nullptr);
+    addRow(QStringLiteral("wid_password"), QStringLiteral("pb_password"), m_password, visible);
+    addRow(QStringLiteral("wid_token"), QStringLiteral("pb_token"), m_token, nullptr);
     auto *permission = new QHBoxLayout;
     m_consent = new QPushButton(info);
     m_consent->setObjectName(QStringLiteral("pb_selected_3"));
@@ -201,12 +243,15 @@ bool HLoginMainScreen::canLogin() const
 void HLoginMainScreen::showRemindMessage(const QString &text, const QString &code)
 {
     m_remind->setProperty("remindErrorCode", code);
+    m_remindText = text;
     if (code == kNetSettingsCode) {
+        // The elided label would put its plain content back on a resize.
+        m_remind->SetContent(QString());
         QString full = text;
         if (!full.contains(kNetSettingsCode))
             full = QStringLiteral("【%1】%2").arg(code, text);
         m_remind->setToolTip(full);
-        const QString elided = TradeUtils::GetElidedText(m_remind->font(), full, m_remind->width() - 10);
+        const QString elided = TradeUtils::GetElidedText(m_remind->font(), full, qMax(m_remind->width(), m_remind->minimumWidth()) - 10);
         m_remind->setTextFormat(Qt::RichText);
         m_remind->setText(TradeUtils::GetHyperlinkRichText(elided.toHtmlEscaped(), {QStringLiteral("【%1】").arg(code)}, true));
         return;
@@ -353,6 +398,13 @@ void HLoginMainScreen::slotExternTips(bool hasError, const QString &statusMsg)
 
 bool HLoginMainScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_remind && event->type() == QEvent::Resize
+        && m_remind->property("remindErrorCode").toString() == kNetSettingsCode) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_remind->property("remindErrorCode").toString() == kNetSettingsCode)
+                showRemindMessage(m_remindText, kNetSettingsCode);
+        });
+    }
     if (watched == m_remind && event->type() == QEvent::MouseButtonPress
         && m_remind->property("remindErrorCode").toString() == kNetSettingsCode) {
         emit m_netType->clicked();

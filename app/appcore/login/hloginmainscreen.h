@@ -9,6 +9,8 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <vxskin/ihskin.h>
+
 class CustomLoginBtn;
 class DazazaElidedLabel;
 class QLabel;
@@ -29,9 +31,10 @@ Q_DECLARE_METATYPE(VxBindAccountInfo)
 
 // The trading login window: user name, password and an optional dynamic
 // token, the remind line, and the hand-over to the main frame.
-class APPCORE_EXPORT HLoginMainScreen : public QWidget
+class APPCORE_EXPORT HLoginMainScreen : public QWidget, public IHSkin
 {
     Q_OBJECT
+    Q_INTERFACES(IHSkin)
 public:
     explicit HLoginMainScreen(QWidget *parent = nullptr);
     ~HLoginMainScreen() override;
@@ -44,6 +47,7 @@ public:
     bool hasAbnormalAccount() const;
     void loadUserMenu(const QString &userId);
     void enterMainWindow();
+    void loadSkin(const QVariant &skinData) override;
 
     QList<VxBindAccountInfo> boundAccounts() const { return m_bindAccounts; }
     QStringList getMacList() const;
@@ -126,6 +130,7 @@ private:
     QShortcut *m_enter = nullptr;
     QShortcut *m_return = nullptr;
     QVariantMap m_screenInfo;
+    QString m_remindText;
     QList<VxBindAccountInfo> m_bindAccounts;
     QMap<QString, QString> m_accountSystemCodes;
     QString m_gatewayIp;

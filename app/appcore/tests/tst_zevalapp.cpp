@@ -7,6 +7,8 @@
 #include <vxtradefixtures/staticconfigfixture.h>
 
 #include <QDir>
+#include <QImage>
+#include <vxskin/skinmanager.h>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +174,39 @@ private slots:
         screen.showRemindMessage(QString(), QString());
         screen.slotPasswordEdited();
         QTEST(screen.findChild<QLabel *>(QStringLiteral("remind_label"))->toolTip(), "hint");
+    }
+
+    // The screen in both shipped skins: the login style applies and the
+    // consent toggle and login button follow their properties.
+    void rendersInBothSkins_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("dark") << QStringLiteral("navyblue");
+        QTest::newRow("light") << QStringLiteral("default");
+    }
+    void rendersInBothSkins()
+    {
+        QFETCH(QString, skin);
+        const QString skins = VxTesting::builtAppDir() + QStringLiteral("/res/skins");
+        QDir::setSearchPaths(QStringLiteral("VXSkin"), {skins});
+        SkinManager::instance()->init(skins);
+        QVERIFY(SkinManager::instance()->loadSkin(skin));
+        HLoginMainScreen screen;
+        QVERIFY(screen.styleSheet().contains(QStringLiteral("login_button")));
+        screen.findChild<QLineEdit *>(QStringLiteral("userName_lineEdit"))->setText(QStringLiteral("alice"));
+        screen.showRemindMessage(QStringLiteral("网络连接失败"), QStringLiteral("32046"));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCoreApplication::processEvents();
+        auto *line = screen.findChild<QLabel *>(QStringLiteral("remind_label"));
+        QVERIFY(line->text().contains(QStringLiteral("【32046】")));
+        const QImage image = screen.grab().toImage();
+        QCOMPARE(image.size(), QSize(1000, 547));
+        // The left half shows the picture, the right half the panel.
+        QVERIFY(image.pixelColor(20, 20) != image.pixelColor(980, 300));
+        const QString out = qEnvironmentVariable("VX_GRAB_DIR");
+        if (!out.isEmpty())
+            image.save(out + QStringLiteral("/login_%1.png").arg(skin));
     }
 
 private:
