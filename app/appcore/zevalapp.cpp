@@ -108,7 +108,9 @@ bool ZevalApp::login(QApplication &app, int argc, char **argv)
     // The context serves the trading web pages for the life of the process.
     m_webContext.reset(new QCefContext(&app, argc, argv, &config));
 
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments;
+    for (int i = 0; argv && i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine cmd = parseCommandLine(arguments);
     qDebug() << "ZevalApp::login" << arguments << cmd.updateDue << cmd.userId;
 

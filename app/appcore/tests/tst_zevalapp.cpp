@@ -7,6 +7,8 @@
 #include <vxtradefixtures/staticconfigfixture.h>
 
 #include <QDir>
+#include <vxcore/hcoreservices.h>
+#include <QApplication>
 #include <QImage>
 #include <vxskin/skinmanager.h>
 #include <QFile>
@@ -88,6 +90,52 @@ private slots:
         parent.cdUp();
         QCOMPARE(ZevalApp::backupFolderPath(), parent.absoluteFilePath(app.dirName() + QStringLiteral("_backuppath")));
         QCOMPARE(QFileInfo(ZevalApp::updateClientPath()).fileName(), QStringLiteral("zevalupdate"));
+    }
+
+    // An update hands over to the update client (when it is there) and
+    // ends; nothing of the terminal starts.
+    void updateHandsOver_data()
+    {
+        QTest::addColumn<bool>("clientPresent");
+        QTest::newRow("client present") << true;
+        QTest::newRow("client missing") << false;
+    }
+    void updateHandsOver()
+    {
+        QFETCH(bool, clientPresent);
+        struct Launcher : vxcore::HCoreServices
+        {
+            QList<QPair<QString, QStringList>> started;
+            bool startDetached(const QString &program, const QStringList &arguments) override
+            {
+                started.append({program, arguments});
+                return true;
+            }
+        } launcher;
+        vxcore::HCoreServices::setCurrent(&launcher);
+        const QString client = ZevalApp::updateClientPath();
+        if (clientPresent) {
+            QFile f(client);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QByteArray a0("zeval"), a1("CheckUpdate=0"), a2("userid=Alice");
+        char *argv[] = {a0.data(), a1.data(), a2.data()};
+        ZevalApp app(nullptr);
+        const bool goOn = app.login(*qApp, 3, argv);
+        QFile::remove(client);
+        vxcore::HCoreServices::setCurrent(nullptr);
+        QVERIFY(!goOn);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty()
+                || !QApplication::topLevelWidgets().first()->inherits("HLoginMainScreen"));
+        if (!clientPresent) {
+            QVERIFY(launcher.started.isEmpty());
+            return;
+        }
+        QCOMPARE(launcher.started.size(), 1);
+        QCOMPARE(launcher.started.first().first, client);
+        QCOMPARE(launcher.started.first().second,
+                 (QStringList{QStringLiteral("zevalpid=%1").arg(QCoreApplication::applicationPid()),
+                              QStringLiteral("userid=Alice")}));
     }
 
     void loginButtonRule_data()
