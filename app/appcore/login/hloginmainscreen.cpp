@@ -2,6 +2,8 @@
 
 #include "../logincodec.h"
 #include "customloginbtn.h"
+#include "machandler.h"
+#include "vxstatuslabel.h"
 #include "packrequest.h"
 
 #include <TradeKit/dazazalabels.h>
@@ -18,6 +20,8 @@
 #include <vxmsg/packmessagecommon.h>
 
 #include <QApplication>
+#include <QDir>
+#include <vxappfolder/appfolder.h>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +69,9 @@ HLoginMainScreen::HLoginMainScreen(QWidget *parent)
     m_screenInfo.insert(QStringLiteral("LastLoginName"),
                         CDataBase::GetInstance()->GetStaticCfgValue(Constants::LastLoginName, Constants::LastLoginName));
     m_userName->setText(m_screenInfo.value(QStringLiteral("LastLoginName")).toString());
+    getUserNameList();
     m_loginButton->setBtnEnable(canLogin());
+    MacHandler::instance()->startGetMac();
     HCore::instance()->addStyle2View(this, QStringLiteral("login.css"));
 }
 
@@ -112,6 +118,11 @@ void HLoginMainScreen::buildForm()
     minBtn->setObjectName(QStringLiteral("minBtn"));
     auto *closeBtn = new QPushButton(info);
     closeBtn->setObjectName(QStringLiteral("close_btn"));
+    m_netStatus = new VxStatusLabel(info);
+    m_netStatus->setObjectName(QStringLiteral("label_netStatus"));
+    m_netStatus->setFixedSize(12, 12);
+    m_netStatus->setStatus(QStringLiteral("3"));
+    top->addWidget(m_netStatus);
     top->addWidget(m_netType);
     top->addStretch();
     top->addWidget(minBtn);
@@ -231,6 +242,16 @@ void HLoginMainScreen::setShortcutsConnected(bool on)
         if (on)
             connect(s, &QShortcut::activated, this, &HLoginMainScreen::sloShortcutPressed);
     }
+}
+
+QStringList HLoginMainScreen::getUserNameList()
+{
+    // Every user's configuration folder below "work" is a remembered name.
+    QStringList names = QDir(AppFolder::filePath(QStringLiteral("work")))
+                            .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted);
+    names.removeAll(QStringLiteral("allusers"));
+    m_screenInfo.insert(QStringLiteral("userNameList"), names);
+    return names;
 }
 
 bool HLoginMainScreen::canLogin() const

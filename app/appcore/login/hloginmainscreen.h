@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShortcut;
+class VxStatusLabel;
 
 // One bound asset account of the logged-in user.
 struct VxBindAccountInfo
@@ -43,6 +44,7 @@ public:
     void unlockInputs();
     void lockInputs();
     bool canLogin() const;
+    QStringList getUserNameList();
     QString encodePassword(const QString &text) const;
     bool hasAbnormalAccount() const;
     void loadUserMenu(const QString &userId);
@@ -126,6 +128,7 @@ private:
     DazazaElidedLabel *m_remind = nullptr;
     QPushButton *m_netType = nullptr;
     QPushButton *m_consent = nullptr;
+    VxStatusLabel *m_netStatus = nullptr;
     QLabel *m_version = nullptr;
     QShortcut *m_enter = nullptr;
     QShortcut *m_return = nullptr;

@@ -98,7 +98,11 @@ HLoginMainScreen::IipParts HLoginMainScreen::splitIip(const QString &iip)
 
 QStringList HLoginMainScreen::getMacList() const
 {
-    return MacHandler::macList();
+    MacHandler *handler = MacHandler::instance();
+    handler->startGetMac();
+    const QStringList list = handler->macList();
+    handler->stopGetMac();
+    return list;
 }
 
 QVariantList HLoginMainScreen::getScreenInfoList() const

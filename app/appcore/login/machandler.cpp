@@ -1,23 +1,92 @@
 #include "machandler.h"
 
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
 #include <QNetworkInterface>
+#include <QThread>
 
-QStringList MacHandler::macList()
+MacHandler *MacHandler::instance()
 {
-    QStringList list;
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &ni : interfaces) {
-        const auto flags = ni.flags();
-        if (!(flags & QNetworkInterface::IsUp) || (flags & QNetworkInterface::IsLoopBack))
+    static MacHandler handler;
+    return &handler;
+}
+
+MacHandler::MacHandler()
+    : m_thread(new QThread)
+{
+    m_thread->setObjectName(QStringLiteral("MacHandler"));
+}
+
+MacHandler::~MacHandler()
+{
+    stopGetMac();
+    delete m_thread;
+}
+
+bool MacHandler::startGetMac()
+{
+    if (m_started)
+        return true;
+    m_started = true;
+    m_thread->start(QThread::InheritPriority);
+    moveToThread(m_thread);
+    connect(this, &MacHandler::sigGetMac, this, &MacHandler::slotGetMacBy, Qt::UniqueConnection);
+    emit sigGetMac();
+    return true;
+}
+
+bool MacHandler::stopGetMac()
+{
+    if (!m_started)
+        return true;
+    m_thread->quit();
+    m_thread->wait();
+    // Back to the main thread, so that a later start can move it again.
+    if (QCoreApplication::instance())
+        moveToThread(QCoreApplication::instance()->thread());
+    m_started = false;
+    return true;
+}
+
+QStringList MacHandler::collect(const QStringList &hardwareAddresses)
+{
+    QStringList result;
+    for (const QString &address : hardwareAddresses) {
+        if (address.isEmpty())
             continue;
-        const QString mac = ni.hardwareAddress().toUpper();
-        if (mac.isEmpty() || QString(mac).remove(QLatin1Char(':')).remove(QLatin1Char('0')).isEmpty())
-            continue;
-        if (!list.contains(mac))
-            list.append(mac);
+        const QString mac = QString(address).remove(QLatin1Char(':'));
+        if (!result.contains(mac) && mac.size() <= 12 && !mac.startsWith(QLatin1String("0000000000")))
+            result.append(mac);
     }
-    list.sort();
-    return list;
+    return result;
+}
+
+void MacHandler::slotGetMacBy()
+{
+    QStringList addresses;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &ni : interfaces)
+        addresses.append(ni.hardwareAddress());
+    const QStringList result = collect(addresses);
+    qDebug() << "最终获取到MAC地址：" << result;
+    QMutexLocker locker(&m_lock);
+    m_list.append(result);
+    m_collected = true;
+}
+
+QStringList MacHandler::macList(int waitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        {
+            QMutexLocker locker(&m_lock);
+            if (!m_list.isEmpty() || m_collected || timer.elapsed() >= waitMs)
+                return m_list;
+        }
+        QThread::msleep(10);
+    }
 }
 
 QString MacHandler::joinForRequest(const QStringList &macs, int maxLength)

@@ -1,6 +1,8 @@
 #include <appcore/login/customloginbtn.h>
 #include <appcore/login/hloginmainscreen.h>
 #include <appcore/login/machandler.h>
+#include <appcore/login/speeddetector.h>
+#include <appcore/login/vxstatuslabel.h>
 #include <appcore/logincodec.h>
 
 #include <vxcore/hcore.h>
@@ -13,7 +15,9 @@
 #include <vxtradefixtures/scriptedbackend.h>
 #include <vxtradefixtures/staticconfigfixture.h>
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QTcpServer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -313,6 +317,79 @@ private slots:
         QTEST(int(joined.split(QLatin1Char(';')).size()), "kept");
         QVERIFY(joined.size() <= 250);
         QCOMPARE(MacHandler::joinForRequest({QString(300, QLatin1Char('A'))}).size(), 300);
+    }
+
+    void macCollection_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<QStringList>("macs");
+        QTest::newRow("colons removed, repeats once")
+            << QStringList{"00:1A:2B:3C:4D:5E", "00:1A:2B:3C:4D:5E", ""} << QStringList{"001A2B3C4D5E"};
+        QTest::newRow("long and zero addresses left out")
+            << QStringList{"00:00:00:00:00:00", "00:00:00:00:00:01", "00:00:00:00:00:00:00:E0", "AA:BB:CC:DD:EE:FF"}
+            << QStringList{"AABBCCDDEEFF"};
+    }
+    void macCollection()
+    {
+        QFETCH(QStringList, addresses);
+        QTEST(MacHandler::collect(addresses), "macs");
+    }
+
+    void macHandlerStartsOnceAndAnswers()
+    {
+        MacHandler *handler = MacHandler::instance();
+        QVERIFY(handler->startGetMac());
+        QVERIFY(handler->startGetMac());
+        QElapsedTimer t;
+        t.start();
+        handler->macList(2000);
+        QVERIFY(t.elapsed() < 2500);
+        QVERIFY(handler->stopGetMac());
+        QVERIFY(handler->stopGetMac());
+    }
+
+    // The site gate: a listening loopback port answers fast, a refused one
+    // counts 500 for each of the four tries.
+    void speedDetector()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        SpeedDetector up(QStringLiteral("127.0.0.1"), server.serverPort());
+        QSignalSpy upSpy(&up, &SpeedDetector::signalDelayDetected);
+        up.run();
+        QCOMPARE(upSpy.count(), 1);
+        QVERIFY(upSpy.first().at(1).toInt() < 500);
+        const quint16 closedPort = server.serverPort();
+        server.close();
+        SpeedDetector down(QStringLiteral("127.0.0.1"), closedPort);
+        QSignalSpy downSpy(&down, &SpeedDetector::signalDelayDetected);
+        down.run();
+        QCOMPARE(downSpy.first().at(1).toInt(), 500);
+        QCOMPARE(down.delay(), 500);
+        QCOMPARE(SpeedDetector::averageOf({20, 20, 500, 500}), 260);
+        QCOMPARE(SpeedDetector::averageOf({}), 500);
+    }
+
+    void statusLabel()
+    {
+        VxStatusLabel label;
+        label.setStyleSheet(QStringLiteral("VxStatusLabel[status=\"0\"]{background:#00ff00;}"));
+        QSignalSpy spy(&label, &VxStatusLabel::statusChanged);
+        label.setStatus(QStringLiteral("0"));
+        QCOMPARE(label.property("status").toString(), QStringLiteral("0"));
+        QCOMPARE(spy.count(), 0);
+        label.resize(12, 12);
+        QCOMPARE(label.grab().toImage().pixelColor(6, 6), QColor(0, 255, 0));
+    }
+
+    void rememberedUsers()
+    {
+        m_ws->writeFile(QStringLiteral("app/work/alice/x.ini"), "");
+        m_ws->writeFile(QStringLiteral("app/work/allusers/x.ini"), "");
+        m_ws->writeFile(QStringLiteral("app/work/Bob/x.ini"), "");
+        QStringList names = m_screen->getUserNameList();
+        names.sort();
+        QCOMPARE(names, (QStringList{"Bob", "alice"}));
     }
 
 private:
