@@ -3,6 +3,7 @@
 #include "../logincodec.h"
 #include "customloginbtn.h"
 #include "machandler.h"
+#include "networkmanager.h"
 #include "vxstatuslabel.h"
 #include "packrequest.h"
 
@@ -20,6 +21,8 @@
 #include <vxmsg/packmessagecommon.h>
 
 #include <QApplication>
+#include <QProgressBar>
+#include <QThread>
 #include <QDir>
 #include <vxappfolder/appfolder.h>
 #include <QDebug>
@@ -72,6 +75,29 @@ HLoginMainScreen::HLoginMainScreen(QWidget *parent)
     getUserNameList();
     m_loginButton->setBtnEnable(canLogin());
     MacHandler::instance()->startGetMac();
+
+    // The documents service works in a thread of the screen's own.
+    NetworkManager *docs = NetworkManager::instance();
+    m_worker = new QThread;
+    m_worker->setObjectName(QStringLiteral("LoginDocuments"));
+    if (docs->thread() == QThread::currentThread()) {
+        m_worker->start();
+        docs->moveToThread(m_worker);
+    }
+    connect(this, &HLoginMainScreen::signalGetVersionIDs, docs, &NetworkManager::getNewVersionIDs, Qt::QueuedConnection);
+    connect(docs, &NetworkManager::signal_downLoadProgress, this, [this](qint64 cur, qint64 total) {
+        m_downLoadBar->setVisible(total > 0 && cur < total);
+        if (total > 0)
+            m_downLoadBar->setValue(int(cur * 100 / total));
+    });
+    connect(docs, &NetworkManager::signal_downLoadTimeOut, this,
+            [this](const QString &text) { showRemindMessage(text, QString()); });
+    connect(docs, &NetworkManager::signal_enableLogin, this, [this] {
+        m_downLoadBar->hide();
+        unlockInputs();
+        m_loginButton->setBtnEnable(canLogin());
+    });
+    emit signalGetVersionIDs();
     HCore::instance()->addStyle2View(this, QStringLiteral("login.css"));
 }
 
@@ -83,7 +109,18 @@ void HLoginMainScreen::loadSkin(const QVariant &skinData)
     m_screenInfo.insert(QStringLiteral("skinId"), skinData.toString());
 }
 
-HLoginMainScreen::~HLoginMainScreen() = default;
+HLoginMainScreen::~HLoginMainScreen()
+{
+    if (m_worker && m_worker->isRunning()) {
+        // The service outlives the screen; it goes back to the main thread.
+        NetworkManager *docs = NetworkManager::instance();
+        QMetaObject::invokeMethod(docs, [docs] { docs->moveToThread(QCoreApplication::instance()->thread()); },
+                                  Qt::BlockingQueuedConnection);
+        m_worker->quit();
+        m_worker->wait();
+    }
+    delete m_worker;
+}
 
 void HLoginMainScreen::buildForm()
 {
@@ -194,6 +231,13 @@ void HLoginMainScreen::buildForm()
     permission->addWidget(agreement);
     permission->addStretch();
     form->addLayout(permission);
+    m_downLoadBar = new QProgressBar(info);
+    m_downLoadBar->setObjectName(QStringLiteral("downLoadBar"));
+    m_downLoadBar->setFixedHeight(8);
+    m_downLoadBar->setValue(24);
+    m_downLoadBar->setTextVisible(false);
+    m_downLoadBar->hide();
+    form->addWidget(m_downLoadBar);
     column->addLayout(form);
 
     auto *block = new QVBoxLayout;
@@ -211,6 +255,25 @@ void HLoginMainScreen::buildForm()
     block->addWidget(m_remind);
     block->addWidget(m_loginButton);
     column->addLayout(block);
+    auto *links = new QHBoxLayout;
+    links->setContentsMargins(50, 0, 50, 0);
+    links->setSpacing(6);
+    auto *registerBtn = new QPushButton(tr("注册账号"), info);
+    registerBtn->setObjectName(QStringLiteral("pushButton_registerAccount"));
+    registerBtn->setToolTip(tr("注册账号"));
+    registerBtn->setMinimumWidth(60);
+    auto *separator = new QLabel(QStringLiteral("I"), info);
+    separator->setObjectName(QStringLiteral("label"));
+    auto *reset = new QPushButton(tr("忘记密码"), info);
+    reset->setObjectName(QStringLiteral("reset_btn"));
+    reset->setMinimumSize(50, 30);
+    links->addStretch();
+    links->addWidget(registerBtn);
+    links->addWidget(separator);
+    links->addWidget(reset);
+    links->addStretch();
+    column->addLayout(links);
+    connect(registerBtn, &QPushButton::clicked, this, &HLoginMainScreen::on_pushButton_registerAccount_clicked);
     column->addStretch();
     m_version = new QLabel(info);
     m_version->setObjectName(QStringLiteral("la_version"));
@@ -224,7 +287,11 @@ void HLoginMainScreen::buildForm()
     connect(m_netType, &QPushButton::clicked, this, &HLoginMainScreen::slotNetTypeBtnClicked);
     connect(minBtn, &QPushButton::clicked, this, &HLoginMainScreen::slotMinBtnPressed);
     connect(closeBtn, &QPushButton::clicked, this, &HLoginMainScreen::slotCloseBtnPressed);
+    connect(privacy, &QPushButton::clicked, this, &HLoginMainScreen::on_pb_privacyPolicy_3_clicked);
+    connect(agreement, &QPushButton::clicked, this, &HLoginMainScreen::on_pb_agreementLicense_3_clicked);
     connect(m_consent, &QPushButton::clicked, this, [this] {
+        if (NetworkManager::instance()->isDownloading())
+            return;
         const bool agreed = m_consent->property("show").toString() == QLatin1String("true");
         m_consent->setProperty("show", agreed ? QStringLiteral("false") : QStringLiteral("true"));
         m_consent->style()->unpolish(m_consent);
@@ -382,8 +449,11 @@ void HLoginMainScreen::slotTextChanged()
 {
     if (sender() == m_userName)
         m_password->clear();
+    showRemindMessage(NetworkManager::instance()->statusMessage(), QString());
     m_token->setStyleSheet(m_token->text().isEmpty() ? QStringLiteral("font-size:12px;color:#515867;")
                                                      : QStringLiteral("font-size:18px;color:#ffffff;"));
+    if (NetworkManager::instance()->isDownloading())
+        return;
     const bool ok = canLogin();
     m_loginButton->setBtnEnable(ok);
     if (ok)
@@ -400,6 +470,8 @@ void HLoginMainScreen::sloShortcutPressed()
 
 void HLoginMainScreen::slotPasswordEdited()
 {
+    if (NetworkManager::instance()->isDownloading())
+        return;
     const int n = m_password->text().size();
     QString hint;
     if (n == 6)

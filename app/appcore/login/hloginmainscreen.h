@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QShortcut;
 class VxStatusLabel;
+class QThread;
 
 // One bound asset account of the logged-in user.
 struct VxBindAccountInfo
@@ -45,6 +46,10 @@ public:
     void lockInputs();
     bool canLogin() const;
     QStringList getUserNameList();
+    // 1: both documents current, 0: changed or missing, 2: the current ids
+    // were not obtained. Waits for the service without taking user input.
+    int judgePolicyVersion();
+    void setPolicyTimeout(int ms) { m_policyTimeoutMs = ms; }
     QString encodePassword(const QString &text) const;
     bool hasAbnormalAccount() const;
     void loadUserMenu(const QString &userId);
@@ -99,6 +104,9 @@ public slots:
     void slotPasswordEdited();
     void slotExternTips(bool hasError, const QString &statusMsg);
     void slotLoginClicked(const QVariantMap &map);
+    void on_pushButton_registerAccount_clicked();
+    void on_pb_privacyPolicy_3_clicked();
+    void on_pb_agreementLicense_3_clicked();
     void slotMainCheckPassword(const QString &tradingAccount, const QString &password);
 
 protected:
@@ -120,6 +128,7 @@ private:
     void handleMenuRights(const QList<QVariantMap> &rows);
     void handleRejection(const QVariantMap &row);
     void stopLoginTimer();
+    void confirmChangedDocuments();
 
     QLineEdit *m_userName = nullptr;
     QLineEdit *m_password = nullptr;
@@ -140,6 +149,9 @@ private:
     QString m_gatewayPort;
     int m_loginTimerId = 0;
     int m_loginTimeoutMs = 10000;
+    int m_policyTimeoutMs = 10000;
+    QThread *m_worker = nullptr;
+    class QProgressBar *m_downLoadBar = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;
 };

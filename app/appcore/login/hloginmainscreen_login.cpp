@@ -5,6 +5,7 @@
 #include "../logincodec.h"
 #include "customloginbtn.h"
 #include "machandler.h"
+#include "networkmanager.h"
 #include "packrequest.h"
 
 #include <TradeKit/tradekit.h>
@@ -29,8 +30,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
+#include <QEventLoop>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
 #include <QLibrary>
+#include <QMessageBox>
+#include <memory>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -231,6 +239,17 @@ void HLoginMainScreen::slotLoginBtnPressed()
         unlockInputs();
         return;
     }
+    const int policy = judgePolicyVersion();
+    if (policy == 0) {
+        confirmChangedDocuments();
+        return;
+    }
+    if (policy == 2) {
+        showRemindMessage(QStringLiteral("用户协议/隐私政策最新版本校验失败，请重试或联系澄衡期货客服人员"), QString());
+        unlockInputs();
+        return;
+    }
+    showRemindMessage(QString(), QString());
     if (m_consent->property("show").toString() == QLatin1String("false")) {
         showRemindMessage(QStringLiteral("请勾选同意隐私政策和用户协议"), QString());
         unlockInputs();
@@ -335,13 +354,13 @@ void HLoginMainScreen::handleLoginAnswer(const QList<QVariantMap> &rows)
         return;
     }
     if (status == Quorix_ErrorCode::CIAM::firstLoad) {
-        showRemindMessage(description, QString());
         // The change-password page is a plug-in of its own; without it
         // the user stays on this screen with the description shown.
         m_userName->setReadOnly(false);
         m_password->setReadOnly(false);
         m_token->setReadOnly(false);
         m_password->clear();
+        showRemindMessage(description, QString());
         return;
     }
     qDebug() << "登录失败，失败原因" << VxLog::redactText(text) << status;
@@ -479,6 +498,82 @@ void HLoginMainScreen::switchTolvarNetAddr(const QString &strIpPort)
     if (!info.ip.isEmpty())
         TradeUtils::SetPreferedGateWay(QStringLiteral("infoGate"), info.ip, info.port);
     VxMainFrameInterface::GetInstance()->slotLoginModeChanged(QString());
+}
+
+int HLoginMainScreen::judgePolicyVersion()
+{
+    showRemindMessage(QStringLiteral("校验用户协议/隐私政策版本"), QString());
+    QSettings cfg(NetworkManager::configPath(), QSettings::IniFormat);
+    cfg.setIniCodec("UTF-8");
+    const QString base = cfg.value(QStringLiteral("serverUrl")).toString();
+    qDebug() << "HLoginMainScreen::judgePolicyVersion" << "get updateUrl is" << base;
+    QNetworkAccessManager manager;
+    const QUrl url(base + QStringLiteral("/getNewVersionIDs"));
+    qDebug() << "getNewVersionIDs send request to " << url;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (reply->isRunning()) {
+            qWarning() << "getNewVersionIDs Request timed out, aborting...";
+            reply->abort();
+        }
+        loop.quit();
+    });
+    connect(reply.get(), &QNetworkReply::finished, &loop, [&] {
+        timer.stop();
+        loop.quit();
+    });
+    timer.start(m_policyTimeoutMs);
+    if (reply->isRunning())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    QString agreement;
+    QString privacy;
+    if (doc.isObject()) {
+        agreement = doc.object().value(QStringLiteral("userAgreementID")).toString();
+        privacy = doc.object().value(QStringLiteral("privacyPolicyID")).toString();
+        qInfo() << "HLoginMainScreen::judgePolicyVersion" << "handleResponse newUserAgreementID:" << agreement
+                << "newPrivacyPolicyID:" << privacy;
+    } else {
+        qWarning() << "HLoginMainScreen::judgePolicyVersion" << "handleResponse Invalid JSON!";
+    }
+    if (agreement.isEmpty() || privacy.isEmpty())
+        return 2;
+    return NetworkManager::instance()->comparePolicyVersion(agreement, privacy) ? 1 : 0;
+}
+
+void HLoginMainScreen::confirmChangedDocuments()
+{
+    // The box is modal; the service fetches again after the confirmation.
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"),
+                                QStringLiteral("用户协议/隐私政策已更新，为保证您的权益，请阅读及确认。"), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::accepted, NetworkManager::instance(), &NetworkManager::getNewVersionIDs,
+            Qt::QueuedConnection);
+    box->open();
+}
+
+void HLoginMainScreen::on_pushButton_registerAccount_clicked()
+{
+    const int policy = judgePolicyVersion();
+    if (policy == 0) {
+        confirmChangedDocuments();
+    } else if (policy == 2) {
+        showRemindMessage(QStringLiteral("用户协议/隐私政策最新版本校验失败，请重试或联系澄衡期货客服人员"), QString());
+        unlockInputs();
+    } else {
+        showRemindMessage(QString(), QString());
+    }
+}
+
+void HLoginMainScreen::on_pb_privacyPolicy_3_clicked()
+{
+}
+
+void HLoginMainScreen::on_pb_agreementLicense_3_clicked()
+{
 }
 
 void HLoginMainScreen::slotMainCheckPassword(const QString &tradingAccount, const QString &password)

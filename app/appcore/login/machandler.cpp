@@ -30,8 +30,12 @@ bool MacHandler::startGetMac()
         return true;
     m_started = true;
     m_thread->start(QThread::InheritPriority);
-    moveToThread(m_thread);
-    connect(this, &MacHandler::sigGetMac, this, &MacHandler::slotGetMacBy, Qt::UniqueConnection);
+    // The collection runs in the handler's thread through a context object
+    // living there; the handler itself stays with its creator.
+    auto *context = new QObject;
+    context->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, context, &QObject::deleteLater);
+    connect(this, &MacHandler::sigGetMac, context, [this] { slotGetMacBy(); });
     emit sigGetMac();
     return true;
 }
@@ -42,9 +46,6 @@ bool MacHandler::stopGetMac()
         return true;
     m_thread->quit();
     m_thread->wait();
-    // Back to the main thread, so that a later start can move it again.
-    if (QCoreApplication::instance())
-        moveToThread(QCoreApplication::instance()->thread());
     m_started = false;
     return true;
 }

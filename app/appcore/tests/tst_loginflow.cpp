@@ -10,12 +10,16 @@
 #include <vxdefine/quorix_msgtype.h>
 #include <vxdefine/sessionkeys.h>
 #include <vxmsg/unpackmessagecommon.h>
+#include "documentsfixture.h"
+
+#include <appcore/login/networkmanager.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 #include <vxtradefixtures/scriptedbackend.h>
 #include <vxtradefixtures/staticconfigfixture.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QLabel>
@@ -99,14 +103,17 @@ private slots:
         m_ws.reset(new VxTesting::TestWorkspace);
         QVERIFY(m_ws->isValid());
         VxTesting::StaticConfigFixture::load();
+        QVERIFY(m_docs.setUp(*m_ws));
     }
 
     void init()
     {
         HCore::instance()->setCommonInfo(Portiva::ConnectStatus, NET_STATE::CONNECTED);
+        QSignalSpy ready(NetworkManager::instance(), &NetworkManager::signal_enableLogin);
         m_screen = new HLoginMainScreen;
         m_screen->setLoginTimeout(200);
         m_peer.reset(new LoginPeer(m_screen));
+        QTRY_VERIFY(ready.count() >= 1);
         m_screen->findChild<QPushButton *>(QStringLiteral("pb_selected_3"))->click();
     }
     void cleanup()
@@ -261,6 +268,100 @@ private slots:
         QVERIFY(!m_peer->requests.first().contains(F::System::otpToken));
     }
 
+    // The document decision before a login: 1 current, 0 changed or
+    // missing (the confirmation follows, inputs stay locked), 2 no answer.
+    void documentDecision_data()
+    {
+        QTest::addColumn<QByteArray>("reportedAgreement");
+        QTest::addColumn<bool>("removeFile");
+        QTest::addColumn<bool>("serverDown");
+        QTest::addColumn<int>("decision");
+        QTest::newRow("current") << QByteArray("3") << false << false << 1;
+        QTest::newRow("changed id") << QByteArray("4") << false << false << 0;
+        QTest::newRow("document missing") << QByteArray("3") << true << false << 0;
+        QTest::newRow("no ids") << QByteArray("") << false << false << 2;
+        QTest::newRow("service silent") << QByteArray("3") << false << true << 2;
+    }
+    void documentDecision()
+    {
+        QFETCH(QByteArray, reportedAgreement);
+        QFETCH(bool, removeFile);
+        QFETCH(bool, serverDown);
+        m_docs.reportIds(reportedAgreement, "5");
+        if (serverDown)
+            m_docs.server->route("GET", "/getNewVersionIDs", VxTesting::HttpResponse::never());
+        const QString pdf = m_ws->appFilePath(QStringLiteral("res/pdf/privacyPolicy.pdf"));
+        if (removeFile)
+            QFile::rename(pdf, pdf + QStringLiteral(".away"));
+        m_screen->setPolicyTimeout(300);
+        QTEST(m_screen->judgePolicyVersion(), "decision");
+        if (removeFile)
+            QFile::rename(pdf + QStringLiteral(".away"), pdf);
+        m_docs.reportIds("3", "5");
+    }
+
+    void documentVersions_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<bool>("current");
+        QTest::newRow("equal") << "3" << "3" << true;
+        QTest::newRow("older") << "3" << "4" << false;
+        QTest::newRow("newer") << "4" << "3" << true;
+        QTest::newRow("9 against 10 as numbers") << "9" << "10" << false;
+        QTest::newRow("texts equal") << "v2a" << "v2a" << true;
+        QTest::newRow("texts differ") << "v2b" << "v2a" << false;
+        QTest::newRow("nothing recorded") << "" << "3" << false;
+        QTest::newRow("nothing reported") << "3" << "" << true;
+    }
+    void documentVersions()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(QString, reported);
+        QTEST(NetworkManager::isCurrent(recorded, reported), "current");
+    }
+
+    void documentBodies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("pdf") << 200 << QByteArray("%PDF-1.7 x") << true;
+        QTest::newRow("error page") << 200 << QByteArray("<html>") << false;
+        QTest::newRow("not 200") << 203 << QByteArray("%PDF-1.7 x") << false;
+        QTest::newRow("too large") << 200 << QByteArray("%PDF-").append(QByteArray(20 * 1024 * 1024, 'x')) << false;
+    }
+    void documentBodies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QTEST(NetworkManager::isAcceptableDocument(status, body), "kept");
+    }
+
+    // An outdated agreement is downloaded, then the privacy policy is
+    // decided; the new ids are recorded and the login enabled.
+    void documentDownload()
+    {
+        NetworkManager docs;
+        docs.setTimeout(2000);
+        QSignalSpy enabled(&docs, &NetworkManager::signal_enableLogin);
+        m_docs.reportIds("4", "6");
+        docs.getNewVersionIDs();
+        QTRY_COMPARE_WITH_TIMEOUT(enabled.count(), 1, 5000);
+        QString agreement;
+        QString privacy;
+        NetworkManager::readLocalPolicyIDs(agreement, privacy);
+        QCOMPARE(agreement, QStringLiteral("4"));
+        QCOMPARE(privacy, QStringLiteral("6"));
+        QFile f(m_ws->appFilePath(QStringLiteral("res/pdf/agreementLicense.pdf")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("%PDF-1.4 agreement"));
+        // Reset what the other tests expect.
+        NetworkManager::saveNewPolicyID(QStringLiteral("userAgreementID"), QStringLiteral("3"));
+        NetworkManager::saveNewPolicyID(QStringLiteral("privacyPolicyID"), QStringLiteral("5"));
+        m_docs.reportIds("3", "5");
+    }
+
     void iipSplit_data()
     {
         QTest::addColumn<QString>("iip");
@@ -404,6 +505,7 @@ private:
     CustomLoginBtn *button() const { return m_screen->findChild<CustomLoginBtn *>(QStringLiteral("login_button")); }
 
     std::unique_ptr<VxTesting::TestWorkspace> m_ws;
+    DocumentsFixture m_docs;
     HLoginMainScreen *m_screen = nullptr;
     std::unique_ptr<LoginPeer> m_peer;
 };

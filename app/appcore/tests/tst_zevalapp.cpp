@@ -2,6 +2,9 @@
 #include <appcore/login/hloginmainscreen.h>
 #include <appcore/zevalapp.h>
 
+#include "documentsfixture.h"
+
+#include <appcore/login/networkmanager.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 #include <vxtradefixtures/staticconfigfixture.h>
@@ -29,6 +32,7 @@ private slots:
         m_ws.reset(new VxTesting::TestWorkspace);
         QVERIFY(m_ws->isValid());
         VxTesting::StaticConfigFixture::load();
+        QVERIFY(m_docs.setUp(*m_ws));
     }
 
     void commandLine_data()
@@ -152,7 +156,9 @@ private slots:
     }
     void loginButtonRule()
     {
+        QSignalSpy ready(NetworkManager::instance(), &NetworkManager::signal_enableLogin);
         HLoginMainScreen screen;
+        QTRY_VERIFY(ready.count() >= 1);
         auto *button = screen.findChild<CustomLoginBtn *>(QStringLiteral("login_button"));
         QVERIFY(button);
         QFETCH(QString, user);
@@ -181,7 +187,9 @@ private slots:
 
     void remindLine()
     {
+        QSignalSpy ready(NetworkManager::instance(), &NetworkManager::signal_enableLogin);
         HLoginMainScreen screen;
+        QTRY_VERIFY(ready.count() >= 1);
         screen.resize(1000, 547);
         auto *line = screen.findChild<QLabel *>(QStringLiteral("remind_label"));
         QVERIFY(line);
@@ -239,7 +247,9 @@ private slots:
         QDir::setSearchPaths(QStringLiteral("VXSkin"), {skins});
         SkinManager::instance()->init(skins);
         QVERIFY(SkinManager::instance()->loadSkin(skin));
+        QSignalSpy ready(NetworkManager::instance(), &NetworkManager::signal_enableLogin);
         HLoginMainScreen screen;
+        QTRY_VERIFY(ready.count() >= 1);
         QVERIFY(screen.styleSheet().contains(QStringLiteral("login_button")));
         screen.findChild<QLineEdit *>(QStringLiteral("userName_lineEdit"))->setText(QStringLiteral("alice"));
         screen.showRemindMessage(QStringLiteral("网络连接失败"), QStringLiteral("32046"));
@@ -259,6 +269,7 @@ private slots:
 
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_ws;
+    DocumentsFixture m_docs;
 };
 
 VX_TEST_MAIN(TestZevalApp)
