@@ -1,7 +1,6 @@
 #include "tradeweblogic.h"
 #include "tradewebfactory.h"
 
-#include <QCoreApplication>
 
 namespace {
 // Records of a session beyond this are dropped from the front.

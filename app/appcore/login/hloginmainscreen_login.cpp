@@ -81,17 +81,6 @@ QString commonInfoText(const QString &key)
     return HCore::instance()->getCommonInfo(key).toString();
 }
 
-// Version ids of the agreement and privacy policy recorded by the update
-// configuration; the spelling written is read first.
-QString recordedPolicyId(const QString &key)
-{
-    QSettings cfg(AppFolder::filePath(QStringLiteral("vxupdate.cfg")), QSettings::IniFormat);
-    const QString value = cfg.value(key).toString();
-    if (!value.isEmpty() || key.isEmpty())
-        return value;
-    return cfg.value(key.left(1).toUpper() + key.mid(1)).toString();
-}
-
 } // namespace
 
 HLoginMainScreen::IipParts HLoginMainScreen::splitIip(const QString &iip)
@@ -191,9 +180,12 @@ QVariantMap HLoginMainScreen::loginRequest(const QString &user, const QString &p
     row.insert(F::Security::orderStation, TradeUtils::GetDazazaOrderStation(Zeval_Keys::BusinessName::Login));
     row.insert(kVmReason, vmReason);
     if (fromForm) {
+        QString agreementId;
+        QString privacyId;
+        NetworkManager::readLocalPolicyIDs(agreementId, privacyId);
         row.insert(kClientVersion, version);
-        row.insert(kAgreementId, recordedPolicyId(QStringLiteral("userAgreementID")));
-        row.insert(kPrivacyId, recordedPolicyId(QStringLiteral("privacyPolicyID")));
+        row.insert(kAgreementId, agreementId);
+        row.insert(kPrivacyId, privacyId);
     }
     return row;
 }

@@ -149,6 +149,8 @@ private slots:
         QCOMPARE(req.value(F::System::otpToken).toString(), QStringLiteral("123456"));
         QCOMPARE(req.value(QStringLiteral("11362")).toString(), QStringLiteral("CheckCode"));
         QCOMPARE(req.value(F::UserAccount::userRequestType).toString(), QStringLiteral("1"));
+        QCOMPARE(req.value(QStringLiteral("16101")).toString(), QStringLiteral("3"));
+        QCOMPARE(req.value(QStringLiteral("16102")).toString(), QStringLiteral("5"));
         const QVariantMap facts = QJsonDocument::fromJson(req.value(QStringLiteral("11064")).toString().toUtf8()).toVariant().toMap();
         QCOMPARE(facts.keys(), (QStringList{"LIP", "OSCap", "OSVer", "SCount", "SHeight", "SInfo", "SPrime", "SWidth"}));
         // The name field shows the normalised name, the password stays.
