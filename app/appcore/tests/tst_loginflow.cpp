@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -362,6 +363,18 @@ private slots:
         NetworkManager::saveNewPolicyID(QStringLiteral("userAgreementID"), QStringLiteral("3"));
         NetworkManager::saveNewPolicyID(QStringLiteral("privacyPolicyID"), QStringLiteral("5"));
         m_docs.reportIds("3", "5");
+    }
+
+    // The frame has loaded: the screen hides, closes and deletes itself.
+    void closesWhenFrameLoaded()
+    {
+        QPointer<HLoginMainScreen> screen(m_screen);
+        m_screen->show();
+        m_screen->slotMainFrameLoadFinished();
+        QVERIFY(!m_screen->isVisible());
+        QTRY_VERIFY(screen.isNull());
+        m_screen = nullptr;
+        m_peer.reset();
     }
 
     void iipSplit_data()
