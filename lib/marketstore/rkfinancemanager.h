@@ -1,0 +1,156 @@
+#pragma once
+
+// The market data center: the one object through which the data-terminal
+// pages reach market data. It owns the quote protocol client, the data
+// managers and the caches they fill, and announces results as signals.
+
+#include "marketstore_global.h"
+#include "rkmarketdefs.h"
+#include "rkmarketrecords.h"
+
+#include <QCache>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class MARKETSTORE_EXPORT RkFinanceManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Looks up the dictionary's security id of a code in a market; empty
+    // when the dictionary does not know it.
+    using SecuIdLookup = std::function<QString(const QString &code, int market)>;
+
+    static RkFinanceManager *instance();
+    ~RkFinanceManager() override;
+
+    // Connection state.
+    bool hasServerInited() const;
+    EConnectState getMarketStatus() const;
+    bool isNetConnected() const;
+    void setNetStatus(bool connected);
+    ELanguageType getLangType() const;
+
+    // Code, key and market conversions.
+    QString getStockKey(const QString &displayCode) const;
+    QString getStockId(const QString &displayCode) const;
+    QString getStockId(const QString &code, EMarket market) const;
+    bool getMarketInfo(QString &code, int &market, const QString &key) const;
+    QString getCode(const QString &key) const;
+    EMarket getMarketType(const QString &key) const;
+    int getMarketType(const EMarket &market) const;
+    QString getPostfix(EMarket market) const;
+    EMarket getMarket(const QString &code, const QString &suffix) const;
+    // The markets a suffix may stand for, in the order they are tried.
+    static QList<int> marketsOfSuffix(const QString &suffix);
+    // Replaces the dictionary behind the conversions (an empty function
+    // restores the security dictionary).
+    void setSecuIdLookup(SecuIdLookup lookup);
+
+    // Precisions.
+    int getMarketPrecision(const QString &key) const;
+    int getMarketPrecision(int market) const;
+    // Root of the local history store, ending in "/".
+    static QString historyRoot();
+
+    // Vocabularies.
+    QMap<EFinanceType, int> getFinanceType() const;
+    QMap<EFinanceType, QString> getFinanceTypeName() const;
+    QMap<EFinanceType, QString> getFinanceEnName() const;
+    QMap<EFinanceFieldIndex, QString> getIndexFeildData() const;
+    QMap<int, QString> getExchangeData() const;
+    QMap<EMarket, QString> getMarketShortName() const;
+    QString getDealType(EDealType type) const;
+    EKlineType getKType(int interval) const;
+
+    // Cache readers: copies taken under the cache lock; an absent key gives
+    // an empty list (or false).
+    QList<RkMarketStore::__RkTrendLine> subMinDetails(const QString &key);
+    QList<RkMarketStore::__RkTrendLine> subHisMinDetails(const QString &key);
+    QList<RkMarketStore::__RkKLine> subKLinDetails(const QString &key);
+    QList<RkMarketStore::__RkSubDeal> subDeal(const QString &key);
+    QList<RkMarketStore::__RkSubDealExt> subDealExt(const QString &key);
+    bool subRealTimeDetails(const QString &key, RkMarketStore::__RkReport &report);
+    void getZxgrtList(const QList<QString> &keys,
+                                         QList<RkMarketStore::TAB_RKZXGRT> &out);
+    void getBlockCodeList(const QStringList &secuIds,
+                                             QList<RkMarketStore::TAB_RKZXGRT> &out);
+    QMap<QString, RkMarketStore::TAB_RKZXGRT *> subZxgrtList(const QList<QString> &keys);
+    void subZxgrtList(const QList<QString> &keys,
+                                         QMap<QString, RkMarketStore::TAB_RKZXGRT> &out);
+    void subRealTimeDetailsByKey(const QString &key, RkMarketStore::__RkReport &report);
+    RkMarketStore::tagCodeInfo getCodeInfo(const QString &key);
+    bool findCodeInfos(int blockId);
+    QList<RkMarketStore::tagCodeInfo *> obtainBlockIndex(int blockId);
+
+public slots:
+    void slotDealConnectStateChanged(EConnectState paConnectState);
+    void setCurrentLang(ELanguageType lang);
+
+    void clearCacheByKey(QString key, QuoteInditor quoteType = QUOTE_MIN_DETAILS);
+    QString getKey(QString code, int type);
+    QString getSecuID(QString key);
+    RkMarketStore::RkKLineLst subDiviKLinDetails(QString key);
+    RkMarketStore::RkKLineLst subBackDiviKLinDetails(QString key);
+    QString calcData(double paValue, int precision = 2);
+    QString getLocalFilePath(QString req, KLineInterval dataType);
+    QString getDirNameByCode(QString code);
+    QString getShowCodeByQuoteCode(QString code);
+
+signals:
+    void signalDetailsChanged(QString key);
+    void signalDetailsExtChanged(QString key);
+    void signalMinDetailsChanged(QString key, DayMinType type = DAYMIN_TODAY);
+    void signalKLineDetailsChanged(QString key, EKlineType type = KLINE_DAY, int common = 0);
+    void signalPrevCloseChanged(QString code, double prevClose);
+    void signalRealTimeDetailsChanged(QString key);
+    void signalZxgrtChanged(QList<QString> keyList);
+    void sigZxgrtChanged(int paRequestID, QList<QString> keyList);
+    void signalMarketConnect(EConnectState status = CONNECT_CONNECTED);
+    void signalBlockIndexChanged(int paBlockID);
+    void signalBlockCodeChanged(int, QStringList);
+    void signalDictDataReady();
+    void signalFiveFinanceReady(int, RkMarketStore::tagStock);
+    void signalBlockTreeReady(int);
+    void signalMarketStatedChanged(EMarketState_x03 marketstatus, int marketId);
+
+private:
+    explicit RkFinanceManager(QObject *parent = nullptr);
+
+    QString replaceCodeTrim(const QString &code) const;
+    QString secuIdOf(const QString &code, int market) const;
+    void loadMarketPrecisionConfig();
+    bool isExsitData(QuoteInditor kind, const QString &key);
+    void initCurrentData();
+    void initTrendLineData();
+
+public:
+    // Caches shared with the data managers, which reach them while the
+    // dispatch holds m_mutexCache.
+    QCache<QString, QList<RkMarketStore::__RkSubDeal>> m_cacheDeal;
+    QCache<QString, QList<RkMarketStore::__RkSubDealExt>> m_cacheDealExt;
+    QCache<QString, QList<RkMarketStore::__RkTrendLine>> m_cacheMinDetails;
+    QCache<QString, QList<RkMarketStore::__RkTrendLine>> m_cacheHisMinDetails;
+    QCache<QString, QList<RkMarketStore::__RkKLine>> m_cacheKLine;
+    QCache<QString, QList<RkMarketStore::__RkKLine>> m_cacheDiviKLine;
+    QCache<QString, QList<RkMarketStore::__RkKLine>> m_cacheBackDiviKLine;
+    QCache<QString, RkMarketStore::__RkReport> m_cacheReport;
+    QMap<int, QList<RkMarketStore::tagCodeInfo *>> m_mapBlockCodeInfo;
+    QCache<QString, RkMarketStore::TAB_RKZXGRT> m_cacheBlockQuote;
+    QCache<QString, RkMarketStore::TAB_RKZXGRT> m_cacheZxgrt;
+    QCache<QString, RkMarketStore::TAB_RKZXGRT> m_cacheHSIndex;
+    QCache<QString, RkMarketStore::TAB_RKZXGRT> m_cacheHKIndex;
+    QMutex m_mutexCache;
+
+private:
+    bool m_bNetConnected = false;
+    EConnectState m_eMarketStatus = EConnectState(0);
+    ELanguageType m_eLangType = LANGUAGE_DEFAULT;
+    QMap<int, int> m_mapMarketPrecision;
+    SecuIdLookup m_secuIdLookup;
+};
