@@ -117,11 +117,6 @@ void RkFinanceManager::initTrendLineData()
     m_cacheReport.clear();
 }
 
-bool RkFinanceManager::hasServerInited() const
-{
-    return false;
-}
-
 EConnectState RkFinanceManager::getMarketStatus() const
 {
     return m_eMarketStatus;
@@ -150,14 +145,6 @@ void RkFinanceManager::setCurrentLang(ELanguageType lang)
 void RkFinanceManager::setSecuIdLookup(SecuIdLookup lookup)
 {
     m_secuIdLookup = std::move(lookup);
-}
-
-void RkFinanceManager::slotDealConnectStateChanged(EConnectState paConnectState)
-{
-    m_eMarketStatus = paConnectState;
-    qCDebug(marketStoreLog) << "connect state" << int(paConnectState);
-    m_bNetConnected = paConnectState == 1 || paConnectState == 2;
-    emit signalMarketConnect(paConnectState);
 }
 
 bool RkFinanceManager::isExsitData(QuoteInditor kind, const QString &key)
@@ -323,8 +310,20 @@ void RkFinanceManager::subRealTimeDetailsByKey(const QString &key, __RkReport &r
 
 tagCodeInfo RkFinanceManager::getCodeInfo(const QString &key)
 {
-    Q_UNUSED(key)
-    return tagCodeInfo();
+    if (key.isEmpty())
+        return tagCodeInfo();
+    QMutexLocker lock(&m_mutexCache);
+    return m_oTrendTimeManager.getCodeInfoMap().value(key);
+}
+
+void RkFinanceManager::setExchangeCodeLookup(ExchangeLookup lookup)
+{
+    m_exchangeLookup = std::move(lookup);
+}
+
+int RkFinanceManager::exchangeCodeOf(const QString &code, int market) const
+{
+    return m_exchangeLookup ? m_exchangeLookup(code, market) : 0;
 }
 
 bool RkFinanceManager::findCodeInfos(int blockId)

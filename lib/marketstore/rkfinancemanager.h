@@ -7,6 +7,11 @@
 #include "marketstore_global.h"
 #include "rkmarketdefs.h"
 #include "rkmarketrecords.h"
+#include "rkquotelink.h"
+#include "rkquotemanagers.h"
+#include "rkdaydetailsmanager.h"
+#include "rkklinemanager.h"
+#include "rktrendtimemanager.h"
 
 #include <QCache>
 #include <QMap>
@@ -16,6 +21,16 @@
 #include <QVector>
 
 #include <functional>
+
+class CFinanceServer;
+
+// Names under which the request records appear in the slot signatures.
+using RkReqMin = RkMarketStore::__RkReqMin;
+using RkReqDetails = RkMarketStore::__RkReqDetails;
+using RkReqDetailsExt = RkMarketStore::__RkReqDetailsExt;
+using RkReqKLine = RkMarketStore::__RkReqKLine;
+using RkExdiviKline = RkMarketStore::__ExdiviKline;
+using CodeInfo = RkMarketStore::tagCodeInfo;
 
 class MARKETSTORE_EXPORT RkFinanceManager : public QObject
 {
@@ -28,6 +43,25 @@ public:
 
     static RkFinanceManager *instance();
     ~RkFinanceManager() override;
+
+    // The quote link the managers send through: the protocol client unless
+    // replaced (tests). Not owned; null restores the protocol client.
+    void setQuoteLink(IRkQuoteLink *link);
+    // A fresh request id (never −1, which means "nothing sent").
+    int nextRequestId();
+    void sendRequest(IRequestPackage &package, void *record);
+
+    // Cancelling and subscribing.
+    void cancelRequest(qint16 requestId);
+    void cancelSubDetails(const QList<int> &ids);
+    void cancelSubByKeys(const QStringList &keys);
+
+    // Looks up the exchange code of a dictionary entry; 0 when none.
+    using ExchangeLookup = std::function<int(const QString &code, int market)>;
+    void setExchangeCodeLookup(ExchangeLookup lookup);
+    int exchangeCodeOf(const QString &code, int market) const;
+
+    RkMarketStore::TAG_BLOCK_TREE getBlockTree() const;
 
     // Connection state.
     bool hasServerInited() const;
@@ -89,7 +123,26 @@ public:
     QList<RkMarketStore::tagCodeInfo *> obtainBlockIndex(int blockId);
 
 public slots:
+    void initFinanceServer(QString ip = QString(), int port = 8110);
+    void disconnectServer();
     void slotDealConnectStateChanged(EConnectState paConnectState);
+    void slotDealFinanceDataApi(void *paFinanceDatas, EFunCode paFunCode);
+
+    int requestDetails(RkReqDetails req);
+    int requestFutureDetails(RkReqDetailsExt req);
+    int requestKLineDetails(RkReqKLine req);
+    int requestExdiviKline(RkExdiviKline req);
+    int requestMinDetails(RkReqMin req);
+    int requestRealTimeCodeInfo(RkReqMin req);
+    int requestZxgrt(const TAG_RQS_ZXGRT &request);
+    int requestZxgrt(const QList<RkMarketStore::__RkReqDetails> &list);
+    int requestZxgrt(QString code, int market);
+    int requestBlockIndex(const TAG_RQS_BORADINDEX &request);
+    int requestBlockTree(int paBlockID = 20);
+    int requestBoardBank(const TAG_RQS_BOARDRANK &request);
+    void requestBoardBank(int paBlockID);
+    int requestFiveDayFinance(CodeInfo info);
+    void requestMonitor();
     void setCurrentLang(ELanguageType lang);
 
     void clearCacheByKey(QString key, QuoteInditor quoteType = QUOTE_MIN_DETAILS);
@@ -128,8 +181,38 @@ private:
     bool isExsitData(QuoteInditor kind, const QString &key);
     void initCurrentData();
     void initTrendLineData();
+    // Forgets the request a manager keeps for a key and cancels it.
+    void forgetRequest(IRkDataServer &manager, const QString &key, int kind = 0);
+    void disposeLocked(void (*digest)(RkFinanceManager *, void *), void *answer);
+
+private slots:
+    void slotDisposeDetails(void *paFinanceDatas);
+    void slotDisposeFuturesDayDetails(void *paFinanceDatas);
+    void slotDisposeMinDetails(void *paFinanceDatas);
+    void slotDisposeHisMinDetails(void *paFinanceDatas);
+    void slotDisposeRealTimeDetails(void *paFinanceDatas);
+    void slotDisposeKLineDetails(void *paFinanceDatas);
+    void slotDisposeZxgrt(void *paFinanceDatas);
+    void slotDisposeBlockIndex(void *paFinanceDatas);
+    void slotDisposeBoardBank(void *paFinanceDatas);
+    void slotDisposeGgrt(void *paFinanceDatas);
+
+private:
+    CFinanceServer *m_pServer = nullptr;
+    IRkQuoteLink *m_pLink = nullptr;
 
 public:
+    // The data managers reach the caches below while the dispatch holds
+    // m_mutexCache.
+    RkKLineManager m_oKLineManager;
+    RkTrendTimeManager m_oTrendTimeManager;
+    RkDayDetailsManager m_oDayDetailsManager;
+    RkZxgrtManager m_oZxgrtManager;
+    RkBlockIndexManager m_oBlockIndexManager;
+    RkBoardBankManager m_oBoardBankManager;
+    RkGgrtManager m_oGgrtManager;
+    RkBlockTreeManager m_oBlockTreeManager;
+
     // Caches shared with the data managers, which reach them while the
     // dispatch holds m_mutexCache.
     QCache<QString, QList<RkMarketStore::__RkSubDeal>> m_cacheDeal;
@@ -153,4 +236,5 @@ private:
     ELanguageType m_eLangType = LANGUAGE_DEFAULT;
     QMap<int, int> m_mapMarketPrecision;
     SecuIdLookup m_secuIdLookup;
+    ExchangeLookup m_exchangeLookup;
 };

@@ -264,6 +264,9 @@ MARKETSTORE_EXPORT QDataStream &operator>>(QDataStream &s, TAB_RKZXGRT &r);
 
 } // namespace RkMarketStore
 
+// The minute point under the name the slot signatures use.
+using RkTrendLine = RkMarketStore::__RkTrendLine;
+
 Q_DECLARE_METATYPE(RkMarketStore::RkZxgrt)
 Q_DECLARE_METATYPE(RkMarketStore::FinanceData)
 Q_DECLARE_METATYPE(RkMarketStore::tagStock)
