@@ -9,7 +9,7 @@
 #include <QMap>
 #include <QObject>
 
-class RkDayDetailsManager : public QObject, public IRkDataServer
+class MARKETSTORE_EXPORT RkDayDetailsManager : public QObject, public IRkDataServer
 {
     Q_OBJECT
     Q_INTERFACES(IRkDataServer)

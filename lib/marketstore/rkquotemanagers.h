@@ -50,7 +50,7 @@ MARKETSTORE_EXPORT void fillQuoteRecord(TAB_RKZXGRT &record, const std::map<int,
 
 } // namespace RkMarketStore
 
-class RkZxgrtManager : public QObject
+class MARKETSTORE_EXPORT RkZxgrtManager : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ private:
     int send(TAG_RQS_ZXGRT &request);
 };
 
-class RkBlockIndexManager : public QObject
+class MARKETSTORE_EXPORT RkBlockIndexManager : public QObject
 {
     Q_OBJECT
 
@@ -86,7 +86,7 @@ private:
     int m_iLastBlockId = 0;
 };
 
-class RkBlockTreeManager : public QObject
+class MARKETSTORE_EXPORT RkBlockTreeManager : public QObject
 {
     Q_OBJECT
 
@@ -103,7 +103,7 @@ private:
     RkMarketStore::TAG_BLOCK_TREE m_oTree;
 };
 
-class RkBoardBankManager : public QObject
+class MARKETSTORE_EXPORT RkBoardBankManager : public QObject
 {
     Q_OBJECT
 
@@ -119,7 +119,7 @@ private:
     int m_iLastBlockId = 0;
 };
 
-class RkGgrtManager : public QObject
+class MARKETSTORE_EXPORT RkGgrtManager : public QObject
 {
     Q_OBJECT
 

@@ -9,7 +9,7 @@
 #include <QMap>
 #include <QObject>
 
-class RkTrendTimeManager : public QObject, public IRkDataServer
+class MARKETSTORE_EXPORT RkTrendTimeManager : public QObject, public IRkDataServer
 {
     Q_OBJECT
     Q_INTERFACES(IRkDataServer)
