@@ -117,10 +117,15 @@ void FakeQuoteServer::onReadyRead()
         }
         m_buffer.remove(0, 4);
         m_stage = 1;
-        if (m_seedChunk > 0)
-            pushSplit(m_seed, {m_seedChunk}, 20);
-        else
+        if (m_seedChunk > 0) {
+            // The rest follows from the event loop: no nested loop inside a
+            // readyRead slot (the socket would not signal again).
+            push(m_seed.left(m_seedChunk));
+            const QByteArray rest = m_seed.mid(m_seedChunk);
+            QTimer::singleShot(20, this, [this, rest] { push(rest); });
+        } else {
             push(m_seed);
+        }
     }
     if (m_stage == 1) {
         if (m_buffer.size() < 38)
