@@ -684,6 +684,115 @@ void CAnalyzeRelInfoPackage::analyzePackage(const unsigned char *body, int lengt
     deliver(rec, FUN_RQS_RELINFO);
 }
 
+// ---- ex-dividend ---------------------------------------------------------------------
+
+namespace {
+
+std::int64_t decimalDivisor(std::uint8_t bit)
+{
+    std::int64_t d = 1;
+    for (int i = 0; i < bit && i < 18; ++i)
+        d *= 10;
+    return d;
+}
+
+} // namespace
+
+void CAnalyzeExdiviPackage::analyzePackage(const unsigned char *body, int length, const TAG_PACK_HEADER &)
+{
+    TAG_ANS_EXDIVI rec;
+    ByteCursor cur(body, length);
+    if (CommFun::readFinanceInfo(cur, rec.m_oFinanceInfo)) {
+        rec.m_iExdiviNum = cur.i16();
+        const std::uint64_t d = std::uint64_t(decimalDivisor(rec.m_oFinanceInfo.m_iBit));
+        while (cur.need(28)) {
+            TAG_EXDIVI_ITEM item;
+            item.m_sValue1 = CommFun::fixed4(cur.i32());
+            item.m_sValue2 = CommFun::fixed4(cur.i32() / 100.0);
+            item.m_sValue3 = std::to_string(cur.u64() / d);
+            item.m_sValue4 = CommFun::fixed4(cur.i32() / 100.0);
+            item.m_sValue5 = CommFun::fixed4(cur.i32() / 100.0);
+            item.m_sValue6 = CommFun::fixed4(cur.i32() / 100.0);
+            rec.m_lstExdivi.push_back(std::move(item));
+        }
+    }
+    deliver(rec, FUN_RQS_EXDIVI);
+}
+
+void CAnalyzeExdiviKlinePackage::analyzePackage(const unsigned char *body, int length, const TAG_PACK_HEADER &header)
+{
+    TAG_ANS_EXDIVIKLINE rec;
+    rec.m_iRequestID = std::int16_t(header.requestId);
+    ByteCursor cur(body, length);
+    std::string unused;
+    if (identity(cur, header, m_cache, rec.m_oFinanceInfo, unused, noPreClose)) {
+        rec.m_iExdiviType = cur.u8();
+        rec.m_iKLineType = cur.u8();
+        if (readPointList(cur, rec.m_lstPoint, &rec.m_iPointNum)) {
+            rec.m_iKLineNum = cur.i16();
+            if (header.hasStock != 1)
+                rec.m_iFlag = cur.u8();
+            const double d = double(decimalDivisor(rec.m_oFinanceInfo.m_iBit));
+            // Accumulators restart in every packet; prices wrap in 32 bits.
+            std::uint32_t date = 0, v8 = 0;
+            std::uint32_t price[4] = {0, 0, 0, 0};
+            std::int64_t volume = 0, amount = 0, v9 = 0;
+            for (int i = 0; i < rec.m_iKLineNum && !cur.failed(); ++i) {
+                const std::int64_t before = cur.pos();
+                TAG_EXDIVIKLINE_ITEM bar;
+                for (int p : rec.m_lstPoint) {
+                    std::int32_t s32 = 0;
+                    std::int64_t s64 = 0;
+                    switch (p) {
+                    case 1:
+                        CommFun::readStopBitInt(cur, s32);
+                        date += std::uint32_t(s32);
+                        bar.m_lDateTime = CommFun::toDateTimeNumber(std::int32_t(date));
+                        break;
+                    case 2: case 3: case 4: case 5: {
+                        CommFun::readStopBitInt64(cur, s64);
+                        std::uint32_t &acc = price[p - 2];
+                        acc += std::uint32_t(std::uint64_t(s64));
+                        const std::string text = CommFun::fixed4(double(std::int32_t(acc)) / d);
+                        (p == 2 ? bar.m_sPrice2 : p == 3 ? bar.m_sPrice3 : p == 4 ? bar.m_sPrice4 : bar.m_sPrice5) = text;
+                        break;
+                    }
+                    case 6:
+                        CommFun::readStopBitInt64(cur, s64);
+                        volume += s64;
+                        bar.m_lVolume = volume;
+                        break;
+                    case 7:
+                        CommFun::readStopBitInt64(cur, s64);
+                        amount += s64 / 100;
+                        bar.m_lAmount = amount;
+                        break;
+                    case 8:
+                        CommFun::readStopBitInt(cur, s32);
+                        v8 += std::uint32_t(s32);
+                        bar.m_sValue8 = CommFun::fixed4(double(std::int32_t(v8)) / d);
+                        break;
+                    case 9:
+                        v9 += cur.i32();
+                        bar.m_lValue9 = v9;
+                        break;
+                    default:
+                        break;
+                    }
+                    if (cur.failed())
+                        break;
+                }
+                if (cur.failed() || cur.pos() == before)
+                    break;
+                rec.m_lstKLine.push_back(std::move(bar));
+            }
+            if (header.hasStock == 1 && !cur.failed())
+                readParams(cur, rec.m_iParamNum, rec.m_lstParam, false);
+        }
+    }
+    deliver(rec, FUN_RQS_EXDIVIKLINE);
+}
+
 // ---- frame analyser ----------------------------------------------------------------------
 
 CAnalyzeReport::CAnalyzeReport()
@@ -706,6 +815,8 @@ CAnalyzeReport::CAnalyzeReport()
     m_decoders[FUN_RQS_RELINFO].reset(new CAnalyzeRelInfoPackage);
     m_decoders[FUN_RQS_HKINDEXLIST].reset(new CAnalyzeHKIndexListPackage);
     m_decoders[FUN_RQS_DETAILEXT].reset(new CAnalyzeDetailExtPackage);
+    m_decoders[FUN_RQS_EXDIVI].reset(new CAnalyzeExdiviPackage);
+    m_decoders[FUN_RQS_EXDIVIKLINE].reset(new CAnalyzeExdiviKlinePackage);
     m_decoders[FUN_RQS_HISMIN].reset(new CAnalyzeHisMinPackage);
     m_decoders[FUN_RQS_BOARDTREE].reset(new CAnalyzeBoardTreePackage);
 }

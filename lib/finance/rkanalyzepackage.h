@@ -301,6 +301,51 @@ struct TAG_ANS_RELINFO
     std::string m_pInfo; // the information bytes, NUL-terminated by std::string
 };
 
+struct TAG_EXDIVI_ITEM
+{
+    std::string m_sValue1;
+    std::string m_sValue2;
+    std::string m_sValue3;
+    std::string m_sValue4;
+    std::string m_sValue5;
+    std::string m_sValue6;
+};
+
+struct TAG_ANS_EXDIVI
+{
+    CFinanceInfo m_oFinanceInfo;
+    std::int16_t m_iExdiviNum = 0;
+    std::list<TAG_EXDIVI_ITEM> m_lstExdivi;
+};
+
+struct TAG_EXDIVIKLINE_ITEM
+{
+    std::int64_t m_lDateTime = 0;
+    std::string m_sPrice2;
+    std::string m_sPrice3;
+    std::string m_sPrice4;
+    std::string m_sPrice5;
+    std::int64_t m_lVolume = 0;
+    std::int64_t m_lAmount = 0;
+    std::string m_sValue8;
+    std::int64_t m_lValue9 = 0;
+};
+
+struct TAG_ANS_EXDIVIKLINE
+{
+    CFinanceInfo m_oFinanceInfo;
+    int m_iExdiviType = 0;
+    int m_iKLineType = 33;
+    std::uint8_t m_iPointNum = 0;
+    std::list<int> m_lstPoint;
+    std::int16_t m_iRequestID = 0;
+    std::int16_t m_iKLineNum = 0;
+    std::list<TAG_EXDIVIKLINE_ITEM> m_lstKLine;
+    std::uint8_t m_iParamNum = 0;
+    std::list<KLineParamItem> m_lstParam;
+    int m_iFlag = 0;
+};
+
 // ---- the call-auction intervals of decoder 67 -------------------------------
 
 // Call-auction intervals by stock key ("code-market"), filled on the GUI
@@ -362,6 +407,8 @@ RK_DECLARE_DECODER(CAnalyzeHSIndexListPackage)
 RK_DECLARE_DECODER(CAnalyzeHKIndexListPackage)
 RK_DECLARE_DECODER(CAnalyzeBoardTreePackage)
 RK_DECLARE_DECODER(CAnalyzeRelInfoPackage)
+RK_DECLARE_DECODER(CAnalyzeExdiviPackage)
+RK_DECLARE_DECODER(CAnalyzeExdiviKlinePackage)
 
 #undef RK_DECLARE_DECODER
 

@@ -269,7 +269,36 @@ QList<QByteArray> sampleReplies()
     Body py;
     py.i16(1).u8(1).u8(1).u8(2).fixed("600000", 6).fixed("Bank A", 30).fixed("BA", 6);
     out << frame(4, 0, py.bytes());
+    Body ex;
+    ex.security("600000", "Bank A", 2, 1, 2).i16(2);
+    for (int i = 0; i < 2; ++i)
+        ex.i32(20240101 + i).i32(150).u64(12345).i32(10).i32(20).i32(30);
+    out << frame(55, 0, ex.bytes());
+    out << frame(59, 14, exdiviKlineBody(3));
     return out;
+}
+
+QByteArray exdiviKlineBody(int bars, bool first)
+{
+    Body b;
+    if (first)
+        b.security("600000", "Bank A", 2, 1, 2);
+    b.u8(1).u8(36).u8(9);
+    for (int p = 1; p <= 9; ++p)
+        b.u8(p);
+    b.i16(bars);
+    if (!first)
+        b.u8(0);
+    for (int i = 0; i < bars; ++i) {
+        // First bar absolute, later bars as differences.
+        b.stopBit(i == 0 ? packed(202401020930LL) : 1);
+        for (int p = 2; p <= 5; ++p)
+            b.stopBit(i == 0 ? 1000 + p : -1);
+        b.stopBit(i == 0 ? 500 : 10).stopBit(i == 0 ? 123400 : 100).stopBit(i == 0 ? 7 : 0).i32(1);
+    }
+    if (first)
+        b.u8(0);
+    return b.bytes();
 }
 
 } // namespace FakeQuote

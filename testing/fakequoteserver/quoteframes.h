@@ -95,6 +95,9 @@ QByteArray boardTreeBody(const QList<std::vector<std::int64_t>> &idParent, const
 QByteArray newCodeListBody(int count);
 QByteArray marketInfoBody(const QList<std::vector<int>> &markets);
 
+// Ex-dividend k-lines (59), points 1..9, bars as stop-bit differences.
+QByteArray exdiviKlineBody(int bars, bool first = true);
+
 // One frame of every decoded function code, first packets (fuzz seeds and
 // benchmark mix).
 QList<QByteArray> sampleReplies();

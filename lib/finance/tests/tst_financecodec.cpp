@@ -31,6 +31,7 @@ struct Captured
     TAG_ANS_BOARDTREE tree;
     TAG_ANS_NEWCODELIST codes6;
     TAG_ANS_BOARDINDEX boardIndex;
+    TAG_ANS_EXDIVIKLINE exKline;
     std::vector<std::string> logs;
 };
 
@@ -50,6 +51,7 @@ void onData(void *record, EFunCode code)
     case FUN_RQS_HKINDEXLIST: g_cap->indexList = *static_cast<TAG_ANS_INDEXLIST *>(record); break;
     case FUN_RQS_BOARDTREE: g_cap->tree = *static_cast<TAG_ANS_BOARDTREE *>(record); break;
     case FUN_RQS_NEWCODELISTNEW: g_cap->codes6 = *static_cast<TAG_ANS_NEWCODELIST *>(record); break;
+    case FUN_RQS_EXDIVIKLINE: g_cap->exKline = *static_cast<TAG_ANS_EXDIVIKLINE *>(record); break;
     case FUN_RQS_BOARDINDEX: g_cap->boardIndex = *static_cast<TAG_ANS_BOARDINDEX *>(record); break;
     default: break;
     }
@@ -474,6 +476,25 @@ private slots:
         QCOMPARE(cap.codes.size(), std::size_t(1));
         const std::size_t got = cap.codes.front() == FUN_RQS_ZXGRT ? cap.zxgrt.m_lstRow.size() : cap.indexList.m_lstRow.size();
         QCOMPARE(int(got), rows);
+    }
+
+    void exdiviKlineDeltas()
+    {
+        feed(frame(59, 3, exdiviKlineBody(3)));
+        const TAG_ANS_EXDIVIKLINE &k = cap.exKline;
+        QCOMPARE(k.m_iExdiviType, 1);
+        QCOMPARE(k.m_lstKLine.size(), std::size_t(3));
+        QCOMPARE(k.m_lstKLine.front().m_lDateTime, 20240102093000LL);
+        QCOMPARE(k.m_lstKLine.back().m_lDateTime, 20240102093200LL);
+        QCOMPARE(k.m_lstKLine.front().m_sPrice2, std::string("10.0200")); // 1002 / 10^2
+        QCOMPARE(k.m_lstKLine.back().m_sPrice2, std::string("10.0000"));
+        QCOMPARE(k.m_lstKLine.back().m_lVolume, std::int64_t(520));
+        QCOMPARE(k.m_lstKLine.back().m_lAmount, std::int64_t(1236));
+        QCOMPARE(k.m_lstKLine.back().m_lValue9, std::int64_t(3));
+        // A continuation packet restarts the accumulators.
+        feed(frame(59, 3, exdiviKlineBody(1, false), 0));
+        QCOMPARE(cap.exKline.m_oFinanceInfo.m_sFinanceCode, std::string("600000"));
+        QCOMPARE(cap.exKline.m_lstKLine.front().m_lVolume, std::int64_t(500));
     }
 
     void boardIndexLoopEnds()
