@@ -248,6 +248,9 @@ QList<QByteArray> sampleReplies()
     out << frame(42, 9, index.bytes());
     out << frame(180, 10, boardTreeBody({{1, 0}, {2, 1}, {3, 1}}, {"Root", "Banks", "Tech"}));
     out << frame(6, 0, newCodeListBody(10));
+    QByteArray older = newCodeListBody(2);
+    older[1] = 5; // the older list states the byte size of its versions
+    out << frame(5, 0, older);
     out << frame(3, 0, marketInfoBody({{1, 20240102, 1}, {2, 20240102, 2}}));
     Body mon;
     mon.i16(2).u8(1).u8(2).u64(3).u64(4).u8(5).u8(6).u64(7).u64(8);
