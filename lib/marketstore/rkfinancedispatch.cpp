@@ -266,7 +266,12 @@ int RkFinanceManager::requestRealTimeCodeInfo(RkReqMin req)
     return m_oTrendTimeManager.requestRealTimeCodeInfo(req);
 }
 
-int RkFinanceManager::requestZxgrt(const TAG_RQS_ZXGRT &request)
+void RkFinanceManager::requestDictData(RkDictVerList versions)
+{
+    m_oNCDListManager.requestNewCodeList(versions);
+}
+
+int RkFinanceManager::requestZxgrt(const CRequestZXGRT &request)
 {
     return m_oZxgrtManager.requestZxgrt(request);
 }

@@ -1,5 +1,7 @@
 #include "rkfinancemanager.h"
 
+#include <finance/cfinanceserver.h>
+
 #include <QMetaType>
 
 const QLoggingCategory &marketStoreLog()
@@ -65,6 +67,11 @@ RkFinanceManager::RkFinanceManager(QObject *parent)
     qRegisterMetaType<RkMarketStore::RkReqKLine>("RkReqKLine");
     qRegisterMetaType<RkMarketStore::RkExdiviKline>("RkExdiviKline");
     qRegisterMetaType<RkMarketStore::RkKLineLst>("RkKLineLst");
+    qRegisterMetaType<CodeInfo>("CodeInfo");
+    qRegisterMetaType<CRequestZXGRT>("CRequestZXGRT");
+    qRegisterMetaType<CRequestBoardIndex>("CRequestBoardIndex");
+    qRegisterMetaType<CRequestBoardRank>("CRequestBoardRank");
+    qRegisterMetaType<RkDictVerList>("RkDictVerList");
 
     m_eMarketStatus = EConnectState(0);
     initCurrentData();
@@ -74,6 +81,9 @@ RkFinanceManager::RkFinanceManager(QObject *parent)
 
 RkFinanceManager::~RkFinanceManager()
 {
+    // The client's worker threads stop and are joined before the caches go.
+    if (m_pServer)
+        m_pServer->setExit(true);
     QMutexLocker lock(&m_mutexCache);
     for (auto *cache : {&m_cacheBlockQuote, &m_cacheZxgrt, &m_cacheHSIndex, &m_cacheHKIndex})
         cache->clear();

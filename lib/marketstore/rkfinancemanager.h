@@ -31,6 +31,10 @@ using RkReqDetailsExt = RkMarketStore::__RkReqDetailsExt;
 using RkReqKLine = RkMarketStore::__RkReqKLine;
 using RkExdiviKline = RkMarketStore::__ExdiviKline;
 using CodeInfo = RkMarketStore::tagCodeInfo;
+using CRequestZXGRT = TAG_RQS_ZXGRT;
+using CRequestBoardIndex = TAG_RQS_BORADINDEX;
+using CRequestBoardRank = TAG_RQS_BOARDRANK;
+using RkDictVerList = QList<RkMarketStore::TAG_DICTVERSION>;
 
 class MARKETSTORE_EXPORT RkFinanceManager : public QObject
 {
@@ -134,15 +138,16 @@ public slots:
     int requestExdiviKline(RkExdiviKline req);
     int requestMinDetails(RkReqMin req);
     int requestRealTimeCodeInfo(RkReqMin req);
-    int requestZxgrt(const TAG_RQS_ZXGRT &request);
+    int requestZxgrt(const CRequestZXGRT &request);
     int requestZxgrt(const QList<RkMarketStore::__RkReqDetails> &list);
     int requestZxgrt(QString code, int market);
-    int requestBlockIndex(const TAG_RQS_BORADINDEX &request);
+    int requestBlockIndex(const CRequestBoardIndex &request);
     int requestBlockTree(int paBlockID = 20);
-    int requestBoardBank(const TAG_RQS_BOARDRANK &request);
+    int requestBoardBank(const CRequestBoardRank &request);
     void requestBoardBank(int paBlockID);
     int requestFiveDayFinance(CodeInfo info);
     void requestMonitor();
+    void requestDictData(RkDictVerList versions);
     void setCurrentLang(ELanguageType lang);
 
     void clearCacheByKey(QString key, QuoteInditor quoteType = QUOTE_MIN_DETAILS);
@@ -212,6 +217,7 @@ public:
     RkBoardBankManager m_oBoardBankManager;
     RkGgrtManager m_oGgrtManager;
     RkBlockTreeManager m_oBlockTreeManager;
+    RkNCDListManager m_oNCDListManager;
 
     // Caches shared with the data managers, which reach them while the
     // dispatch holds m_mutexCache.

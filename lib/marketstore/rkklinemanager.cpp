@@ -216,12 +216,22 @@ void disposeAdjustedAnswer(const Answer &answer, QCache<QString, QList<__RkKLine
 
 void RkKLineManager::slotDisposeDiviKLineDetails(void *paFinanceDatas)
 {
-    Q_UNUSED(paFinanceDatas)
+    const auto *answer = static_cast<const TAG_ANS_EXDIVIKLINE *>(paFinanceDatas);
+    if (!answer)
+        return;
+    if (answer->m_iExdiviType == 2) {
+        slotDisposeBackDiviKLineDetails(paFinanceDatas);
+        return;
+    }
+    disposeAdjustedAnswer(*answer, RkFinanceManager::instance()->m_cacheDiviKLine);
 }
 
 void RkKLineManager::slotDisposeBackDiviKLineDetails(void *paFinanceDatas)
 {
-    Q_UNUSED(paFinanceDatas)
+    const auto *answer = static_cast<const TAG_ANS_EXDIVIKLINE *>(paFinanceDatas);
+    if (!answer)
+        return;
+    disposeAdjustedAnswer(*answer, RkFinanceManager::instance()->m_cacheBackDiviKLine);
 }
 
 QList<int> RkKLineManager::getKeyRequestIDs(const QString &key)

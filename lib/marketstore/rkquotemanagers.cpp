@@ -386,3 +386,18 @@ void RkGgrtManager::disposeGgrt(void *paFinanceDatas)
     }
     emit RkFinanceManager::instance()->signalFiveFinanceReady(answer->m_iRequestID, stock);
 }
+
+// ---- new code lists --------------------------------------------------------------
+
+void RkNCDListManager::requestNewCodeList(const QList<TAG_DICTVERSION> &versions)
+{
+    auto *fm = RkFinanceManager::instance();
+    CRequestNewCodeListPackageNew package;
+    TAG_RQS_NEWCODELIST request;
+    request.funCode = 6;
+    request.language = fm->getLangType();
+    for (const TAG_DICTVERSION &version : versions)
+        request.versions.push_back({version.m_iKey, version.m_iVersion});
+    fm->sendRequest(package, &request);
+    qCDebug(marketStoreLog) << Q_FUNC_INFO << versions.size();
+}

@@ -132,3 +132,13 @@ public:
 private:
     QAtomicInt m_nLastRequestID = -1;
 };
+
+class MARKETSTORE_EXPORT RkNCDListManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    RkNCDListManager() = default;
+
+    void requestNewCodeList(const QList<RkMarketStore::TAG_DICTVERSION> &versions);
+};

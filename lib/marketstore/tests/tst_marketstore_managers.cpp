@@ -224,6 +224,50 @@ private slots:
         QCOMPARE(list.first().m_dClose, 3.0);
     }
 
+    void adjustedKLines()
+    {
+        QSignalSpy spy(fm, &RkFinanceManager::signalKLineDetailsChanged);
+        TAG_ANS_EXDIVIKLINE answer;
+        answer.m_oFinanceInfo = info("601100", 1);
+        answer.m_iKLineType = KLINE_MIN5;
+        answer.m_iExdiviType = 1;
+        for (qint64 t : {20240102094500LL, 20240102095000LL, 20240102095500LL}) {
+            TAG_EXDIVIKLINE_ITEM item;
+            item.m_lDateTime = t;
+            item.m_sPrice5 = "1";
+            answer.m_lstKLine.push_back(item);
+        }
+        fm->slotDealFinanceDataApi(&answer, FUN_RQS_EXDIVIKLINE);
+        fm->slotDealFinanceDataApi(&answer, FUN_RQS_EXDIVIKLINE);
+        // Adjusted answers are not de-duplicated.
+        QCOMPARE(fm->subDiviKLinDetails("601100-1").size(), 6);
+        QCOMPARE(fm->subDiviKLinDetails("601100-1").first().m_iTime, 95500);
+        // A single bar within the period replaces the newest and keeps its time.
+        TAG_EXDIVIKLINE_ITEM refresh = answer.m_lstKLine.back();
+        refresh.m_lDateTime = 20240102095700LL;
+        answer.m_lstKLine = {refresh};
+        fm->slotDealFinanceDataApi(&answer, FUN_RQS_EXDIVIKLINE);
+        QCOMPARE(fm->subDiviKLinDetails("601100-1").size(), 6);
+        QCOMPARE(fm->subDiviKLinDetails("601100-1").first().m_iTime, 95700);
+        // Backward-adjusted answers go to their own cache.
+        answer.m_iExdiviType = 2;
+        fm->slotDealFinanceDataApi(&answer, FUN_RQS_EXDIVIKLINE);
+        QCOMPARE(fm->subBackDiviKLinDetails("601100-1").size(), 0);
+        QCOMPARE(spy.last().at(2).toInt(), 2);
+
+        // A new adjusted request clears only the cache of its kind.
+        RkExdiviKline req;
+        req.m_sCode = "601100";
+        req.m_iMarket = 1;
+        req.m_iDivType = 2;
+        fm->requestExdiviKline(req);
+        QCOMPARE(fm->subDiviKLinDetails("601100-1").size(), 6);
+        req.m_iDivType = 1;
+        fm->requestExdiviKline(req);
+        QVERIFY(fm->subDiviKLinDetails("601100-1").isEmpty());
+        QCOMPARE(link.ofCode(59).size(), 2);
+    }
+
     void klineRequestCancelsTheOutstandingOne()
     {
         RkReqKLine req;
@@ -664,6 +708,9 @@ private slots:
         QCOMPARE(sent.first().fields.size(), size_t(29));
         QCOMPARE(sent.first().fields.front(), 1);
         QCOMPARE(sent.first().subscribe, 1);
+        fm->requestDictData({TAG_DICTVERSION{1, 20240101}, TAG_DICTVERSION{2, 7}});
+        QCOMPARE(link.ofCode(6).size(), 1);
+        QCOMPARE(link.ofCode(6).first().requestId, 0);
     }
 
     void connectionState()
