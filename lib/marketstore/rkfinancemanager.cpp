@@ -269,13 +269,15 @@ QString codeOfKey(const QString &key)
 }
 } // namespace
 
-QMap<QString, TAB_RKZXGRT *> RkFinanceManager::subZxgrtList(const QList<QString> &keys)
+QMap<QString, QSharedPointer<const TAB_RKZXGRT>> RkFinanceManager::subZxgrtList(const QList<QString> &keys)
 {
-    // Answers pointers into the cache: only for managers that already hold
-    // m_mutexCache. Pages use the filling form, which copies.
-    QMap<QString, TAB_RKZXGRT *> out;
-    for (const QString &key : keys)
-        out.insert(codeOfKey(key), m_cacheZxgrt.object(key));
+    QMutexLocker lock(&m_mutexCache);
+    QMap<QString, QSharedPointer<const TAB_RKZXGRT>> out;
+    for (const QString &key : keys) {
+        const TAB_RKZXGRT *record = m_cacheZxgrt.object(key);
+        out.insert(codeOfKey(key), record ? QSharedPointer<const TAB_RKZXGRT>::create(*record)
+                                          : QSharedPointer<const TAB_RKZXGRT>());
+    }
     return out;
 }
 

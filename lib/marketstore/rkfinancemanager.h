@@ -118,7 +118,8 @@ public:
                                          QList<RkMarketStore::TAB_RKZXGRT> &out);
     void getBlockCodeList(const QStringList &secuIds,
                                              QList<RkMarketStore::TAB_RKZXGRT> &out);
-    QMap<QString, RkMarketStore::TAB_RKZXGRT *> subZxgrtList(const QList<QString> &keys);
+    // By code: a copy of each key's record, or null when it is not cached.
+    QMap<QString, QSharedPointer<const RkMarketStore::TAB_RKZXGRT>> subZxgrtList(const QList<QString> &keys);
     void subZxgrtList(const QList<QString> &keys,
                                          QMap<QString, RkMarketStore::TAB_RKZXGRT> &out);
     void subRealTimeDetailsByKey(const QString &key, RkMarketStore::__RkReport &report);

@@ -534,6 +534,15 @@ private slots:
         QCOMPARE(r.m_mapFieldValue.value(10), QString("3.00"));
         QCOMPARE(spy.first().first().value<QList<QString>>(), QList<QString>({"700002-1", "700002-1"}));
 
+        // The returning form keeps an entry for every code, null when absent.
+        const auto byCode = fm->subZxgrtList({"700002-1", "700003-1"});
+        QCOMPARE(byCode.size(), 2);
+        QVERIFY(byCode.value("700003").isNull());
+        QCOMPARE(byCode.value("700002")->m_sSecuId, QString("S2"));
+        const auto sameCode = fm->subZxgrtList({"700002-9", "700002-1"});
+        QCOMPARE(sameCode.size(), 1);
+        QVERIFY(!sameCode.value("700002").isNull());
+
         // The snapshot built from a watch-list record.
         __RkReport report;
         report.m_sSpare = "kept";
