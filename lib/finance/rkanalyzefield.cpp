@@ -69,37 +69,48 @@ std::string AnalyzeShortField::analyzePointValue(ByteCursor &cur, const TAG_POIN
 }
 void AnalyzeShortField::analyzeField(ByteCursor &cur, const TAG_FIELD_INFO &info, CFinanceRecord &record)
 {
-    store(cur, record, info.m_iFieldID, CommFun::fixed4(double(cur.readSigned(info.m_iFieldLen))));
+    store(cur, record, info.m_iFieldID, CommFun::fixedText(cur.readSigned(info.m_iFieldLen), 1));
 }
 
 // int
 std::string AnalyzeIntField::analyzeFieldValue(ByteCursor &cur, const TAG_FIELD_INFO &info)
 {
-    return CommFun::fixed4(scaled(cur.i32(), info.m_iScale));
+    return CommFun::fixedText(cur.i32(), info.m_iScale);
 }
 std::string AnalyzeIntField::analyzePointValue(ByteCursor &cur, const TAG_POINT_INFO &info)
 {
-    return CommFun::fixed4(scaled(cur.i32(), info.m_iScale));
+    return CommFun::fixedText(cur.i32(), info.m_iScale);
 }
 void AnalyzeIntField::analyzeField(ByteCursor &cur, const TAG_FIELD_INFO &info, CFinanceRecord &record)
 {
-    const double v = double(cur.readSigned(info.m_iFieldLen));
-    store(cur, record, info.m_iFieldID, CommFun::fixed4(scaled(v, info.m_iScale)));
+    const std::int64_t v = cur.readSigned(info.m_iFieldLen);
+    store(cur, record, info.m_iFieldID, CommFun::fixedText(v, info.m_iScale));
 }
+
+namespace {
+
+std::string unsignedText(std::uint64_t v, int scale)
+{
+    if (v < (std::uint64_t(1) << 62))
+        return CommFun::fixedText(std::int64_t(v), scale);
+    return CommFun::fixed4(scale ? double(v) / scale : double(v));
+}
+
+} // namespace
 
 // 64-bit (read with the entry's width)
 std::string AnalyzeInt64Field::analyzeFieldValue(ByteCursor &cur, const TAG_FIELD_INFO &info)
 {
-    return CommFun::fixed4(scaled(double(cur.readUnsigned(info.m_iFieldLen)), info.m_iScale));
+    return unsignedText(cur.readUnsigned(info.m_iFieldLen), info.m_iScale);
 }
 std::string AnalyzeInt64Field::analyzePointValue(ByteCursor &cur, const TAG_POINT_INFO &info)
 {
-    return CommFun::fixed4(scaled(double(cur.readUnsigned(info.m_iFieldLen)), info.m_iScale));
+    return unsignedText(cur.readUnsigned(info.m_iFieldLen), info.m_iScale);
 }
 void AnalyzeInt64Field::analyzeField(ByteCursor &cur, const TAG_FIELD_INFO &info, CFinanceRecord &record)
 {
-    const double v = double(cur.readSigned(info.m_iFieldLen));
-    store(cur, record, info.m_iFieldID, CommFun::fixed4(scaled(v, info.m_iScale)));
+    const std::int64_t v = cur.readSigned(info.m_iFieldLen);
+    store(cur, record, info.m_iFieldID, CommFun::fixedText(v, info.m_iScale));
 }
 
 // float

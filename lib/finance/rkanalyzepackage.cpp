@@ -93,7 +93,7 @@ bool readRow(ByteCursor &cur, const std::list<int> &fields, CFinanceRecord &row)
 {
     row.reset();
     for (int id : fields) {
-        cf()->analyzeFieldByInfo(cur, cf()->getFieldInfo(id), row);
+        cf()->analyzeFieldByInfo(cur, cf()->fieldInfo(id), row);
         if (cur.failed())
             return false;
     }
@@ -696,6 +696,11 @@ std::int64_t decimalDivisor(std::uint8_t bit)
     return d;
 }
 
+std::string scaledText(std::int32_t v, double d)
+{
+    return d <= 10000 ? CommFun::fixedText(v, int(d)) : CommFun::fixed4(v / d);
+}
+
 } // namespace
 
 void CAnalyzeExdiviPackage::analyzePackage(const unsigned char *body, int length, const TAG_PACK_HEADER &)
@@ -707,12 +712,12 @@ void CAnalyzeExdiviPackage::analyzePackage(const unsigned char *body, int length
         const std::uint64_t d = std::uint64_t(decimalDivisor(rec.m_oFinanceInfo.m_iBit));
         while (cur.need(28)) {
             TAG_EXDIVI_ITEM item;
-            item.m_sValue1 = CommFun::fixed4(cur.i32());
-            item.m_sValue2 = CommFun::fixed4(cur.i32() / 100.0);
+            item.m_sValue1 = CommFun::fixedText(cur.i32(), 1);
+            item.m_sValue2 = CommFun::fixedText(cur.i32(), 100);
             item.m_sValue3 = std::to_string(cur.u64() / d);
-            item.m_sValue4 = CommFun::fixed4(cur.i32() / 100.0);
-            item.m_sValue5 = CommFun::fixed4(cur.i32() / 100.0);
-            item.m_sValue6 = CommFun::fixed4(cur.i32() / 100.0);
+            item.m_sValue4 = CommFun::fixedText(cur.i32(), 100);
+            item.m_sValue5 = CommFun::fixedText(cur.i32(), 100);
+            item.m_sValue6 = CommFun::fixedText(cur.i32(), 100);
             rec.m_lstExdivi.push_back(std::move(item));
         }
     }
@@ -753,7 +758,7 @@ void CAnalyzeExdiviKlinePackage::analyzePackage(const unsigned char *body, int l
                         CommFun::readStopBitInt64(cur, s64);
                         std::uint32_t &acc = price[p - 2];
                         acc += std::uint32_t(std::uint64_t(s64));
-                        const std::string text = CommFun::fixed4(double(std::int32_t(acc)) / d);
+                        const std::string text = scaledText(std::int32_t(acc), d);
                         (p == 2 ? bar.m_sPrice2 : p == 3 ? bar.m_sPrice3 : p == 4 ? bar.m_sPrice4 : bar.m_sPrice5) = text;
                         break;
                     }
@@ -770,7 +775,7 @@ void CAnalyzeExdiviKlinePackage::analyzePackage(const unsigned char *body, int l
                     case 8:
                         CommFun::readStopBitInt(cur, s32);
                         v8 += std::uint32_t(s32);
-                        bar.m_sValue8 = CommFun::fixed4(double(std::int32_t(v8)) / d);
+                        bar.m_sValue8 = scaledText(std::int32_t(v8), d);
                         break;
                     case 9:
                         v9 += cur.i32();
@@ -848,6 +853,10 @@ void CAnalyzeReport::analyzeReport(const unsigned char *data, int len)
             return;
         }
         analyzePlain(reinterpret_cast<unsigned char *>(plain.data()), plain.size());
+        return;
+    }
+    if (!CommFun::hasTailMarker(data, len)) {
+        analyzePlain(const_cast<unsigned char *>(data), len); // nothing is written
         return;
     }
     QByteArray copy(reinterpret_cast<const char *>(data), len);

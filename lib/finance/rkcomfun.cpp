@@ -132,6 +132,12 @@ CommFun::CommFun()
     m_kPoint[7] = {"longlong", 8, 100};
     m_dftKPoint = m_kPoint;
     m_dftKPoint.erase(9);
+
+    for (auto &f : m_fields)
+        f.second.m_pDecoder = fieldDecoder(f.second.m_sFieldType);
+    for (auto *table : {&m_minute, &m_kPoint, &m_dftKPoint})
+        for (auto &p : *table)
+            p.second.m_pDecoder = fieldDecoder(p.second.m_sFieldType);
 }
 
 CommFun::~CommFun()
@@ -171,39 +177,118 @@ std::string CommFun::fixed4(double value)
     return formatC("%.4f", value);
 }
 
+namespace {
+
+// m in units of 1/10000 as "int.dddd"; trailing zeros and point dropped on request.
+std::string tenThousandths(std::uint64_t m, bool negative, bool strip)
+{
+    char buf[40];
+    char *end = buf + sizeof buf;
+    char *p = end;
+    std::uint64_t frac = m % 10000;
+    std::uint64_t whole = m / 10000;
+    for (int i = 0; i < 4; ++i) {
+        *--p = char('0' + frac % 10);
+        frac /= 10;
+    }
+    *--p = '.';
+    do {
+        *--p = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    if (negative)
+        *--p = '-';
+    if (strip) {
+        while (end[-1] == '0')
+            --end;
+        if (end[-1] == '.')
+            --end;
+    }
+    return std::string(p, std::size_t(end - p));
+}
+
+} // namespace
+
+std::string CommFun::fixedText(std::int64_t raw, int scale)
+{
+    // Exact for the scales the protocol uses; printf for anything else.
+    const std::int64_t limit = std::int64_t(1) << 49;
+    if ((scale == 1 || scale == 10 || scale == 100 || scale == 1000 || scale == 10000) && raw > -limit
+        && raw < limit) {
+        // Below 2^52 ten-thousandths the double printf sees lies within
+        // half a ten-thousandth of the exact value, so both texts agree.
+        const std::int64_t m = raw * (10000 / scale);
+        if (m > -(std::int64_t(1) << 52) && m < (std::int64_t(1) << 52))
+            return tenThousandths(std::uint64_t(m < 0 ? -m : m), m < 0, false);
+    }
+    return formatC("%.4f", double(raw) / (scale ? scale : 1));
+}
+
 std::string CommFun::priceText(std::uint64_t raw)
 {
+    // Six significant digits of raw / 10000, as "%g" prints them. Below
+    // 10^10 the result has no exponent; exact ties go to printf so the
+    // rounding stays printf's.
+    if (raw == 0)
+        return "0";
+    if (raw < 10000000000ULL) {
+        int digits = 0;
+        for (std::uint64_t v = raw; v; v /= 10)
+            ++digits;
+        std::uint64_t q = raw;
+        int k = 0;
+        if (digits > 6) {
+            k = digits - 6;
+            std::uint64_t pow = 1;
+            for (int i = 0; i < k; ++i)
+                pow *= 10;
+            const std::uint64_t r = raw % pow;
+            const std::uint64_t half = pow / 2;
+            q = raw / pow;
+            if (r == half)
+                return formatC("%g", double(raw) / 10000.0);
+            if (r > half)
+                ++q;
+        }
+        std::uint64_t m = q;
+        for (int i = 0; i < k; ++i)
+            m *= 10;
+        if (m < 10000000000ULL)
+            return tenThousandths(m, false, true);
+    }
     return formatC("%g", double(raw) / 10000.0);
 }
 
 std::string CommFun::readInt32Text(ByteCursor &cur, std::int32_t &out, int divisor)
 {
     out = cur.i32();
-    return fixed4(double(out) / (divisor ? divisor : 1));
+    return fixedText(out, divisor ? divisor : 1);
 }
 
 std::string CommFun::readInt16Text(ByteCursor &cur, std::int16_t &out, int divisor)
 {
     out = cur.i16();
-    return fixed4(double(out) / (divisor ? divisor : 1));
+    return fixedText(out, divisor ? divisor : 1);
 }
 
 std::string CommFun::readInt8Text(ByteCursor &cur, std::uint8_t &out, int divisor)
 {
     out = cur.u8();
-    return fixed4(double(out) / (divisor ? divisor : 1));
+    return fixedText(out, divisor ? divisor : 1);
 }
 
 std::string CommFun::readUInt64Text(ByteCursor &cur, std::uint64_t &out, int divisor)
 {
     out = cur.u64();
+    if (out < (std::uint64_t(1) << 62))
+        return fixedText(std::int64_t(out), divisor ? divisor : 1);
     return fixed4(double(out) / (divisor ? divisor : 1));
 }
 
 std::string CommFun::readInt64Text(ByteCursor &cur, std::int64_t &out, int divisor)
 {
     out = cur.i64();
-    return fixed4(double(out) / (divisor ? divisor : 1));
+    return fixedText(out, divisor ? divisor : 1);
 }
 
 std::string CommFun::readSizedString(ByteCursor &cur)
@@ -303,8 +388,14 @@ std::string CommFun::currentTimeText()
 
 TAG_FIELD_INFO CommFun::getFieldInfo(int fieldId) const
 {
+    return fieldInfo(fieldId);
+}
+
+const TAG_FIELD_INFO &CommFun::fieldInfo(int fieldId) const
+{
+    static const TAG_FIELD_INFO unknown;
     const auto it = m_fields.find(fieldId);
-    return it == m_fields.end() ? TAG_FIELD_INFO() : it->second;
+    return it == m_fields.end() ? unknown : it->second;
 }
 
 IAnalyzeField *CommFun::fieldDecoder(const std::string &type) const
@@ -315,7 +406,7 @@ IAnalyzeField *CommFun::fieldDecoder(const std::string &type) const
 
 void CommFun::analyzeFieldByInfo(ByteCursor &cur, const TAG_FIELD_INFO &info, CFinanceRecord &record)
 {
-    IAnalyzeField *decoder = fieldDecoder(info.m_sFieldType);
+    IAnalyzeField *decoder = info.m_pDecoder ? info.m_pDecoder : fieldDecoder(info.m_sFieldType);
     if (!decoder) {
         writeLog("rkcomfun", __LINE__, "unhandle paField.m_sFieldType : " + info.m_sFieldType, 0);
         return;
@@ -331,7 +422,7 @@ std::string CommFun::pointValue(const std::map<int, TAG_POINT_INFO> &table, int 
         writeLog("rkcomfun", __LINE__, missingId + std::to_string(pointId), pointId);
         return std::string();
     }
-    IAnalyzeField *decoder = fieldDecoder(it->second.m_sFieldType);
+    IAnalyzeField *decoder = it->second.m_pDecoder;
     if (!decoder) {
         writeLog("rkcomfun", __LINE__, missingType + it->second.m_sFieldType, 0);
         return std::string();

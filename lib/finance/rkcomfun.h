@@ -44,6 +44,8 @@ public:
 
     // Texts, always in the C locale.
     static std::string fixed4(double value);       // "%.4f"
+    // "%.4f" of raw / scale, formatted exactly without going through printf.
+    static std::string fixedText(std::int64_t raw, int scale);
     static std::string priceText(std::uint64_t raw); // raw / 10000 as "%g"
 
     static std::uint16_t swapShort(std::uint16_t v);
@@ -63,6 +65,8 @@ public:
 
     // Field dictionary and point tables.
     TAG_FIELD_INFO getFieldInfo(int fieldId) const;
+    // The dictionary entry without a copy (an entry with id -1 when unknown).
+    const TAG_FIELD_INFO &fieldInfo(int fieldId) const;
     void analyzeFieldByInfo(ByteCursor &cur, const TAG_FIELD_INFO &info, CFinanceRecord &record);
     std::string analyzeMinutePoint(int pointId, ByteCursor &cur);
     std::string analyzeKPoint(int pointId, ByteCursor &cur);

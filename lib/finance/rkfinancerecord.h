@@ -45,12 +45,15 @@ struct FINANCE_EXPORT CFinanceRecord
     void reset() { *this = CFinanceRecord(); }
 };
 
+class IAnalyzeField;
+
 struct TAG_FIELD_INFO
 {
     int m_iFieldID = -1;
     int m_iFieldLen = 0;
     int m_iScale = 0;
     std::string m_sFieldType;
+    IAnalyzeField *m_pDecoder = nullptr; // resolved from the type once
 };
 
 struct TAG_POINT_INFO
@@ -58,4 +61,5 @@ struct TAG_POINT_INFO
     std::string m_sFieldType;
     int m_iFieldLen = 0;
     int m_iScale = 0;
+    IAnalyzeField *m_pDecoder = nullptr;
 };

@@ -12,6 +12,7 @@
 
 #include <QtTest>
 
+#include <cstdio>
 #include <vector>
 
 using namespace FakeQuote;
@@ -163,6 +164,31 @@ private slots:
         const unsigned char tail[14] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4};
         QVERIFY(CommFun::hasTailMarker(tail, 14));
         QVERIFY(!CommFun::hasHeadMarker(tail + 1, 4));
+    }
+
+    // The exact formatters give printf's texts.
+    void textsMatchPrintf()
+    {
+        std::vector<std::int64_t> raws{0, 1, 5, 9, 10, 99999, 100000, 123456, 999995, 999999, 1000000, 1234565,
+                                       1234567890, 9999995000LL, 9999999999LL, 10000000000LL, 12345678900LL};
+        std::uint64_t x = 88172645463325252ULL;
+        for (int i = 0; i < 20000; ++i) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            raws.push_back(std::int64_t(x % (std::uint64_t(1) << (8 + i % 40))));
+        }
+        char buf[64];
+        for (std::int64_t raw : raws) {
+            std::snprintf(buf, sizeof buf, "%g", double(raw) / 10000.0);
+            QCOMPARE(QString::fromStdString(CommFun::priceText(std::uint64_t(raw))), QString::fromLatin1(buf));
+            for (int scale : {1, 100, 10000}) {
+                for (std::int64_t v : {raw, -raw}) {
+                    std::snprintf(buf, sizeof buf, "%.4f", double(v) / scale);
+                    QCOMPARE(QString::fromStdString(CommFun::fixedText(v, scale)), QString::fromLatin1(buf));
+                }
+            }
+        }
     }
 
     void requestIds()
