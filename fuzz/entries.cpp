@@ -336,6 +336,7 @@ const std::vector<Target> &targets()
         {"quote37", quoteReplyOf<37>},
         {"quote38", quoteReplyOf<38>},
         {"quote40", quoteReplyOf<40>},
+        {"quote41", quoteReplyOf<41>},
         {"quote42", quoteReplyOf<42>},
         {"quote43", quoteReplyOf<43>},
         {"quote44", quoteReplyOf<44>},

@@ -11,6 +11,7 @@
 #include <QTextCodec>
 #include <QThread>
 
+#include <mutex>
 #include <thread>
 
 class CFinanceServerPri : public QObject
@@ -117,10 +118,14 @@ public:
     int exitPauseMs = 1000;
 };
 
+CFinanceServer *CFinanceServer::m_pFinanceServer = nullptr;
+
 CFinanceServer *CFinanceServer::getFinanceServer()
 {
-    static CFinanceServer *instance = new CFinanceServer; // kept to the end of the process
-    return instance;
+    // Created on first use (not at load), kept to the end of the process.
+    static std::once_flag once;
+    std::call_once(once, [] { m_pFinanceServer = new CFinanceServer; });
+    return m_pFinanceServer;
 }
 
 CFinanceServer *CFinanceServer::createStandalone()

@@ -58,5 +58,6 @@ public:
 
 private:
     CFinanceServer();
+    static CFinanceServer *m_pFinanceServer;
     CFinanceServerPri *d;
 };

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <chrono>
 
 GlSpace::~GlSpace()
@@ -35,6 +36,39 @@ int GlSpace::sendBufSize() const
 {
     QReadLocker l(&m_sendLock);
     return int(m_send.size());
+}
+
+std::deque<TAG_REPORT_CONTENT *> GlSpace::snapshotSendBuf() const
+{
+    QReadLocker l(&m_sendLock);
+    return m_send;
+}
+
+std::deque<TAG_RECV_CONTENT *> GlSpace::snapshotRecvBuf() const
+{
+    QReadLocker l(&m_recvLock);
+    return m_recv;
+}
+
+void GlSpace::removeSent(const std::deque<TAG_REPORT_CONTENT *> &sent)
+{
+    QWriteLocker l(&m_sendLock);
+    for (TAG_REPORT_CONTENT *r : sent)
+        m_send.erase(std::remove(m_send.begin(), m_send.end(), r), m_send.end());
+}
+
+void GlSpace::removeProcessed()
+{
+    std::deque<TAG_RECV_CONTENT *> done;
+    {
+        QWriteLocker l(&m_recvLock);
+        auto keep = std::stable_partition(m_recv.begin(), m_recv.end(),
+                                          [](const TAG_RECV_CONTENT *r) { return !r->m_bProcessed; });
+        done.assign(keep, m_recv.end());
+        m_recv.erase(keep, m_recv.end());
+    }
+    for (TAG_RECV_CONTENT *r : done)
+        delete r;
 }
 
 void GlSpace::clearSendBuf()

@@ -24,6 +24,12 @@ public:
     void addToSendBuf(TAG_REPORT_CONTENT *record);
     std::deque<TAG_REPORT_CONTENT *> takeSendBuf();
     int sendBufSize() const;
+    // Copies of the queues and removal of given or processed records, for
+    // callers that post by pointer.
+    std::deque<TAG_REPORT_CONTENT *> snapshotSendBuf() const;
+    std::deque<TAG_RECV_CONTENT *> snapshotRecvBuf() const;
+    void removeSent(const std::deque<TAG_REPORT_CONTENT *> &sent);
+    void removeProcessed();
     void clearSendBuf();
 
     // Receive queue, drained whole by the analyze thread.

@@ -684,6 +684,24 @@ void CAnalyzeRelInfoPackage::analyzePackage(const unsigned char *body, int lengt
     deliver(rec, FUN_RQS_RELINFO);
 }
 
+void CAnalyzeCompositeboardmPackage::analyzePackage(const unsigned char *body, int length, const TAG_PACK_HEADER &)
+{
+    TAG_ANS_RANK rec;
+    ByteCursor cur(body, length);
+    rec.m_iValue = cur.i64();
+    rec.m_iCount = cur.u8();
+    while (!cur.failed() && cur.need(39 + 4 + 4 + 1 + 8)) {
+        TAG_RANK_ITEM item;
+        CommFun::readFinanceInfo(cur, item.m_oFinanceInfo);
+        item.m_sValue1 = CommFun::fixedText(cur.i32(), 10000);
+        item.m_sValue2 = CommFun::fixedText(cur.i32(), 10000);
+        item.m_iCategory = cur.u8();
+        item.m_sValue3 = CommFun::fixedText(cur.i64(), item.m_iCategory == 9 ? 1 : 10000);
+        rec.m_mapRank[item.m_iCategory].push_back(std::move(item));
+    }
+    deliver(rec, FUN_RQS_COMPOSITEBOARDM);
+}
+
 // ---- ex-dividend ---------------------------------------------------------------------
 
 namespace {
@@ -818,6 +836,7 @@ CAnalyzeReport::CAnalyzeReport()
     m_decoders[FUN_RQS_BOARDINDEX].reset(new CAnalyzeBoardIndexPackage);
     m_decoders[FUN_RQS_HSINDEXLIST].reset(new CAnalyzeHSIndexListPackage);
     m_decoders[FUN_RQS_RELINFO].reset(new CAnalyzeRelInfoPackage);
+    m_decoders[FUN_RQS_COMPOSITEBOARDM].reset(new CAnalyzeCompositeboardmPackage);
     m_decoders[FUN_RQS_HKINDEXLIST].reset(new CAnalyzeHKIndexListPackage);
     m_decoders[FUN_RQS_DETAILEXT].reset(new CAnalyzeDetailExtPackage);
     m_decoders[FUN_RQS_EXDIVI].reset(new CAnalyzeExdiviPackage);

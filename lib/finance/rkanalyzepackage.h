@@ -301,6 +301,22 @@ struct TAG_ANS_RELINFO
     std::string m_pInfo; // the information bytes, NUL-terminated by std::string
 };
 
+struct TAG_RANK_ITEM
+{
+    CFinanceInfo m_oFinanceInfo;
+    std::string m_sValue1;
+    std::string m_sValue2;
+    int m_iCategory = 0;
+    std::string m_sValue3;
+};
+
+struct TAG_ANS_RANK
+{
+    std::int64_t m_iValue = 0;
+    std::uint8_t m_iCount = 0;
+    std::map<int, std::list<TAG_RANK_ITEM>> m_mapRank;
+};
+
 struct TAG_EXDIVI_ITEM
 {
     std::string m_sValue1;
@@ -407,6 +423,7 @@ RK_DECLARE_DECODER(CAnalyzeHSIndexListPackage)
 RK_DECLARE_DECODER(CAnalyzeHKIndexListPackage)
 RK_DECLARE_DECODER(CAnalyzeBoardTreePackage)
 RK_DECLARE_DECODER(CAnalyzeRelInfoPackage)
+RK_DECLARE_DECODER(CAnalyzeCompositeboardmPackage)
 RK_DECLARE_DECODER(CAnalyzeExdiviPackage)
 RK_DECLARE_DECODER(CAnalyzeExdiviKlinePackage)
 

@@ -278,6 +278,12 @@ QList<QByteArray> sampleReplies()
         ex.i32(20240101 + i).i32(150).u64(12345).i32(10).i32(20).i32(30);
     out << frame(55, 0, ex.bytes());
     out << frame(59, 14, exdiviKlineBody(3));
+    Body comp;
+    comp.i64(1).u8(2);
+    for (int category : {3, 9, 3}) {
+        comp.security("600000", "Bank A", 2, 1, 2).i32(15000).i32(-2500).u8(category).i64(1500);
+    }
+    out << frame(41, 0, comp.bytes());
     return out;
 }
 

@@ -33,6 +33,7 @@ struct Captured
     TAG_ANS_NEWCODELIST codes6;
     TAG_ANS_BOARDINDEX boardIndex;
     TAG_ANS_EXDIVIKLINE exKline;
+    TAG_ANS_RANK rank;
     std::vector<std::string> logs;
 };
 
@@ -52,6 +53,7 @@ void onData(void *record, EFunCode code)
     case FUN_RQS_HKINDEXLIST: g_cap->indexList = *static_cast<TAG_ANS_INDEXLIST *>(record); break;
     case FUN_RQS_BOARDTREE: g_cap->tree = *static_cast<TAG_ANS_BOARDTREE *>(record); break;
     case FUN_RQS_NEWCODELISTNEW: g_cap->codes6 = *static_cast<TAG_ANS_NEWCODELIST *>(record); break;
+    case FUN_RQS_COMPOSITEBOARDM: g_cap->rank = *static_cast<TAG_ANS_RANK *>(record); break;
     case FUN_RQS_EXDIVIKLINE: g_cap->exKline = *static_cast<TAG_ANS_EXDIVIKLINE *>(record); break;
     case FUN_RQS_BOARDINDEX: g_cap->boardIndex = *static_cast<TAG_ANS_BOARDINDEX *>(record); break;
     default: break;
@@ -407,6 +409,15 @@ private slots:
         feed(frame(180, 4, boardTreeBody({{1, 0}, {2, 1}, {3, 1}}, {"Root", "Banks", "Tech"})));
         QCOMPARE(cap.tree.m_mapNode.count(1), std::size_t(2));
         QCOMPARE(cap.tree.m_mapNode.lower_bound(1)->second.m_sName, std::string("Banks"));
+        Body comp;
+        comp.i64(1).u8(2);
+        for (int category : {3, 9, 3})
+            comp.security("600000", "Bank A", 2, 1, 2).i32(15000).i32(-2500).u8(category).i64(1500);
+        feed(frame(41, 0, comp.bytes()));
+        QCOMPARE(cap.rank.m_mapRank.at(3).size(), std::size_t(2));
+        QCOMPARE(cap.rank.m_mapRank.at(3).front().m_sValue3, std::string("0.1500"));
+        QCOMPARE(cap.rank.m_mapRank.at(9).front().m_sValue3, std::string("1500.0000"));
+        QCOMPARE(cap.rank.m_mapRank.at(9).front().m_sValue2, std::string("-0.2500"));
         feed(frame(6, 0, newCodeListBody(3)));
         QCOMPARE(cap.codes6.m_lstCode.size(), std::size_t(3));
         QCOMPARE(cap.codes6.m_lstCode.back().m_sFinanceCode, std::string("600002"));
