@@ -1,11 +1,14 @@
 // The local security dictionary (SQLite and JSON stores), the market
 // suffix table and the option code translator.
+#include <finance/rkdictdownload.h>
 #include <finance/rkdictstore.h>
 #include <finance/rkmarketsuffix.h>
 #include <finance/rkoptioncodetranlater.h>
 
+#include <vxhttpserver/httptestserver.h>
 #include <vxtesting/testmain.h>
 
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -125,6 +128,53 @@ private slots:
         QVERIFY(!again.hasData("123"));
         QVERIFY(!QFile::exists(QStringLiteral("db.json")));
         QVERIFY(!DatabaseJson().loadData(dir.filePath(QStringLiteral("missing"))));
+    }
+
+    void pagedDownload()
+    {
+        VxTesting::HttpTestServer server;
+        QVERIFY(server.start());
+        auto page = [](int n, int total, const QByteArray &items) {
+            return VxTesting::HttpResponse::text(
+                R"({"state":1,"data":[)" + items + R"(],"extend":{"page":)" + QByteArray::number(n)
+                    + R"(,"size":2,"total":)" + QByteArray::number(total) + "}}",
+                200, "application/json");
+        };
+        const QByteArray a = R"({"SECURITY_ID":"101","MARKETID":1,"SECURITY_TYP_CODE_I":20,"TRADE_NO":"600000",
+                                "LIST_STATUS_CODE":1,"TRADING_RANGE":5})";
+        const QByteArray b = R"({"SECURITY_ID":"102","MARKETID":2,"SECURITY_TYP_CODE_I":10,"TRADE_NO":"000001",
+                                "LIST_STATUS_CODE":1,"IS_DELETE":1})";
+        const QByteArray gone = R"({"SECURITY_ID":"101","IS_DELETE":"1"})";
+        server.route("POST", "/bas/ds/data", page(1, 5, a + "," + b));
+        connect(&server, &VxTesting::HttpTestServer::requestReceived, this,
+                [&](const VxTesting::HttpRequest &r) {
+                    if (r.body.contains("\"page\":2"))
+                        server.route("POST", "/bas/ds/data", page(2, 5, b));
+                    else if (r.body.contains("\"page\":3"))
+                        server.route("POST", "/bas/ds/data", page(3, 5, gone));
+                });
+        const QString appDir = dir.filePath(QStringLiteral("app"));
+        QDir().mkpath(appDir + QStringLiteral("/config"));
+        QSettings ini(appDir + QStringLiteral("/config/servercfg.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("KeyboardSprite/host"), server.url(QStringLiteral("/")).toString(QUrl::StripTrailingSlash));
+        ini.sync();
+        RkOptionCodeTranlater::resetForTest();
+        RkDictDownloader d;
+        d.setAppDir(appDir);
+        QSignalSpy done(&d, &RkDictDownloader::downloadFinished);
+        d.initDictData(QString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
+        QCOMPARE(done.at(0).at(0).toBool(), true);
+        const QList<VxTesting::HttpRequest> requests = server.requests();
+        QCOMPARE(requests.size(), 3);
+        QVERIFY(requests.at(0).body.contains("u_time > [1970-01-01 00:00:00]"));
+        QVERIFY(requests.at(2).body.contains("u_time > [1970-01-01 00:00:00]"));
+        QCOMPARE(requests.at(0).header("kmz-language"), QByteArray("zh_cn"));
+        // 102 arrived twice (add, then update; IS_DELETE as a number is no
+        // removal); 101 was removed by the last page.
+        QCOMPARE(d.getSecuId("000001", 2), QString("102"));
+        QCOMPARE(d.getSecuId("600000", 1), QString());
+        QCOMPARE(Database::initance()->lastUpdateDate().size(), 14);
     }
 
     void suffixes_data()
