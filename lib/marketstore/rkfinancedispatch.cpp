@@ -104,6 +104,11 @@ void RkFinanceManager::disconnectServer()
     m_pServer->disconnectToServer();
 }
 
+bool RkFinanceManager::hasQuoteLink() const
+{
+    return m_pLink || m_pServer;
+}
+
 bool RkFinanceManager::hasServerInited() const
 {
     return m_pServer != nullptr;
@@ -125,24 +130,33 @@ void RkFinanceManager::slotDealConnectStateChanged(EConnectState paConnectState)
 
 // ---- cancelling ------------------------------------------------------------------
 
+namespace {
+void sendCancel(RkFinanceManager *fm, const QList<int> &ids)
+{
+    if (!fm->hasQuoteLink())
+        return;
+    CRequestCancsubsPackage package;
+    TAG_RQS_CANCSUBS record;
+    record.subscribe = 0;
+    record.funCode = 17;
+    record.language = fm->getLangType();
+    record.requestId = 0;
+    for (int id : ids)
+        record.requestIds.push_back(qint16(id));
+    fm->sendRequest(package, &record);
+}
+} // namespace
+
 void RkFinanceManager::cancelRequest(qint16 requestId)
 {
-    cancelSubDetails({requestId});
+    sendCancel(this, {requestId});
 }
 
 void RkFinanceManager::cancelSubDetails(const QList<int> &ids)
 {
     if (ids.isEmpty() || (ids.size() == 1 && ids.first() == 0))
         return;
-    CRequestCancsubsPackage package;
-    TAG_RQS_CANCSUBS record;
-    record.subscribe = 0;
-    record.funCode = 17;
-    record.language = m_eLangType;
-    record.requestId = 0;
-    for (int id : ids)
-        record.requestIds.push_back(qint16(id));
-    sendRequest(package, &record);
+    sendCancel(this, ids);
 }
 
 void RkFinanceManager::cancelSubByKeys(const QStringList &keys)
@@ -161,6 +175,8 @@ void RkFinanceManager::cancelSubByKeys(const QStringList &keys)
 
 void RkFinanceManager::requestMonitor()
 {
+    if (!hasQuoteLink())
+        return;
     CRequestMonitorPackage package;
     TAG_RQS_MONITOR record;
     record.subscribe = 1;

@@ -53,6 +53,9 @@ public:
     void setQuoteLink(IRkQuoteLink *link);
     // A fresh request id (never −1, which means "nothing sent").
     int nextRequestId();
+    // Whether a client was started or a link set; cancelling and the market
+    // monitor send nothing before.
+    bool hasQuoteLink() const;
     void sendRequest(IRequestPackage &package, void *record);
 
     // Cancelling and subscribing.

@@ -283,12 +283,13 @@ void RkBlockTreeManager::disposeBlockTree(void *paFinanceDatas)
     for (const auto &entry : answer->m_mapNode) {
         const TAG_BOARD_TREE_NODE &node = entry.second;
         TAG_BLOCK_NODE block;
-        block.m_llFirstId = node.m_iID;
-        block.m_iByte1 = qint8(node.m_iIdTag);
-        block.m_llBlockId = node.m_iParentID;
-        block.m_cByte2 = node.m_iParentTag;
+        // Blocks are filed under their own node id; the other id of the
+        // node is its parent's.
+        block.m_llFirstId = node.m_iParentID;
+        block.m_iByte1 = qint8(node.m_iParentTag);
+        block.m_llBlockId = node.m_iID;
+        block.m_cByte2 = node.m_iIdTag;
         block.m_sName = fromStd(node.m_sName);
-        // Blocks are filed under their own node id.
         tree.m_mapBlock.insert(node.m_iID, block);
     }
     {

@@ -632,6 +632,8 @@ private slots:
         const TAG_BLOCK_TREE before = fm->getBlockTree();
         QCOMPARE(before.m_mapBlock.keys(), QList<qint64>({10, 20, 30}));
         QCOMPARE(before.m_mapBlock.value(20).m_sName, QString("b20"));
+        QCOMPARE(before.m_mapBlock.value(20).m_llBlockId, qint64(20));
+        QCOMPARE(before.m_mapBlock.value(20).m_llFirstId, qint64(1));
         QCOMPARE(before.m_iReserved, 0);
         answer.m_mapNode.erase(answer.m_mapNode.begin());
         answer.m_mapNode.erase(answer.m_mapNode.begin());
