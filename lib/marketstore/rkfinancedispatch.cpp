@@ -365,6 +365,7 @@ void RkFinanceManager::slotDealFinanceDataApi(void *paFinanceDatas, EFunCode paF
                                     << "var.m_iBit =" << var.m_iBit;
         break;
     }
+    case 6: slotDisposeNewCodeList(paFinanceDatas); break;
     case 32: {
         const auto *zxg = static_cast<const TAG_ANS_ZXGRT *>(paFinanceDatas);
         if (!zxg->m_lstRow.empty())
@@ -431,5 +432,6 @@ RK_DISPOSE(slotDisposeZxgrt, m_oZxgrtManager, slotDisposeZxgrt)
 RK_DISPOSE(slotDisposeBlockIndex, m_oBlockIndexManager, disposeBlockIndex)
 RK_DISPOSE(slotDisposeBoardBank, m_oBoardBankManager, disposeBoardBank)
 RK_DISPOSE(slotDisposeGgrt, m_oGgrtManager, disposeGgrt)
+RK_DISPOSE(slotDisposeNewCodeList, m_oNCDListManager, slotDisposeNewCodeList)
 
 #undef RK_DISPOSE

@@ -1,5 +1,7 @@
 #include "rkfinancemanager.h"
 
+#include "rkdictmanger.h"
+
 #include <finance/cfinanceserver.h>
 
 #include <QMetaType>
@@ -116,6 +118,7 @@ void RkFinanceManager::initCurrentData()
     m_cacheBlockQuote.clear();
     m_cacheBlockQuote.setMaxCost(20000);
     m_cacheZxgrt.clear();
+    m_vecDictData.clear();
     m_mapBlockCodeInfo.clear();
 }
 
@@ -335,7 +338,16 @@ void RkFinanceManager::setExchangeCodeLookup(ExchangeLookup lookup)
 
 int RkFinanceManager::exchangeCodeOf(const QString &code, int market) const
 {
-    return m_exchangeLookup ? m_exchangeLookup(code, market) : 0;
+    if (m_exchangeLookup)
+        return m_exchangeLookup(code, market);
+    const RkDictManger::Entry entry = RkDictManger::instance()->getCodeInfoByKey(QStringLiteral("%1-%2").arg(code).arg(market));
+    return entry ? entry->exchangeCode : 0;
+}
+
+QVector<TAG_DICT_VER_DATA> RkFinanceManager::getDictData()
+{
+    QMutexLocker lock(&m_mutexCache);
+    return m_vecDictData;
 }
 
 bool RkFinanceManager::findCodeInfos(int blockId)

@@ -127,6 +127,8 @@ public:
                                          QMap<QString, RkMarketStore::TAB_RKZXGRT> &out);
     void subRealTimeDetailsByKey(const QString &key, RkMarketStore::__RkReport &report);
     RkMarketStore::tagCodeInfo getCodeInfo(const QString &key);
+    // The dictionary entries that new code list answers delivered.
+    QVector<RkMarketStore::TAG_DICT_VER_DATA> getDictData();
     bool findCodeInfos(int blockId);
     QList<RkMarketStore::tagCodeInfo *> obtainBlockIndex(int blockId);
 
@@ -205,6 +207,7 @@ private slots:
     void slotDisposeBlockIndex(void *paFinanceDatas);
     void slotDisposeBoardBank(void *paFinanceDatas);
     void slotDisposeGgrt(void *paFinanceDatas);
+    void slotDisposeNewCodeList(void *paFinanceDatas);
 
 private:
     CFinanceServer *m_pServer = nullptr;
@@ -234,6 +237,7 @@ public:
     QCache<QString, QList<RkMarketStore::__RkKLine>> m_cacheBackDiviKLine;
     QCache<QString, RkMarketStore::__RkReport> m_cacheReport;
     QMap<int, QList<RkMarketStore::tagCodeInfo *>> m_mapBlockCodeInfo;
+    QVector<RkMarketStore::TAG_DICT_VER_DATA> m_vecDictData;
     QCache<QString, RkMarketStore::TAB_RKZXGRT> m_cacheBlockQuote;
     QCache<QString, RkMarketStore::TAB_RKZXGRT> m_cacheZxgrt;
     QCache<QString, RkMarketStore::TAB_RKZXGRT> m_cacheHSIndex;

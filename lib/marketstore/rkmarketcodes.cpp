@@ -3,6 +3,8 @@
 
 #include "rkfinancemanager.h"
 
+#include "rkdictmanger.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -59,7 +61,7 @@ QString RkFinanceManager::getPostfix(EMarket market) const
 
 QString RkFinanceManager::secuIdOf(const QString &code, int market) const
 {
-    return m_secuIdLookup ? m_secuIdLookup(code, market) : QString();
+    return m_secuIdLookup ? m_secuIdLookup(code, market) : RkDictManger::instance()->getSecuId(code, market);
 }
 
 QString RkFinanceManager::getKey(QString code, int type)

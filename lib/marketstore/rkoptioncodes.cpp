@@ -1,23 +1,34 @@
 #include "rkoptioncodes.h"
 
+#include <finance/rkoptioncodetranlater.h>
+
 namespace RkMarketStore {
+
+namespace {
+const RkOptionCodeTranlater &translator()
+{
+    static const RkOptionCodeTranlater shared;
+    return shared;
+}
+} // namespace
 
 QString quoteCodeOf(const QString &code, int market)
 {
-    Q_UNUSED(market)
-    return code;
+    TAG_FINANCE_MARKET record;
+    record.m_sFinanceCode = code.toStdString();
+    record.m_iFinanceMarket = market;
+    translator().getQuoteCodeFromeCode(record);
+    return QString::fromStdString(record.m_sFinanceCode);
 }
 
 QString codeOfQuoteCode(const QString &quoteCode, int market)
 {
-    Q_UNUSED(market)
-    return quoteCode;
+    return translator().getCodeFromQuoteCode(quoteCode, market);
 }
 
 QString optionCodeOfQuoteCode(const QString &quoteCode)
 {
-    Q_UNUSED(quoteCode)
-    return QString();
+    return translator().quoteCodeToOptionCode(quoteCode);
 }
 
 } // namespace RkMarketStore

@@ -402,3 +402,30 @@ void RkNCDListManager::requestNewCodeList(const QList<TAG_DICTVERSION> &versions
     fm->sendRequest(package, &request);
     qCDebug(marketStoreLog) << Q_FUNC_INFO << versions.size();
 }
+
+void RkNCDListManager::slotDisposeNewCodeList(void *paFinanceDatas)
+{
+    qCDebug(marketStoreLog) << Q_FUNC_INFO;
+    const auto *answer = static_cast<const TAG_ANS_NEWCODELIST *>(paFinanceDatas);
+    if (!answer)
+        return;
+    auto *fm = RkFinanceManager::instance();
+    for (const TAG_NEWCODE_ITEM &item : answer->m_lstCode) {
+        TAG_DICT_VER_DATA entry;
+        entry.operation = item.m_iOperation;
+        entry.market = item.m_iMarket;
+        entry.financeType = item.m_iFinanceType;
+        entry.exchangeCode = item.m_iExchangeCode;
+        entry.typeCode = 0;
+        entry.secuId = QString::number(quint64(item.m_lSecuID));
+        entry.kmzCode = fromStd(item.m_sServiceCode);
+        entry.financeCode = fromStd(item.m_sFinanceCode);
+        entry.financeName = fromStd(item.m_sFinanceName);
+        entry.financeSpell = fromStd(item.m_sFinanceSpell);
+        entry.genCode.clear();
+        entry.tradingRange = 5;
+        entry.statusCode = 1;
+        fm->m_vecDictData.append(entry);
+    }
+    emit fm->signalDictDataReady();
+}

@@ -5,6 +5,7 @@
 
 #include "rkmarketrecords.h"
 
+#include <finance/rkdictstore.h>
 #include <finance/rkrequestpackage.h>
 
 #include <QList>
@@ -141,4 +142,6 @@ public:
     RkNCDListManager() = default;
 
     void requestNewCodeList(const QList<RkMarketStore::TAG_DICTVERSION> &versions);
+    // Appends one dictionary entry per item to the data center's list.
+    void slotDisposeNewCodeList(void *paFinanceDatas);
 };
