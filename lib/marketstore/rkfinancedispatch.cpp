@@ -282,6 +282,16 @@ int RkFinanceManager::requestRealTimeCodeInfo(RkReqMin req)
     return m_oTrendTimeManager.requestRealTimeCodeInfo(req);
 }
 
+int RkFinanceManager::requestHSIndexList()
+{
+    return m_oHSIndexListManager.requestHSIndexList();
+}
+
+int RkFinanceManager::requestHKIndexList()
+{
+    return m_oHKIndexListManager.requestHKIndexList();
+}
+
 void RkFinanceManager::requestDictData(RkDictVerList versions)
 {
     m_oNCDListManager.requestNewCodeList(versions);
@@ -390,6 +400,8 @@ void RkFinanceManager::slotDealFinanceDataApi(void *paFinanceDatas, EFunCode paF
     case 38: slotDisposeDetails(paFinanceDatas); break;
     case 40: slotDisposeBoardBank(paFinanceDatas); break;
     case 42: slotDisposeBlockIndex(paFinanceDatas); break;
+    case 43: slotDisposeHSIndexList(paFinanceDatas); break;
+    case 45: slotDisposeHKIndexList(paFinanceDatas); break;
     case 44: {
         const auto *rel = static_cast<const TAG_ANS_RELINFO *>(paFinanceDatas);
         qCDebug(marketStoreLog) << "pRelInfo->m_iLastTime =" << rel->m_iLastTime
@@ -433,5 +445,7 @@ RK_DISPOSE(slotDisposeBlockIndex, m_oBlockIndexManager, disposeBlockIndex)
 RK_DISPOSE(slotDisposeBoardBank, m_oBoardBankManager, disposeBoardBank)
 RK_DISPOSE(slotDisposeGgrt, m_oGgrtManager, disposeGgrt)
 RK_DISPOSE(slotDisposeNewCodeList, m_oNCDListManager, slotDisposeNewCodeList)
+RK_DISPOSE(slotDisposeHSIndexList, m_oHSIndexListManager, disposeHSIndexList)
+RK_DISPOSE(slotDisposeHKIndexList, m_oHKIndexListManager, disposeHKIndexList)
 
 #undef RK_DISPOSE

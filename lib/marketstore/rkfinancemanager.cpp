@@ -253,6 +253,16 @@ void RkFinanceManager::getZxgrtList(const QList<QString> &keys, QList<TAB_RKZXGR
     }
 }
 
+void RkFinanceManager::getIndexList(bool hongKong, const QStringList &stockIds, QList<TAB_RKZXGRT> &out)
+{
+    QMutexLocker lock(&m_mutexCache);
+    QCache<QString, TAB_RKZXGRT> &cache = hongKong ? m_cacheHKIndex : m_cacheHSIndex;
+    for (const QString &id : stockIds) {
+        if (const TAB_RKZXGRT *record = cache.object(id))
+            out.append(*record);
+    }
+}
+
 void RkFinanceManager::getBlockCodeList(const QStringList &secuIds, QList<TAB_RKZXGRT> &out)
 {
     QMutexLocker lock(&m_mutexCache);

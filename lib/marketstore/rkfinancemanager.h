@@ -131,6 +131,8 @@ public:
     QVector<RkMarketStore::TAG_DICT_VER_DATA> getDictData();
     bool findCodeInfos(int blockId);
     QList<RkMarketStore::tagCodeInfo *> obtainBlockIndex(int blockId);
+    // Copies of the HS and HK index-list records of these stock ids.
+    void getIndexList(bool hongKong, const QStringList &stockIds, QList<RkMarketStore::TAB_RKZXGRT> &out);
 
 public slots:
     void initFinanceServer(QString ip = QString(), int port = 8110);
@@ -154,6 +156,8 @@ public slots:
     int requestFiveDayFinance(CodeInfo info);
     void requestMonitor();
     void requestDictData(RkDictVerList versions);
+    int requestHSIndexList();
+    int requestHKIndexList();
     void setCurrentLang(ELanguageType lang);
 
     void clearCacheByKey(QString key, QuoteInditor quoteType = QUOTE_MIN_DETAILS);
@@ -208,6 +212,8 @@ private slots:
     void slotDisposeBoardBank(void *paFinanceDatas);
     void slotDisposeGgrt(void *paFinanceDatas);
     void slotDisposeNewCodeList(void *paFinanceDatas);
+    void slotDisposeHSIndexList(void *paFinanceDatas);
+    void slotDisposeHKIndexList(void *paFinanceDatas);
 
 private:
     CFinanceServer *m_pServer = nullptr;
@@ -225,6 +231,8 @@ public:
     RkGgrtManager m_oGgrtManager;
     RkBlockTreeManager m_oBlockTreeManager;
     RkNCDListManager m_oNCDListManager;
+    RkHSIndexListManager m_oHSIndexListManager;
+    RkHKIndexListManager m_oHKIndexListManager;
 
     // Caches shared with the data managers, which reach them while the
     // dispatch holds m_mutexCache.

@@ -48,33 +48,44 @@ QString withSign(const QString &text, int riseState)
     return text;
 }
 
-// Files the items of a block index or board rank answer in the block cache.
-// Items without a security id have no key of their own and are skipped.
-QStringList fileBlockItems(const std::list<CFinanceRecord> &rows, const QuoteFieldStyle &style,
-                           bool translateBack)
+// How the rows of one kind of list answer are filed.
+struct RowFiling
+{
+    const QuoteFieldStyle &style;
+    QCache<QString, TAB_RKZXGRT> &cache;
+    // Turn the row's quote code back into the option's own code.
+    bool translateBack;
+    // The stock id from the row's code-and-market record (index lists).
+    bool idFromFinanceMarket;
+};
+
+// Files the rows of a block index, board rank or index list answer under
+// their stock ids. Rows without a security id have no key of their own and
+// are skipped.
+QStringList fileRows(const std::list<CFinanceRecord> &rows, const RowFiling &how)
 {
     auto *fm = RkFinanceManager::instance();
     QStringList keys;
     for (const CFinanceRecord &item : rows) {
         if (!item.m_mapFieldValue.count(FIELD_SECUID))
             continue;
-        QString code = fromStd(item.m_sFinanceCode);
-        if (translateBack)
-            code = codeOfQuoteCode(code, item.m_iMarket);
-        const QString key = fm->getStockId(code, EMarket(item.m_iMarket));
+        const int market = how.idFromFinanceMarket ? item.m_oFinanceMarket.m_iFinanceMarket : item.m_iMarket;
+        const QString received = fromStd(item.m_sFinanceCode);
+        const QString code = how.translateBack ? codeOfQuoteCode(received, market) : received;
+        const QString key = fm->getStockId(code, EMarket(market));
         keys.append(key);
-        TAB_RKZXGRT *record = fm->m_cacheBlockQuote.object(key);
+        TAB_RKZXGRT *record = how.cache.object(key);
         const bool created = record == nullptr;
         if (created) {
             record = new TAB_RKZXGRT();
             record->m_sName = fromStd(item.m_sFinanceName);
-            record->m_sCode = code;
+            record->m_sCode = how.idFromFinanceMarket ? received : code;
             record->m_iMarket = item.m_iMarket;
         }
         record->m_sSecuId = key;
-        fillQuoteRecord(*record, item.m_mapFieldValue, style, fm->getMarketPrecision(item.m_iMarket));
+        fillQuoteRecord(*record, item.m_mapFieldValue, how.style, fm->getMarketPrecision(market));
         if (created)
-            fm->m_cacheBlockQuote.insert(key, record, 1);
+            how.cache.insert(key, record, 1);
     }
     return keys;
 }
@@ -253,7 +264,8 @@ void RkBlockIndexManager::disposeBlockIndex(void *paFinanceDatas)
     const auto *answer = static_cast<const TAG_ANS_BOARDINDEX *>(paFinanceDatas);
     if (!answer)
         return;
-    const QStringList keys = fileBlockItems(answer->m_lstRow, blockIndexStyle(), false);
+    auto *fm = RkFinanceManager::instance();
+    const QStringList keys = fileRows(answer->m_lstRow, {blockIndexStyle(), fm->m_cacheBlockQuote, false, false});
     emit RkFinanceManager::instance()->signalBlockCodeChanged(answer->m_iRequestID, keys);
 }
 
@@ -342,7 +354,8 @@ void RkBoardBankManager::disposeBoardBank(void *paFinanceDatas)
     const auto *answer = static_cast<const TAG_ANS_BOARDRANK *>(paFinanceDatas);
     if (!answer)
         return;
-    const QStringList keys = fileBlockItems(answer->m_lstRow, boardRankStyle(), true);
+    auto *fm = RkFinanceManager::instance();
+    const QStringList keys = fileRows(answer->m_lstRow, {boardRankStyle(), fm->m_cacheBlockQuote, true, false});
     emit RkFinanceManager::instance()->signalBlockCodeChanged(answer->m_iRequestID, keys);
 }
 
@@ -428,4 +441,48 @@ void RkNCDListManager::slotDisposeNewCodeList(void *paFinanceDatas)
         fm->m_vecDictData.append(entry);
     }
     emit fm->signalDictDataReady();
+}
+
+// ---- index lists ---------------------------------------------------------------------
+
+namespace {
+int requestIndexList(IRequestPackage &package, int funCode)
+{
+    auto *fm = RkFinanceManager::instance();
+    const int id = fm->nextRequestId();
+    TAG_RQS_INDEXLIST request;
+    request.subscribe = 0;
+    request.funCode = funCode;
+    request.language = fm->getLangType();
+    request.requestId = qint16(id);
+    request.fields = {0, 63};
+    fm->sendRequest(package, &request);
+    return id;
+}
+} // namespace
+
+int RkHSIndexListManager::requestHSIndexList()
+{
+    CRequestHSIndexListPackage package;
+    return requestIndexList(package, 43);
+}
+
+void RkHSIndexListManager::disposeHSIndexList(void *paFinanceDatas)
+{
+    const auto *answer = static_cast<const TAG_ANS_INDEXLIST *>(paFinanceDatas);
+    if (answer)
+        fileRows(answer->m_lstRow, {blockIndexStyle(), RkFinanceManager::instance()->m_cacheHSIndex, false, true});
+}
+
+int RkHKIndexListManager::requestHKIndexList()
+{
+    CRequestHKIndexListPackage package;
+    return requestIndexList(package, 45);
+}
+
+void RkHKIndexListManager::disposeHKIndexList(void *paFinanceDatas)
+{
+    const auto *answer = static_cast<const TAG_ANS_INDEXLIST *>(paFinanceDatas);
+    if (answer)
+        fileRows(answer->m_lstRow, {blockIndexStyle(), RkFinanceManager::instance()->m_cacheHKIndex, true, true});
 }

@@ -145,3 +145,25 @@ public:
     // Appends one dictionary entry per item to the data center's list.
     void slotDisposeNewCodeList(void *paFinanceDatas);
 };
+
+// The HS and HK index lists, filed into the data center's two index-list
+// caches by stock id.
+class MARKETSTORE_EXPORT RkHSIndexListManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    RkHSIndexListManager() = default;
+    int requestHSIndexList();
+    void disposeHSIndexList(void *paFinanceDatas);
+};
+
+class MARKETSTORE_EXPORT RkHKIndexListManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    RkHKIndexListManager() = default;
+    int requestHKIndexList();
+    void disposeHKIndexList(void *paFinanceDatas);
+};

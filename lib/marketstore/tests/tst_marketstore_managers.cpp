@@ -61,6 +61,11 @@ public:
                 s.code = r->securities.front().code;
             break;
         }
+        case 43: case 45: {
+            const auto *r = static_cast<const TAG_RQS_INDEXLIST *>(record);
+            s.fields.assign(r->fields.begin(), r->fields.end());
+            break;
+        }
         case 36: case 37: s.fields = static_cast<const TAG_RQS_MIN *>(record)->fields; break;
         case 42: {
             const auto *r = static_cast<const TAG_RQS_BORADINDEX *>(record);
@@ -583,6 +588,37 @@ private slots:
         QCOMPARE(records.first().m_mapFieldValue.value(36), QString("+0.10%"));
         QCOMPARE(records.first().m_mapFieldValue.value(9), QString("800"));
         QCOMPARE(records.first().m_mapFieldValue.value(34), QString("+2.00%"));
+    }
+
+    void indexLists()
+    {
+        QCOMPARE(link.ofCode(43).size(), 0);
+        const int hs = fm->requestHSIndexList();
+        fm->requestHKIndexList();
+        QCOMPARE(link.ofCode(43).first().requestId, hs);
+        QCOMPARE(link.ofCode(43).first().fields, std::list<int>({0, 63}));
+        QCOMPARE(link.ofCode(45).size(), 1);
+
+        TAG_ANS_INDEXLIST answer;
+        CFinanceRecord up = quoteItem("000300", 1, {{63, "1"}, {8, "12.5"}, {35, "0.15"}, {34, "0.0121"}, {9, "500"}});
+        up.m_oFinanceMarket.m_iFinanceMarket = 1;
+        CFinanceRecord flat = quoteItem("000016", 1, {{63, "1"}, {8, "12.5"}, {35, "0"}, {34, "0"}});
+        flat.m_oFinanceMarket.m_iFinanceMarket = 1;
+        CFinanceRecord noId = quoteItem("000017", 1, {{8, "1"}});
+        answer.m_lstRow = {up, flat, noId};
+        fm->slotDealFinanceDataApi(&answer, FUN_RQS_HSINDEXLIST);
+        QList<TAB_RKZXGRT> records;
+        fm->getIndexList(false, {"000300.SH", "000016.SH", "000017.SH"}, records);
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records[0].m_iRiseState, 0);
+        QCOMPARE(records[0].m_mapFieldValue.value(35), QString("+0.15"));
+        QCOMPARE(records[0].m_mapFieldValue.value(34), QString("+1.21%"));
+        QCOMPARE(records[0].m_mapFieldValue.value(9), QString("500.00"));
+        QCOMPARE(records[1].m_iRiseState, 2);
+        QCOMPARE(records[1].m_mapFieldValue.value(35), QString("+0.00"));
+        records.clear();
+        fm->getIndexList(true, {"000300.SH"}, records);
+        QVERIFY(records.isEmpty());
     }
 
     void blockRequests()
