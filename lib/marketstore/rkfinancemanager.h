@@ -87,8 +87,6 @@ public:
     int getMarketType(const EMarket &market) const;
     QString getPostfix(EMarket market) const;
     EMarket getMarket(const QString &code, const QString &suffix) const;
-    // The markets a suffix may stand for, in the order they are tried.
-    static QList<int> marketsOfSuffix(const QString &suffix);
     // Replaces the dictionary behind the conversions (an empty function
     // restores the security dictionary).
     void setSecuIdLookup(SecuIdLookup lookup);

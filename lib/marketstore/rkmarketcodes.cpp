@@ -5,6 +5,8 @@
 
 #include "rkdictmanger.h"
 
+#include <finance/rkmarketsuffix.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,20 +19,9 @@
 
 #include <cmath>
 
+using namespace RkMarketStore;
+
 namespace {
-
-struct SuffixRow { const char *suffix; QList<int> markets; };
-
-const QList<SuffixRow> &suffixTable()
-{
-    static const QList<SuffixRow> rows = {
-        {"SH", {1}}, {"SZ", {2}}, {"HK", {6}}, {"SB", {8}}, {"DE", {10}},
-        {"ZJ", {11}}, {"SQ", {12}}, {"SE", {13}}, {"ZZ", {14}}, {"HI", {15}},
-        {"WA", {31, 32, 33}}, {"WB", {41}}, {"WD", {51, 52, 53, 54, 55}},
-        {"WE", {61, 71, 72, 73, 74}}, {"WF", {81}}, {"WG", {26}}, {"WI", {27}},
-        {"WT", {28}}, {"WX", {29}}};
-    return rows;
-}
 
 // A code that may name a file of the history store.
 bool isSafeFileCode(const QString &code)
@@ -41,22 +32,9 @@ bool isSafeFileCode(const QString &code)
 
 } // namespace
 
-QList<int> RkFinanceManager::marketsOfSuffix(const QString &suffix)
-{
-    for (const auto &row : suffixTable()) {
-        if (suffix == QLatin1String(row.suffix))
-            return row.markets;
-    }
-    return {1};
-}
-
 QString RkFinanceManager::getPostfix(EMarket market) const
 {
-    for (const auto &row : suffixTable()) {
-        if (row.markets.contains(int(market)))
-            return QString::fromLatin1(row.suffix);
-    }
-    return QString();
+    return suffixOfMarket(market);
 }
 
 QString RkFinanceManager::secuIdOf(const QString &code, int market) const
