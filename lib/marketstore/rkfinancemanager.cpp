@@ -75,7 +75,7 @@ RkFinanceManager::RkFinanceManager(QObject *parent)
     qRegisterMetaType<CRequestBoardRank>("CRequestBoardRank");
     qRegisterMetaType<RkDictVerList>("RkDictVerList");
 
-    m_eMarketStatus = EConnectState(0);
+    m_eMarketStatus = 0;
     initCurrentData();
     m_cacheZxgrt.setMaxCost(20000);
     loadMarketPrecisionConfig();
@@ -132,7 +132,7 @@ void RkFinanceManager::initTrendLineData()
 
 EConnectState RkFinanceManager::getMarketStatus() const
 {
-    return m_eMarketStatus;
+    return EConnectState(m_eMarketStatus.load());
 }
 
 bool RkFinanceManager::isNetConnected() const
@@ -147,7 +147,7 @@ void RkFinanceManager::setNetStatus(bool connected)
 
 ELanguageType RkFinanceManager::getLangType() const
 {
-    return m_eLangType;
+    return ELanguageType(m_eLangType.load());
 }
 
 void RkFinanceManager::setCurrentLang(ELanguageType lang)

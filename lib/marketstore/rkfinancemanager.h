@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 class CFinanceServer;
@@ -115,14 +116,11 @@ public:
     QList<RkMarketStore::__RkSubDeal> subDeal(const QString &key);
     QList<RkMarketStore::__RkSubDealExt> subDealExt(const QString &key);
     bool subRealTimeDetails(const QString &key, RkMarketStore::__RkReport &report);
-    void getZxgrtList(const QList<QString> &keys,
-                                         QList<RkMarketStore::TAB_RKZXGRT> &out);
-    void getBlockCodeList(const QStringList &secuIds,
-                                             QList<RkMarketStore::TAB_RKZXGRT> &out);
+    void getZxgrtList(const QList<QString> &keys, QList<RkMarketStore::TAB_RKZXGRT> &out);
+    void getBlockCodeList(const QStringList &secuIds, QList<RkMarketStore::TAB_RKZXGRT> &out);
     // By code: a copy of each key's record, or null when it is not cached.
     QMap<QString, QSharedPointer<const RkMarketStore::TAB_RKZXGRT>> subZxgrtList(const QList<QString> &keys);
-    void subZxgrtList(const QList<QString> &keys,
-                                         QMap<QString, RkMarketStore::TAB_RKZXGRT> &out);
+    void subZxgrtList(const QList<QString> &keys, QMap<QString, RkMarketStore::TAB_RKZXGRT> &out);
     void subRealTimeDetailsByKey(const QString &key, RkMarketStore::__RkReport &report);
     RkMarketStore::tagCodeInfo getCodeInfo(const QString &key);
     // The dictionary entries that new code list answers delivered.
@@ -169,6 +167,10 @@ public slots:
     QString getShowCodeByQuoteCode(QString code);
 
 signals:
+    // Answers are digested on the quote client's analysis thread with the
+    // cache lock held, and their signals are emitted there: receivers live
+    // in other threads (queued delivery) or must not call back into a
+    // locking operation of the data center.
     void signalDetailsChanged(QString key);
     void signalDetailsExtChanged(QString key);
     void signalMinDetailsChanged(QString key, DayMinType type = DAYMIN_TODAY);
@@ -196,7 +198,6 @@ private:
     void initTrendLineData();
     // Forgets the request a manager keeps for a key and cancels it.
     void forgetRequest(IRkDataServer &manager, const QString &key, int kind = 0);
-    void disposeLocked(void (*digest)(RkFinanceManager *, void *), void *answer);
 
 private slots:
     void slotDisposeDetails(void *paFinanceDatas);
@@ -251,9 +252,10 @@ public:
     QMutex m_mutexCache;
 
 private:
-    bool m_bNetConnected = false;
-    EConnectState m_eMarketStatus = EConnectState(0);
-    ELanguageType m_eLangType = LANGUAGE_DEFAULT;
+    // Written by the client's threads, read by the pages.
+    std::atomic<bool> m_bNetConnected{false};
+    std::atomic<int> m_eMarketStatus{0};
+    std::atomic<int> m_eLangType{LANGUAGE_DEFAULT};
     QMap<int, int> m_mapMarketPrecision;
     SecuIdLookup m_secuIdLookup;
     ExchangeLookup m_exchangeLookup;
