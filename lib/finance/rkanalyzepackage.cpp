@@ -756,10 +756,11 @@ void CAnalyzeExdiviKlinePackage::analyzePackage(const unsigned char *body, int l
             if (header.hasStock != 1)
                 rec.m_iFlag = cur.u8();
             const double d = double(decimalDivisor(rec.m_oFinanceInfo.m_iBit));
-            // Accumulators restart in every packet; prices wrap in 32 bits.
+            // Accumulators restart in every packet and wrap (prices in 32
+            // bits, the others in 64): a hostile delta cannot overflow them.
             std::uint32_t date = 0, v8 = 0;
             std::uint32_t price[4] = {0, 0, 0, 0};
-            std::int64_t volume = 0, amount = 0, v9 = 0;
+            std::uint64_t volume = 0, amount = 0, v9 = 0;
             for (int i = 0; i < rec.m_iKLineNum && !cur.failed(); ++i) {
                 const std::int64_t before = cur.pos();
                 TAG_EXDIVIKLINE_ITEM bar;
@@ -782,13 +783,13 @@ void CAnalyzeExdiviKlinePackage::analyzePackage(const unsigned char *body, int l
                     }
                     case 6:
                         CommFun::readStopBitInt64(cur, s64);
-                        volume += s64;
-                        bar.m_lVolume = volume;
+                        volume += std::uint64_t(s64);
+                        bar.m_lVolume = std::int64_t(volume);
                         break;
                     case 7:
                         CommFun::readStopBitInt64(cur, s64);
-                        amount += s64 / 100;
-                        bar.m_lAmount = amount;
+                        amount += std::uint64_t(s64 / 100);
+                        bar.m_lAmount = std::int64_t(amount);
                         break;
                     case 8:
                         CommFun::readStopBitInt(cur, s32);
@@ -796,8 +797,8 @@ void CAnalyzeExdiviKlinePackage::analyzePackage(const unsigned char *body, int l
                         bar.m_sValue8 = scaledText(std::int32_t(v8), d);
                         break;
                     case 9:
-                        v9 += cur.i32();
-                        bar.m_lValue9 = v9;
+                        v9 += std::uint64_t(std::int64_t(cur.i32()));
+                        bar.m_lValue9 = std::int64_t(v9);
                         break;
                     default:
                         break;

@@ -354,9 +354,11 @@ std::int32_t CommFun::toPackedDateTime(std::int64_t v)
 {
     const std::int64_t d = v / 1000000;
     const std::int64_t t = v % 1000000;
-    return std::int32_t(std::uint32_t(((d / 10000) << 20) | (((d % 10000) / 100) << 16)
-                                      | ((d % 100) << 11) | ((t / 10000) << 6)
-                                      | ((t % 10000) / 100)));
+    // Shifted as unsigned: a negative input packs by truncation, never by
+    // shifting a negative number.
+    const auto u = [](std::int64_t x) { return std::uint64_t(x); };
+    return std::int32_t(std::uint32_t((u(d / 10000) << 20) | (u((d % 10000) / 100) << 16) | (u(d % 100) << 11)
+                                      | (u(t / 10000) << 6) | u((t % 10000) / 100)));
 }
 
 bool CommFun::hasHeadMarker(const unsigned char *buf, std::int64_t len)
