@@ -40,6 +40,18 @@ int excelImport(const std::uint8_t *data, std::size_t size);
 // The configuration INI files read at start-up.
 int iniFiles(const std::uint8_t *data, std::size_t size);
 
+// The quote client's frame reassembler over a stream cut in pieces.
+int quoteFrames(const std::uint8_t *data, std::size_t size);
+// A compressed frame's stream through the inflater and on to the decoders.
+int quoteInflate(const std::uint8_t *data, std::size_t size);
+// One reply body through the decoder of a function code.
+int quoteReply(int funCode, const std::uint8_t *data, std::size_t size);
+template <int Code>
+int quoteReplyOf(const std::uint8_t *data, std::size_t size)
+{
+    return quoteReply(Code, data, size);
+}
+
 const std::vector<Target> &targets();
 Entry entryOf(const char *name);
 

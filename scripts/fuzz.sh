@@ -15,7 +15,8 @@ seconds="${2:-600}"
 parallel="${VX_FUZZ_PARALLEL:-1}"
 workers="${VX_FUZZ_WORKERS:-1}"
 build_dir="$here/build-fuzz"
-targets=(msggroup formparams filterlist colscfg xlsx excelimport inifile)
+targets=(msggroup formparams filterlist colscfg xlsx excelimport inifile
+         quoteframes quoteinflate quote2 quote3 quote4 quote5 quote6 quote32 quote33 quote34 quote35 quote36 quote37 quote38 quote40 quote41 quote42 quote43 quote44 quote45 quote55 quote59 quote67 quote178 quote180)
 
 if [ "$which_target" != "all" ]; then
   found=0
