@@ -313,7 +313,8 @@ private slots:
         bool called = false;
         startTask(slowRequest, [&called](bool, const QByteArray &) { called = true; }, gone);
         delete gone;
-        QThreadPool::globalInstance()->waitForDone(10000);
+        // The server answers on this thread: keep its event loop running.
+        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, 10000);
         QTest::qWait(50);
         QVERIFY(!called);
     }
