@@ -99,8 +99,9 @@ private slots:
         slow.chunkIntervalMs = 30;
         // One route serves both: the first request is slow, the second fast.
         m_server->route("POST", "/bas/ds/data", slow);
+        m_server->clearRequests();
         choose(dialog, 0);
-        QTest::qWait(30);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 1, 5000);
         m_server->route("POST", "/bas/ds/data",
                         HttpResponse::text(candidates({"000300"}), 200, "application/json"));
         choose(dialog, 1);
