@@ -248,8 +248,8 @@ private slots:
         RkFunctionMenu menu;
         menu.setFunctionMenuData(tree(icon));
         auto *label = entry(menu, 1)->findChild<QLabel *>(QStringLiteral("lbIcon"));
-        QTRY_VERIFY_WITH_TIMEOUT(label->pixmap() && !label->pixmap()->isNull(), 5000);
-        QCOMPARE(label->pixmap()->size(), QSize(24, 24));
+        QTRY_VERIFY_WITH_TIMEOUT(!label->pixmap(Qt::ReturnByValue).isNull(), 5000);
+        QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(24, 24));
 
         // Rebuilding drops the labels while their fetches run.
         menu.setFunctionMenuData(tree(icon));
