@@ -256,7 +256,7 @@ private slots:
         menu.setFunctionMenuData(tree(m_server->url("/icons/missing.png").toString()));
         QTest::qWait(300);
         auto *missing = entry(menu, 1)->findChild<QLabel *>(QStringLiteral("lbIcon"));
-        QVERIFY(!missing->pixmap() || missing->pixmap()->isNull());
+        QVERIFY(missing->pixmap(Qt::ReturnByValue).isNull());
     }
 
     // Offscreen picture of the menu for a look.
