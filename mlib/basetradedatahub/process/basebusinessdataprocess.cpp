@@ -120,6 +120,35 @@ bool settingOn(const QString &key)
     return CDataBase::GetInstance()->GetStaticCfgValue(Constants::BASEBUSINESSDATASETTINGS, key).toInt() != 0;
 }
 
+
+// A query answer: row 0 is the header with the request's id, status and
+// record count, the rows after it are the records; fill completes each
+// record after its symbol is resolved.
+template <typename Fill>
+QString processQueryAnswer(const QVariant &message, Record &header, QList<Record> &records, bool headerOnly,
+                           Fill fill)
+{
+    CUnPackMessageCommon unpack;
+    if (!unpackRows(message, unpack, "No data found!"))
+        return QString();
+    const Record head = rowAt(unpack, 0);
+    const QString result = text(head, Sys::clientMsgID);
+    if (headerOnly)
+        return result;
+    const int count = text(head, Sys::subGroupNumber).toInt();
+    header = head;
+    if (text(head, Sys::requestExeStatus) != QLatin1String("0") || count <= 0)
+        return result;
+    for (int i = 1; i <= recordCount(unpack, count); ++i) {
+        const Record row = rowAt(unpack, i);
+        Record rec = row;
+        resolveSymbol(row, rec);
+        fill(row, rec);
+        records.append(rec);
+    }
+    return result;
+}
+
 } // namespace
 
 QString BaseBusinessDataProcess::ProcessExecutionReport(const QVariant &message, Record &record, bool headerOnly)
@@ -149,47 +178,17 @@ QString BaseBusinessDataProcess::ProcessExecutionReport(const QVariant &message,
 QString BaseBusinessDataProcess::ProcessExecutionQueryResponse(const QVariant &message, Record &header,
                                                                QList<Record> &records, bool headerOnly)
 {
-    CUnPackMessageCommon unpack;
-    if (!unpackRows(message, unpack, "No data found!"))
-        return QString();
-    const Record head = rowAt(unpack, 0);
-    const QString result = text(head, Sys::clientMsgID);
-    if (headerOnly)
-        return result;
-    const int count = text(head, Sys::subGroupNumber).toInt();
-    header = head;
-    if (text(head, Sys::requestExeStatus) != QLatin1String("0") || count <= 0)
-        return result;
-    for (int i = 1; i <= recordCount(unpack, count); ++i) {
-        const Record row = rowAt(unpack, i);
-        Record rec = row;
-        resolveSymbol(row, rec);
+    return processQueryAnswer(message, header, records, headerOnly, [](const Record &row, Record &rec) {
         wholeQty(row, rec, Sec::lastQty);
         rec.insert(Sec::lastPx, number(row, Sec::lastPx));
         executionId(row, rec);
-        records.append(rec);
-    }
-    return result;
+    });
 }
 
 QString BaseBusinessDataProcess::ProcessOrderQueryResponse(const QVariant &message, Record &header,
                                                            QList<Record> &records, bool headerOnly)
 {
-    CUnPackMessageCommon unpack;
-    if (!unpackRows(message, unpack, "No data found!"))
-        return QString();
-    const Record head = rowAt(unpack, 0);
-    const QString result = text(head, Sys::clientMsgID);
-    if (headerOnly)
-        return result;
-    const int count = text(head, Sys::subGroupNumber).toInt();
-    header = head;
-    if (text(head, Sys::requestExeStatus) != QLatin1String("0") || count <= 0)
-        return result;
-    for (int i = 1; i <= recordCount(unpack, count); ++i) {
-        const Record row = rowAt(unpack, i);
-        Record rec = row;
-        resolveSymbol(row, rec);
+    return processQueryAnswer(message, header, records, headerOnly, [](const Record &row, Record &rec) {
         for (const QString &key : {Sec::leaveQty, Sec::orderQty, Sec::cumQty}) {
             if (row.contains(key))
                 wholeQty(row, rec, key);
@@ -198,9 +197,7 @@ QString BaseBusinessDataProcess::ProcessOrderQueryResponse(const QVariant &messa
         positivePrice(row, rec, Sec::price);
         rec.insert(Quorix_Fields::CustomField::priceType, GetPriceTypeByOrder(rec));
         instructionLink(rec);
-        records.append(rec);
-    }
-    return result;
+    });
 }
 
 QString BaseBusinessDataProcess::ProcessOrderCancelReject(const QVariant &message, Record &record, bool headerOnly)
