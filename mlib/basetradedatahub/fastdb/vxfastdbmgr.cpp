@@ -113,6 +113,8 @@ VxFastDBMgr::VxFastDBMgr(QObject *parent)
 VxFastDBMgr::~VxFastDBMgr()
 {
     qDebug() << "deconstructor fastdb mgr";
+    if (dbAccess::defaultAccess() == this)
+        dbAccess::setDefaultAccess(nullptr);
     delete m_lock;
     m_lock = nullptr;
 }
@@ -120,6 +122,9 @@ VxFastDBMgr::~VxFastDBMgr()
 VxFastDBMgr *VxFastDBMgr::instance()
 {
     static VxFastDBMgr mgr;
+    // Cursors made without an access use the order database.
+    static const bool registered = (dbAccess::setDefaultAccess(&mgr), true);
+    Q_UNUSED(registered)
     return &mgr;
 }
 
