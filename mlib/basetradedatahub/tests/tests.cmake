@@ -28,3 +28,9 @@ vx_test(tst_basetradedatahub_models
   LIBS basetradedatahub vxcore vxbusinessdata vxdefine)
 target_compile_definitions(tst_basetradedatahub_models PRIVATE
   TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+
+vx_test(tst_basetradedatahub_orderstore
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_orderstore.cpp ${CMAKE_CURRENT_LIST_DIR}/storefixture.h
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg)
+target_compile_definitions(tst_basetradedatahub_orderstore PRIVATE
+  TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
