@@ -62,8 +62,10 @@ bool FastdbStringPool::isPooled(const char *p) const
 
 void FastdbStringPool::reset()
 {
+    // Only the part handed out is cleared: a reset comes with every
+    // precommit, often after a few hundred bytes.
     if (m_block)
-        std::memset(m_block, 0, kBlockSize);
+        std::memset(m_block, 0, static_cast<size_t>(m_used));
     m_used = 0;
 }
 

@@ -277,11 +277,17 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
     }
     if (!m_acceptPushes.loadAcquire())
         return;
+    if (!m_pushBatchOpen) {
+        // Ends the transaction after the reports already queued on this
+        // thread, then posts their events.
+        m_pushBatchOpen = true;
+        QMetaObject::invokeMethod(this, "endPushBatch", Qt::QueuedConnection);
+    }
 
     bool orderChanged = false;
     dbReference<EntrustModel> orderRef;
     {
-        dbCursor<EntrustModel> orders(dbCursorForUpdate, true);
+        dbCursor<EntrustModel> orders(dbCursorForUpdate);
         dbQuery query;
         query.append("orderId=").add(orderId.toUtf8());
         if (orders.select(query) > 0) {
@@ -300,7 +306,6 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
                 if (allowed) {
                     DazazaDBModels::updateEntrustRecord(orders, entrust);
                     orders.update();
-                    VxFastDBMgr::instance()->precommit();
                 }
                 if (!entrust.contains(Quorix_Fields::ClientSystem::C2CElapseTime) && storedElapse > 0)
                     entrust.insert(Quorix_Fields::ClientSystem::C2CElapseTime, static_cast<qlonglong>(storedElapse));
@@ -316,14 +321,14 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
     if (orderChanged) {
         qDebug() << "recv push and put event: " << EventMsgID::USERORDERLIST_UPDATEORDER
                  << entrust.value(Sec::clOrdID).toString() << orderId << entrust.value(Sec::orderStatus).toString();
-        putEvent(EventMsgID::USERORDERLIST_UPDATEORDER, &entrust);
+        pushEvent(EventMsgID::USERORDERLIST_UPDATEORDER, entrust);
     }
 
     if (entrust.value(Sec::execID).toString().isEmpty())
         return;
     bool announce = false;
     {
-        dbCursor<ExecutionModel> executions(dbCursorViewOnly, true);
+        dbCursor<ExecutionModel> executions(dbCursorViewOnly);
         dbQuery query;
         query.append("clientExecutionId=").add(entrust.value(Quorix_Fields::CustomField::ExecutionID).toString().toUtf8());
         if (executions.select(query) > 0) {
@@ -333,13 +338,27 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
             DazazaDBModels::newExecutionRecord(row, entrust, orderRef);
             if (!orderRef.isNull())
                 insert(row);
-            VxFastDBMgr::instance()->precommit();
             announce = true;
         }
     }
     if (announce) {
         qDebug() << "recv push and put event: " << EventMsgID::USERORDERLIST_UPDATEEDEXECUTION
                  << entrust.value(Sec::clOrdID).toString() << orderId << entrust.value(Sec::execID).toString();
-        putEvent(EventMsgID::USERORDERLIST_UPDATEEDEXECUTION, &entrust);
+        pushEvent(EventMsgID::USERORDERLIST_UPDATEEDEXECUTION, entrust);
     }
+}
+
+void OrderDataManagerPrivateFastDB::pushEvent(int eventId, const Record &body)
+{
+    m_pushEvents.append(PendingEvent{eventId, body});
+}
+
+void OrderDataManagerPrivateFastDB::endPushBatch()
+{
+    m_pushBatchOpen = false;
+    VxFastDBMgr::instance()->precommit();
+    const QList<PendingEvent> events = std::move(m_pushEvents);
+    m_pushEvents.clear();
+    for (const PendingEvent &e : events)
+        putEvent(e.eventId, &e.body);
 }

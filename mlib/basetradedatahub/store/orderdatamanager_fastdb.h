@@ -163,6 +163,17 @@ protected:
     QMutex m_incrementalMutex;
     QHash<QString, QString> m_incrementalRequests;
     QAtomicInteger<bool> m_acceptPushes{false};
+    // Reports that arrive together share one transaction: their events wait
+    // here until endPushBatch has made the rows visible.
+    struct PendingEvent
+    {
+        int eventId;
+        Record body;
+    };
+    QList<PendingEvent> m_pushEvents;
+    bool m_pushBatchOpen = false;
+    void pushEvent(int eventId, const Record &body);
+    Q_INVOKABLE void endPushBatch();
     bool m_wired = false;
 };
 

@@ -150,6 +150,9 @@ private slots:
 
 private:
     void refresh();
+    // Applies a report on the store's thread, as the queued signal does, and
+    // lets its batch end.
+    void pushReport(Record report);
 
     QTemporaryDir m_dir;
     std::unique_ptr<TestStore> m_store;
@@ -192,6 +195,15 @@ void TestOrderStore::refresh()
 {
     m_store->slotRefreshData(QVariantMap());
     m_store->events.clear();
+}
+
+void TestOrderStore::pushReport(Record report)
+{
+    TestStore *store = m_store.get();
+    QMetaObject::invokeMethod(
+        store, [store, &report] { store->slotReceiveNewExcutionReport(report); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        store, [] {}, Qt::BlockingQueuedConnection);
 }
 
 void TestOrderStore::pushDecisionTable_data()
@@ -253,7 +265,7 @@ void TestOrderStore::pushDecisionTable()
         push.insert(Sec::execID, "X1");
         push.insert(F::CustomField::ExecutionID, "E1");
     }
-    m_store->slotReceiveNewExcutionReport(push);
+    pushReport(push);
 
     QCOMPARE(storedStatus("O1"), statusAfter);
     QCOMPARE(count("EntrustModel", "orderId=", "O1"), 1);
@@ -275,7 +287,7 @@ void TestOrderStore::pushCarriesStoredElapseWithoutPosition()
     StoreFixture::insertOrder(stored);
     Record push = order("O1", "7", "100");
     push.insert(Sys::positionStr, "9999");
-    m_store->slotReceiveNewExcutionReport(push);
+    pushReport(push);
     QCOMPARE(m_store->events.size(), 1);
     const Record body = m_store->events.first().body;
     QCOMPARE(body.value(F::ClientSystem::C2CElapseTime).toLongLong(), 1500);
@@ -286,7 +298,7 @@ void TestOrderStore::pushCarriesStoredElapseWithoutPosition()
 void TestOrderStore::pushesBeforeTheFirstLoadAreDropped()
 {
     Record push = order("O1", "2");
-    m_store->slotReceiveNewExcutionReport(push);
+    pushReport(push);
     QCOMPARE(count("EntrustModel"), 0);
     QVERIFY(m_store->events.isEmpty());
 }
@@ -311,7 +323,7 @@ void TestOrderStore::cancelFailure()
     m_store->requests.clear();
     Record push = order("O1", Quorix_Values::OrderStatus::cancelFailed);
     push.insert(Sys::textDescription, QStringLiteral("已成交"));
-    m_store->slotReceiveNewExcutionReport(push);
+    pushReport(push);
     QCOMPARE(count("EntrustModel"), 0);
     if (!shown) {
         QVERIFY(m_store->events.isEmpty());
