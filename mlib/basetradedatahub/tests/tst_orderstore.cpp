@@ -10,6 +10,7 @@
 #include <vxmsg/unpackmessagecommon.h>
 #include <vxtesting/testmain.h>
 
+#include <atomic>
 #include <memory>
 
 using DBModels::EntrustModel;
@@ -147,6 +148,7 @@ private slots:
     void conditionsByFieldType();
     void accountLists();
     void executionQueries();
+    void readersWhileReportsArrive();
 
 private:
     void refresh();
@@ -586,6 +588,68 @@ void TestOrderStore::executionQueries()
              (NarrowIdList{std::string("E3")}));
     QCOMPARE(m_store->GetExecutionListByCustomKey({{UA::tradingAccount, QStringList{"T1", "T2"}}}, total, 0, 0).size(), 1);
     QCOMPARE(total, 3);
+}
+
+void TestOrderStore::readersWhileReportsArrive()
+{
+    // Four threads page through orders and executions while the store's
+    // thread applies a stream of reports; every page they see is whole.
+    refresh();
+    m_store->initingQueryFinished();
+    constexpr int kReports = 100000;
+    constexpr int kOrders = kReports * 2 / 5;
+    TestStore *store = m_store.get();
+    for (int i = 0; i < kReports; ++i) {
+        Record r = order(QString("R%1").arg(i % kOrders), i < kOrders ? "2" : "7",
+                         QString::number(i / kOrders * 100), QString("T%1").arg(i % kOrders % 4));
+        if (i >= kOrders) {
+            r.insert(Sec::execID, QString("X%1").arg(i));
+            r.insert(F::CustomField::ExecutionID, QString("E%1").arg(i));
+        }
+        QMetaObject::invokeMethod(
+            store, [store, r]() mutable { store->slotReceiveNewExcutionReport(r); }, Qt::QueuedConnection);
+    }
+    std::atomic<bool> done{false};
+    std::atomic<int> faults{0};
+    std::atomic<int> pages{0};
+    QList<QThread *> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.append(QThread::create([&, t] {
+            const QVariantMap account{{UA::tradingAccount, QString("T%1").arg(t)}};
+            while (!done) {
+                int total = 0;
+                const QList<QVariantMap> orders = store->GetOrderListByAccount(account, total, 0, 50, {}, {}, {});
+                const QList<QVariantMap> fills = store->GetExecutionListByAccount(account, total, 0, 50, {}, {});
+                for (const QVariantMap &o : orders) {
+                    if (o.value(UA::tradingAccount) != account.value(UA::tradingAccount))
+                        ++faults;
+                }
+                for (const QVariantMap &e : fills) {
+                    if (e.value(Sec::orderID).toString().isEmpty())
+                        ++faults;
+                }
+                ++pages;
+            }
+            VxFastDBMgr::instance()->detach();
+        }));
+        readers.last()->start();
+    }
+    QMetaObject::invokeMethod(
+        store, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        store, [] {}, Qt::BlockingQueuedConnection);
+    done = true;
+    for (QThread *t : readers) {
+        QVERIFY(t->wait(30000));
+        delete t;
+    }
+    QCOMPARE(faults.load(), 0);
+    QVERIFY(pages.load() > 4);
+    QCOMPARE(count("EntrustModel"), kOrders);
+    QCOMPARE(count("ExecutionModel"), kReports - kOrders);
+    int total = 0;
+    QCOMPARE(store->GetOrderListByAccount({}, total, 0, 1, {"7"}, {}, {}).size(), 1);
+    QCOMPARE(total, kOrders);
 }
 
 VX_TEST_MAIN(TestOrderStore)
