@@ -18,51 +18,18 @@ using Sys = Quorix_Fields::System;
 using UA = Quorix_Fields::UserAccount;
 using MDC = Quorix_Fields::MDCFieldDefine;
 
-namespace {
-
-bool orderServiceMode()
-{
-    QVariant value;
-    return CBusinessDataBase::GetInstance()->GetCacheData(Constants::CUBEUSER_ORDERDEAL, value) && value.toBool();
-}
-
-QVariantMap accountFilter(const QVariantMap &account)
-{
-    QVariantMap filter;
-    for (const QString &key : {UA::tradingAccount, UA::assetAccount}) {
-        const QString value = account.value(key).toString();
-        if (!value.isEmpty())
-            filter.insert(key, value);
-    }
-    return filter;
-}
-
-bool pageHolds(int n, int pageNo, int pageSize)
-{
-    return pageSize < 1
-           || (static_cast<qint64>(pageNo) * pageSize < n && n <= (static_cast<qint64>(pageNo) + 1) * pageSize);
-}
-
-const int kAllRows = 10000000;
-
-} // namespace
+using namespace StoreQuery;
 
 void OrderDataManagerPrivateFastDB::GetExecutionList(QList<QVariantMap> &out, dbQuery &query, int &total, int pageNo,
                                                      int pageSize)
 {
     dbCursor<ExecutionModel> cursor(dbCursorViewOnly, true);
     total = cursor.select(query);
-    const qint64 size = pageSize == -1 ? kAllRows : pageSize;
-    const qint64 skip = static_cast<qint64>(pageNo) * size;
-    if (total <= skip || skip < 0 || !cursor.skip(static_cast<int>(skip)))
-        return;
-    qint64 appended = 0;
-    do {
+    cutPage(cursor, total, pageNo, pageSize, [&] {
         QVariantMap record;
         DazazaDBModels::assembleExecutionData(cursor, record);
         out.append(record);
-        ++appended;
-    } while (appended < size && cursor.next());
+    });
 }
 
 void OrderDataManagerPrivateFastDB::GetExecutionIdList(NarrowIdList &out, dbQuery &query)
@@ -95,7 +62,7 @@ NarrowIdList OrderDataManagerPrivateFastDB::GetExecutionIDListByAccount(const QV
     if (orderServiceMode()) {
         QList<QVariantMap> rows;
         int total = 0;
-        getExecutionListFromOMSFastDB(accountFilter(account), m_presenter, rows, total, 0, -1, securityTypeList,
+        getExecutionListFromOMSFastDB(accountKeys(account), m_presenter, rows, total, 0, -1, securityTypeList,
                                       securitySubTypeList);
         for (const QVariantMap &r : qAsConst(rows))
             ids.append(r.value(Quorix_Fields::CustomField::ExecutionID).toString().toStdString());
@@ -131,7 +98,7 @@ QList<QVariantMap> OrderDataManagerPrivateFastDB::GetExecutionListByAccount(cons
 {
     QList<QVariantMap> out;
     if (orderServiceMode()) {
-        getExecutionListFromOMSFastDB(accountFilter(account), m_presenter, out, total, pageNo, pageSize,
+        getExecutionListFromOMSFastDB(accountKeys(account), m_presenter, out, total, pageNo, pageSize,
                                       securityTypeList, securitySubTypeList);
         return out;
     }

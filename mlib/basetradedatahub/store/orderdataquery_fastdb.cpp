@@ -148,30 +148,34 @@ void StoreQueryBuilder::addCustomKeys(const QVariantMap &keys)
     }
 }
 
-// Executors -------------------------------------------------------------------------
+// Shared helpers ---------------------------------------------------------------------
 
-namespace {
-
-const int kAllRows = 10000000;
-
-// Cuts one page out of a selection; convert appends the current row.
-template<class Row, class Convert>
-void cutPage(dbCursor<Row> &cursor, int total, int pageNo, int pageSize, Convert convert)
+bool StoreQuery::orderServiceMode()
 {
-    const qint64 size = pageSize == -1 ? kAllRows : pageSize;
-    const qint64 skip = static_cast<qint64>(pageNo) * size;
-    if (total <= skip || skip < 0)
-        return;
-    if (!cursor.skip(static_cast<int>(skip)))
-        return;
-    qint64 appended = 0;
-    do {
-        convert();
-        ++appended;
-    } while (appended < size && cursor.next());
+    QVariant value;
+    return CBusinessDataBase::GetInstance()->GetCacheData(Constants::CUBEUSER_ORDERDEAL, value) && value.toBool();
 }
 
-} // namespace
+QVariantMap StoreQuery::accountKeys(const QVariantMap &account)
+{
+    QVariantMap keys;
+    for (const QString &key : {UA::tradingAccount, UA::assetAccount}) {
+        const QString value = account.value(key).toString();
+        if (!value.isEmpty())
+            keys.insert(key, value);
+    }
+    return keys;
+}
+
+bool StoreQuery::pageHolds(int n, int pageNo, int pageSize)
+{
+    return pageSize < 1
+           || (static_cast<qint64>(pageNo) * pageSize < n && n <= (static_cast<qint64>(pageNo) + 1) * pageSize);
+}
+
+// Executors -------------------------------------------------------------------------
+
+using namespace StoreQuery;
 
 void OrderDataManagerPrivateFastDB::GetOrderList(QList<QVariantMap> &out, dbQuery &query, int &total, int pageNo,
                                                  int pageSize)
@@ -199,32 +203,9 @@ void OrderDataManagerPrivateFastDB::GetOrderIdList(NarrowIdList &out, dbQuery &q
 
 namespace {
 
-bool orderServiceMode()
-{
-    QVariant value;
-    return CBusinessDataBase::GetInstance()->GetCacheData(Constants::CUBEUSER_ORDERDEAL, value) && value.toBool();
-}
-
-QVariantMap accountRequest(const QVariantMap &account)
-{
-    QVariantMap request;
-    for (const QString &key : {UA::tradingAccount, UA::assetAccount}) {
-        const QString value = account.value(key).toString();
-        if (!value.isEmpty())
-            request.insert(key, value);
-    }
-    return request;
-}
-
 QStringList serviceAccounts()
 {
     return CBusinessDataBase::GetInstance()->GetTradeAccountList({Quorix_Values::AuthorityType::AccountQuery});
-}
-
-bool pageHolds(int n, int pageNo, int pageSize)
-{
-    return pageSize < 1
-           || (static_cast<qint64>(pageNo) * pageSize < n && n <= (static_cast<qint64>(pageNo) + 1) * pageSize);
 }
 
 } // namespace
@@ -281,7 +262,7 @@ NarrowIdList OrderDataManagerPrivateFastDB::GetOrderIDListByAccount(const QVaria
     if (orderServiceMode()) {
         QList<QVariantMap> out;
         int total = 0;
-        getOrderListFromOMSFastDB(accountRequest(account), m_presenter, out, total, 0, -1, statusFilter,
+        getOrderListFromOMSFastDB(accountKeys(account), m_presenter, out, total, 0, -1, statusFilter,
                                   securityTypeList, securitySubTypeList);
         for (const QVariantMap &r : qAsConst(out))
             ids.append(r.value(Sec::orderID).toString().toStdString());
@@ -318,7 +299,7 @@ QList<QVariantMap> OrderDataManagerPrivateFastDB::GetOrderListByAccount(const QV
 {
     QList<QVariantMap> out;
     if (orderServiceMode()) {
-        const QVariantMap request = accountRequest(account);
+        const QVariantMap request = accountKeys(account);
         if (request.isEmpty())
             total = 0;
         getOrderListFromOMSFastDB(request, m_presenter, out, total, pageNo, pageSize, statusFilter,
