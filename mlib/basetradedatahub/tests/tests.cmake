@@ -31,6 +31,6 @@ target_compile_definitions(tst_basetradedatahub_models PRIVATE
 
 vx_test(tst_basetradedatahub_orderstore
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_orderstore.cpp ${CMAKE_CURRENT_LIST_DIR}/storefixture.h
-  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg)
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures)
 target_compile_definitions(tst_basetradedatahub_orderstore PRIVATE
   TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")

@@ -9,6 +9,8 @@
 #include <vxmsg/messagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
 #include <vxtesting/testmain.h>
+#include <vxtradefixtures/scriptedbackend.h>
+#include <vxwidget/vxpresenterclass.h>
 
 #include <atomic>
 #include <memory>
@@ -149,6 +151,8 @@ private slots:
     void accountLists();
     void executionQueries();
     void readersWhileReportsArrive();
+    void orderServicePaging_data();
+    void orderServicePaging();
 
 private:
     void refresh();
@@ -650,6 +654,57 @@ void TestOrderStore::readersWhileReportsArrive()
     int total = 0;
     QCOMPARE(store->GetOrderListByAccount({}, total, 0, 1, {"7"}, {}, {}).size(), 1);
     QCOMPARE(total, kOrders);
+}
+
+void TestOrderStore::orderServicePaging_data()
+{
+    QTest::addColumn<QList<int>>("pages");
+    QTest::addColumn<bool>("repeat");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("total");
+    QTest::newRow("three pages") << QList<int>{1000, 1000, 500} << false << 3 << 2500;
+    QTest::newRow("a full last page costs one more request") << QList<int>{1000, 0} << false << 2 << 1000;
+    // A service that answers a full page without moving on is not asked again.
+    QTest::newRow("repeated page") << QList<int>{1000, 1000, 1000} << true << 2 << 2000;
+}
+
+void TestOrderStore::orderServicePaging()
+{
+    QFETCH(QList<int>, pages);
+    QFETCH(bool, repeat);
+    QFETCH(int, requests);
+    QFETCH(int, total);
+    VxTesting::ScriptedBackEnd backEnd;
+    auto *presenter = new VxPresenterClass(QStringLiteral("orderstore#oms"));
+    int first = 0;
+    for (int size : pages) {
+        QList<VxTesting::ScriptedBackEnd::Row> rows;
+        for (int i = 0; i < size; ++i) {
+            const int n = first + i;
+            rows.append({{Sec::orderID, QString("S%1").arg(n)},
+                         {Sys::positionStr, QString("%1").arg(n, 6, 10, QChar('0'))},
+                         {Sec::orderStatus, "2"}});
+        }
+        backEnd.queue(0, VxTesting::ScriptedBackEnd::page(size, rows));
+        if (!repeat)
+            first += size;
+    }
+    QList<QVariantMap> out;
+    int n = -1;
+    getOrderListFromOMSFastDB({{UA::tradingAccount, "T1"}}, presenter, out, n, 0, 10, {}, {}, {});
+    const QList<VxTesting::ScriptedBackEnd::Row> sent = backEnd.requests();
+    QCOMPARE(sent.size(), requests);
+    QCOMPARE(n, total);
+    QVERIFY(!sent.first().contains(Sys::positionStr));
+    if (requests > 1)
+        QCOMPARE(sent.at(1).value(Sys::positionStr).toString(), QStringLiteral("000999"));
+    if (requests > 2)
+        QCOMPARE(sent.at(2).value(Sys::positionStr).toString(), QStringLiteral("001999"));
+    // The last record received comes first.
+    QCOMPARE(out.size(), 10);
+    QCOMPARE(out.first().value(Sys::positionStr).toString(),
+             QString("%1").arg(repeat ? 999 : total - 1, 6, 10, QChar('0')));
+    presenter->deleteLater();
 }
 
 VX_TEST_MAIN(TestOrderStore)
