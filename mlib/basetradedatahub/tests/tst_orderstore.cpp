@@ -37,6 +37,7 @@ public:
 
     QList<Event> events;
     QList<Record> requests;
+    QStringList requestIds;
     QStringList accounts;
 
     using OrderDataManagerPrivateFastDB::initingQueryFinished;
@@ -66,6 +67,7 @@ protected:
         unpack.SetUnPackMsg(request->GetMsg(), false);
         const QList<Record> rows = unpack.GetAllValue();
         requests.append(rows.value(rows.size() > 1 ? 1 : 0));
+        requestIds.append(rows.value(0).value(Sys::clientMsgID).toString());
         delete request;
     }
     QStringList queryAccounts() override { return accounts; }
@@ -152,6 +154,7 @@ private slots:
     void executionQueries();
     void readersWhileReportsArrive();
     void orderServicePaging_data();
+    void firstLoadCycle();
     void orderServicePaging();
 
 private:
@@ -705,6 +708,69 @@ void TestOrderStore::orderServicePaging()
     QCOMPARE(out.first().value(Sys::positionStr).toString(),
              QString("%1").arg(repeat ? 999 : total - 1, 6, 10, QChar('0')));
     presenter->deleteLater();
+}
+
+// An answer of the back end to the request with this id.
+QVariant answer(const QString &id, const QList<Record> &rows, bool ok = true, int count = -1)
+{
+    Record head{{Sys::clientMsgID, id},
+                {Sys::requestExeStatus, ok ? "0" : "1"},
+                {Sys::subGroupNumber, count < 0 ? rows.size() : count},
+                {Sec::massStatusReqType, "21"}};
+    return VxTesting::ScriptedBackEnd::packRows(QList<Record>{head} + rows);
+}
+
+void TestOrderStore::firstLoadCycle()
+{
+    StoreFixture::settings().values.remove(Constants::LAST_LOAD_ORDERLIST_TIME);
+    Record kept = order("K1", "2", "0", "T1");
+    kept.insert(Sys::positionStr, "000050");
+    StoreFixture::insertOrder(kept);
+    m_store->accounts = QStringList{"T1", "T2"};
+    m_store->slotRefreshData(QVariantMap());
+    // A new trade date: the tables start empty; each account's first order
+    // and execution page, then the status questions (none: nothing stored).
+    QCOMPARE(count("EntrustModel"), 0);
+    QCOMPARE(m_store->requests.size(), 4);
+    QVERIFY(!m_store->requests.at(0).contains(Sys::positionStr));
+    QVERIFY(!m_store->isInited());
+    const QStringList ids = m_store->requestIds;
+
+    // T1's order page is full: its next page starts after the last row.
+    QList<Record> full;
+    for (int i = 0; i < 1000; ++i) {
+        Record r = order(QString("A%1").arg(i), "2", "0", "T1");
+        r.insert(Sys::positionStr, QString("%1").arg(i, 6, 10, QChar('0')));
+        full.append(r);
+    }
+    m_store->slotReceiveOrderQueryResponse(answer(ids.at(0), full));
+    QCOMPARE(m_store->requests.size(), 5);
+    QCOMPARE(m_store->requests.last().value(Sys::positionStr).toString(), QStringLiteral("000999"));
+    // T2's order page fails: its chain ends.
+    m_store->slotReceiveOrderQueryResponse(answer(ids.at(1), {}, false));
+    m_store->slotReceiveExecutionQueryResponse(answer(ids.at(2), {}));
+    m_store->slotReceiveExecutionQueryResponse(answer(ids.at(3), {}));
+    QVERIFY(!m_store->isInited());
+    // A refresh while loading is refused.
+    m_store->events.clear();
+    m_store->slotRefreshData(QVariantMap());
+    QCOMPARE(m_store->events.first().body.value(tagMessageField::msgContents).toString(),
+             QStringLiteral("订单数据正在初始化，请稍后再试！"));
+    m_store->events.clear();
+    m_store->slotReceiveOrderQueryResponse(answer(m_store->requestIds.last(), {order("A2000", "2", "0", "T1")}));
+    QVERIFY(m_store->isInited());
+    QCOMPARE(m_store->eventIds(), QList<int>{EventMsgID::USERORDERLIST_LOADED});
+    QCOMPARE(count("EntrustModel"), 1001);
+    QCOMPARE(StoreFixture::settings().values.value(Constants::LAST_LOAD_ORDERLIST_TIME).toString(),
+             QStringLiteral("20261218"));
+
+    // Loaded on the same trade date: a refresh keeps the rows and starts
+    // each account after its greatest stored position.
+    m_store->requests.clear();
+    m_store->slotRefreshData(QVariantMap());
+    QCOMPARE(count("EntrustModel"), 1001);
+    QCOMPARE(m_store->requests.at(0).value(Sys::positionStr).toString(), QStringLiteral("000999"));
+    QVERIFY(!m_store->requests.at(1).contains(Sys::positionStr));
 }
 
 VX_TEST_MAIN(TestOrderStore)
