@@ -185,10 +185,12 @@ bool dbAnyCursor::load()
         return false;
     }
     m_texts.resize(m_table.fields.size());
+    m_values.clear();
     for (int i = 0; i < m_table.fields.size(); ++i) {
         const dbFieldDescriptor &f = m_table.fields.at(i);
         if (f.offset >= 0 && m_row)
             setMember(f, m_row, q.value(i), m_texts[i]);
+        m_values.append(f.offset >= 0 && m_row ? memberValue(f, m_row) : QVariant());
     }
     q.finish();
     m_loaded = true;
@@ -260,12 +262,20 @@ bool dbAnyCursor::update()
         return false;
     QStringList sets;
     QVariantList values;
-    for (const dbFieldDescriptor &f : m_table.fields) {
+    for (int i = 0; i < m_table.fields.size(); ++i) {
+        const dbFieldDescriptor &f = m_table.fields.at(i);
         if (f.offset < 0)
             continue;
+        const QVariant value = memberValue(f, m_row);
+        if (i < m_values.size() && value == m_values.at(i))
+            continue;
         sets.append(dbDatabase::quoteName(f.name) + QStringLiteral(" = ?"));
-        values.append(memberValue(f, m_row));
+        values.append(value);
+        if (i < m_values.size())
+            m_values[i] = value;
     }
+    if (sets.isEmpty())
+        return true;
     values.append(static_cast<qlonglong>(m_oids.at(m_pos)));
     QSqlQuery q;
     const bool ok = m_db->exec(q,

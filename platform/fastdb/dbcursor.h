@@ -112,8 +112,10 @@ private:
     int m_pos = -1;
     bool m_loaded = false;
     void *m_row = nullptr;
-    // Texts of the current row.
+    // Texts of the current row, and its values as read (an update writes
+    // only the fields that differ from them).
     QVector<QByteArray> m_texts;
+    QVariantList m_values;
 };
 
 // A cursor over the rows of type T (T::dbDescriptor() describes it).
