@@ -18,99 +18,34 @@ QHash<QString, QMap<QString, QString>> g_fieldKeys;
 QHash<QString, QHash<QString, DBFieldInfo>> g_fieldInfos;
 QString g_configFile;
 
-struct DeclareVersionTable
+// "StrInList": whether the first text is one of the comma-separated parts
+// of the second (empty parts count, no trimming, case-sensitive).
+QVariant strInList(const QVariantList &args)
 {
-    DeclareVersionTable() { dbDatabase::declareTable(DataVersionModel::descriptor()); }
-} g_declareVersionTable;
+    if (args.size() != 2)
+        return false;
+    const QString value = args.at(0).toString();
+    const QStringList parts = args.at(1).toString().split(QLatin1Char(','));
+    return parts.contains(value);
+}
+
+struct RegisterVersionTable
+{
+    RegisterVersionTable()
+    {
+        dbDatabase::declareTable(DataVersionModel::dbDescriptor());
+        dbDatabase::registerFunction(QStringLiteral("StrInList"), 2, strInList);
+    }
+} g_registerVersionTable;
 
 } // namespace
 
-const QString DataVersionModel::tableName = QStringLiteral("DataVersionModel");
-
-dbTableDescriptor DataVersionModel::descriptor()
+const dbTableDescriptor &DataVersionModel::dbDescriptor()
 {
-    return dbTableDescriptor{QStringLiteral("DataVersionModel"),
-                             {dbFieldDescriptor{QStringLiteral("dataType"), tpString, dbHashed},
-                              dbFieldDescriptor{QStringLiteral("version"), tpString, dbNoIndex}}};
-}
-
-// dbCursor -------------------------------------------------------------------------
-
-dbCursor::dbCursor(dbCursorType type, bool endTransaction)
-    : m_type(type)
-    , m_endTransaction(endTransaction)
-{
-    VxFastDBMgr::instance()->lock()->lockForRead();
-    m_db = VxFastDBMgr::instance()->database();
-}
-
-dbCursor::~dbCursor()
-{
-    m_query = QSqlQuery();
-    if (m_endTransaction && m_selected)
-        VxFastDBMgr::instance()->precommit();
-    VxFastDBMgr::instance()->lock()->unlock();
-}
-
-bool dbCursor::isOpen() const
-{
-    return m_db != nullptr;
-}
-
-int dbCursor::select(const QString &sql, const QVariantList &values)
-{
-    m_rows.clear();
-    m_columns.clear();
-    m_row = -1;
-    if (!m_db || !VxFastDBMgr::instance()->attach())
-        return -1;
-    if (m_type == dbCursorForUpdate && !m_db->beginTransaction())
-        return -1;
-    m_selected = true;
-    if (!m_db->exec(m_query, sql, values))
-        return -1;
-    const QSqlRecord record = m_query.record();
-    for (int i = 0; i < record.count(); ++i)
-        m_columns.append(record.fieldName(i));
-    while (m_query.next()) {
-        QVector<QVariant> row(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row[i] = m_query.value(i);
-        m_rows.append(row);
-    }
-    m_query.finish();
-    return m_rows.size();
-}
-
-bool dbCursor::exec(const QString &sql, const QVariantList &values)
-{
-    if (!m_db || !VxFastDBMgr::instance()->attach())
-        return false;
-    if (!m_db->beginTransaction())
-        return false;
-    const bool ok = m_db->exec(m_query, sql, values);
-    m_query.finish();
-    return ok;
-}
-
-bool dbCursor::next()
-{
-    if (m_row + 1 >= m_rows.size())
-        return false;
-    ++m_row;
-    return true;
-}
-
-QVariant dbCursor::value(int column) const
-{
-    if (m_row < 0 || m_row >= m_rows.size() || column < 0 || column >= m_rows.at(m_row).size())
-        return QVariant();
-    return m_rows.at(m_row).at(column);
-}
-
-QVariant dbCursor::value(const QString &field) const
-{
-    return value(m_columns.indexOf(field));
+    static const dbTableDescriptor table{QStringLiteral("DataVersionModel"),
+                                         {DB_FIELD(DataVersionModel, dataType, dbHashed),
+                                          DB_FIELD(DataVersionModel, version, dbNoIndex)}};
+    return table;
 }
 
 // FastdbUtils ----------------------------------------------------------------------
@@ -194,19 +129,16 @@ QString FastdbUtils::getDataVersion(const QString &dataType)
 {
     if (dataType.isEmpty())
         return QString();
-    VxFastDBMgr::instance()->attach();
     QString version;
     bool found = false;
     {
-        dbCursor cursor(dbCursorViewOnly);
-        if (cursor.isOpen()
-            && cursor.select(QStringLiteral("SELECT version FROM DataVersionModel WHERE dataType = ?"), {dataType})
-                > 0) {
-            cursor.next();
-            version = cursor.value(0).toString();
+        dbCursor<DataVersionModel> cursor(dbCursorViewOnly, true);
+        dbQuery query;
+        query.append("dataType=").add(dataType.toUtf8());
+        if (cursor.select(query) > 0) {
+            version = QString::fromUtf8(cursor->version);
             found = true;
         }
-        VxFastDBMgr::instance()->precommit();
     }
     if (found) {
         qDebug() << "FastdbUtils::getDataVersion" << dataType << version;
@@ -220,21 +152,20 @@ bool FastdbUtils::setDataVersion(const QString &dataType, const QString &version
 {
     if (dataType.isEmpty())
         return false;
-    VxFastDBMgr::instance()->attach();
+    const QByteArray type = dataType.toUtf8();
+    const QByteArray text = version.toUtf8();
     {
-        dbCursor cursor(dbCursorForUpdate);
-        if (cursor.isOpen()) {
-            if (cursor.select(QStringLiteral("SELECT rowid FROM DataVersionModel WHERE dataType = ?"), {dataType})
-                > 0) {
-                cursor.next();
-                cursor.exec(QStringLiteral("UPDATE DataVersionModel SET version = ? WHERE rowid = ?"),
-                            {version, cursor.value(0)});
-            } else {
-                cursor.exec(QStringLiteral("INSERT INTO DataVersionModel (dataType, version) VALUES (?, ?)"),
-                            {dataType, version});
-            }
+        dbCursor<DataVersionModel> cursor(dbCursorForUpdate);
+        dbQuery query;
+        query.append("dataType=").add(type);
+        if (cursor.select(query) > 0) {
+            cursor->version = text.constData();
+            cursor.update();
+        } else {
+            DataVersionModel row{type.constData(), text.constData()};
+            insert(row);
         }
-        VxFastDBMgr::instance()->commit();
     }
+    VxFastDBMgr::instance()->commit();
     return true;
 }

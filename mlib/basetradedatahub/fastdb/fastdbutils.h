@@ -1,7 +1,7 @@
 #pragma once
 
 #include <basetradedatahub/basetradedatahub_global.h>
-#include <basetradedatahub/dbdatabase.h>
+#include <fastdb/dbcursor.h>
 
 #include <QHash>
 #include <QMap>
@@ -21,45 +21,10 @@ struct BASETRADEDATAHUB_EXPORT DBFieldInfo
 // the version of the rows held, the trade date they belong to.
 struct BASETRADEDATAHUB_EXPORT DataVersionModel
 {
-    static const QString tableName;
-    static dbTableDescriptor descriptor();
-};
+    const char *dataType;
+    const char *version;
 
-// A selection on the calling thread's connection. It holds the manager's
-// lock for reading while it lives; with endTransaction set, a cursor that
-// ran a selection ends the thread's transaction when it goes.
-enum dbCursorType {
-    dbCursorViewOnly,
-    dbCursorForUpdate
-};
-
-class BASETRADEDATAHUB_EXPORT dbCursor
-{
-public:
-    explicit dbCursor(dbCursorType type = dbCursorViewOnly, bool endTransaction = false);
-    ~dbCursor();
-    dbCursor(const dbCursor &) = delete;
-    dbCursor &operator=(const dbCursor &) = delete;
-
-    // Whether the database is open (closed: every selection is empty).
-    bool isOpen() const;
-    // Runs a statement with bound values; the number of rows a SELECT gave
-    // (-1 on failure). Rows are read with next() and value().
-    int select(const QString &sql, const QVariantList &values = QVariantList());
-    bool exec(const QString &sql, const QVariantList &values = QVariantList());
-    bool next();
-    QVariant value(int column) const;
-    QVariant value(const QString &field) const;
-
-private:
-    dbCursorType m_type;
-    bool m_endTransaction;
-    bool m_selected = false;
-    dbDatabase *m_db = nullptr;
-    QSqlQuery m_query;
-    QList<QVector<QVariant>> m_rows;
-    QStringList m_columns;
-    int m_row = -1;
+    static const dbTableDescriptor &dbDescriptor();
 };
 
 class BASETRADEDATAHUB_EXPORT FastdbUtils

@@ -62,8 +62,10 @@ bool FastdbStringPool::isPooled(const char *p) const
 
 void FastdbStringPool::reset()
 {
+    // Only the part handed out is cleared: a reset comes with every
+    // precommit, often after a few hundred bytes.
     if (m_block)
-        std::memset(m_block, 0, kBlockSize);
+        std::memset(m_block, 0, static_cast<size_t>(m_used));
     m_used = 0;
 }
 
@@ -113,6 +115,8 @@ VxFastDBMgr::VxFastDBMgr(QObject *parent)
 VxFastDBMgr::~VxFastDBMgr()
 {
     qDebug() << "deconstructor fastdb mgr";
+    if (dbAccess::defaultAccess() == this)
+        dbAccess::setDefaultAccess(nullptr);
     delete m_lock;
     m_lock = nullptr;
 }
@@ -120,6 +124,9 @@ VxFastDBMgr::~VxFastDBMgr()
 VxFastDBMgr *VxFastDBMgr::instance()
 {
     static VxFastDBMgr mgr;
+    // Cursors made without an access use the order database.
+    static const bool registered = (dbAccess::setDefaultAccess(&mgr), true);
+    Q_UNUSED(registered)
     return &mgr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <basetradedatahub/basetradedatahub_global.h>
-#include <basetradedatahub/dbdatabase.h>
+#include <fastdb/dbcursor.h>
+#include <fastdb/dbdatabase.h>
 
 #include <QObject>
 #include <QReadWriteLock>
@@ -39,7 +40,7 @@ private:
 // file for this process, drops it when the back end's data layout changed,
 // opens it and lets threads in and out. Every use holds lock() for reading;
 // only exit() takes it for writing.
-class BASETRADEDATAHUB_EXPORT VxFastDBMgr : public QObject
+class BASETRADEDATAHUB_EXPORT VxFastDBMgr : public QObject, public dbAccess
 {
     Q_OBJECT
 
@@ -53,11 +54,11 @@ public:
     void init(const QString &name, dbDatabase::ErrorHandler errorHandler, const QString &dir);
     void exit();
 
-    bool attach();
+    bool attach() override;
     void detach();
     void commit();
-    void precommit();
-    dbDatabase *database();
+    void precommit() override;
+    dbDatabase *database() override;
     QString currentDbName();
     // The absolute path of the chosen file (empty before init).
     QString currentDbFile();
@@ -66,7 +67,7 @@ public:
     void checkDBVersion(bool fileExists);
     bool deleteDbFile();
 
-    QReadWriteLock *lock();
+    QReadWriteLock *lock() override;
     static FastdbStringPool &threadPool();
 
     // The 16-bit path sum in database names.

@@ -22,3 +22,15 @@ vx_test(tst_basetradedatahub_requests
 vx_test(tst_basetradedatahub_process
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_process.cpp
   LIBS basetradedatahub vxbusinessdata vxdatabase)
+
+vx_test(tst_basetradedatahub_models
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_models.cpp ${CMAKE_CURRENT_LIST_DIR}/storefixture.h
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine)
+target_compile_definitions(tst_basetradedatahub_models PRIVATE
+  TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+
+vx_test(tst_basetradedatahub_orderstore
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_orderstore.cpp ${CMAKE_CURRENT_LIST_DIR}/storefixture.h
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures)
+target_compile_definitions(tst_basetradedatahub_orderstore PRIVATE
+  TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")

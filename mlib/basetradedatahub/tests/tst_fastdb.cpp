@@ -95,9 +95,9 @@ void TestFastDb::initTestCase()
     QVERIFY(m_dir.isValid());
     vxcore::HCoreServices::setCurrent(&m_settings);
     dbDatabase::declareTable({QStringLiteral("TestModel"),
-                              {{QStringLiteral("a"), tpString, dbHashed},
-                               {QStringLiteral("b"), tpStdString, dbNoIndex},
-                               {QStringLiteral("c"), tpInt8, dbIndexed}}});
+                              {{QStringLiteral("a"), tpString, dbHashed, -1, QString()},
+                               {QStringLiteral("b"), tpStdString, dbNoIndex, -1, QString()},
+                               {QStringLiteral("c"), tpInt8, dbIndexed, -1, QString()}}});
     const QString ini = m_ini.filePath(QStringLiteral("FastDBTables.ini"));
     writeFile(ini, "[TestModel]\na=k1\nb=k2\nc=k2\nzz=k9\n[Other]\nx=k5\n");
     FastdbUtils::setConfigFile(ini);
@@ -293,8 +293,10 @@ void TestFastDb::dataVersions()
     QVERIFY(FastdbUtils::setDataVersion("ExecutionModel", "20260301"));
     QCOMPARE(FastdbUtils::getDataVersion("EntrustModel"), QStringLiteral("20260303"));
     QCOMPARE(FastdbUtils::getDataVersion("ExecutionModel"), QStringLiteral("20260301"));
-    dbCursor cursor;
-    QCOMPARE(cursor.select("SELECT dataType FROM DataVersionModel WHERE dataType = ?", {"EntrustModel"}), 1);
+    dbCursor<DataVersionModel> cursor;
+    dbQuery query;
+    query.append("dataType=").add(QByteArray("EntrustModel"));
+    QCOMPARE(cursor.select(query), 1);
 }
 
 void TestFastDb::strInList_data()
@@ -312,10 +314,12 @@ void TestFastDb::strInList()
 {
     QFETCH(QString, value);
     QFETCH(bool, in);
-    dbCursor cursor;
-    QCOMPARE(cursor.select("SELECT StrInList(?, ?)", {value.isNull() ? QString("") : value, "A,,B"}), 1);
-    QVERIFY(cursor.next());
-    QCOMPARE(cursor.value(0).toBool(), in);
+    // The registered function as an infix operator over a table field.
+    QVERIFY(FastdbUtils::setDataVersion(QStringLiteral("SIL"), value.isNull() ? QString("") : value));
+    dbCursor<DataVersionModel> cursor(dbCursorViewOnly, true);
+    dbQuery query;
+    query.append("dataType=").add(QByteArray("SIL")).append("and version StrInList").add(QByteArray("A,,B"));
+    QCOMPARE(cursor.select(query), in ? 1 : 0);
 }
 
 void TestFastDb::threadsAttachAndDetach()

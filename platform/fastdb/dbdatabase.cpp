@@ -6,8 +6,6 @@
 #include <QSqlError>
 #include <QThread>
 
-#include <mutex>
-
 namespace {
 
 std::mutex g_tablesLock;
@@ -15,6 +13,18 @@ QList<dbTableDescriptor> &tableList()
 {
     static QList<dbTableDescriptor> tables;
     return tables;
+}
+
+struct UserFunction
+{
+    QString name;
+    int argc;
+    dbUserFunction function;
+};
+QList<UserFunction> &functionList()
+{
+    static QList<UserFunction> functions;
+    return functions;
 }
 
 QAtomicInt g_connectionSerial;
@@ -27,6 +37,7 @@ QString sqlType(int type)
     case tpInt2:
     case tpInt4:
     case tpInt8:
+    case tpReference:
         return QStringLiteral("INTEGER");
     case tpReal4:
     case tpReal8:
@@ -36,18 +47,23 @@ QString sqlType(int type)
     }
 }
 
-// "StrInList": whether the first text is one of the comma-separated parts
-// of the second (empty parts count, no trimming, case-sensitive).
-QVariant strInList(const QVariantList &args)
-{
-    if (args.size() != 2)
-        return false;
-    const QString value = args.at(0).toString();
-    const QStringList parts = args.at(1).toString().split(QLatin1Char(','));
-    return parts.contains(value);
-}
-
 } // namespace
+
+struct dbDatabase::ThreadConnection
+{
+    QString name;
+    bool inTransaction = false;
+    QHash<QString, QSqlQuery> statements;
+};
+
+int dbTableDescriptor::fieldIndex(const QString &field) const
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields.at(i).name == field)
+            return i;
+    }
+    return -1;
+}
 
 dbDatabase::dbDatabase()
 {
@@ -85,9 +101,44 @@ QList<dbTableDescriptor> dbDatabase::declaredTables()
     return tableList();
 }
 
+bool dbDatabase::findTable(const QString &name, dbTableDescriptor &out)
+{
+    std::lock_guard<std::mutex> locker(g_tablesLock);
+    for (const dbTableDescriptor &t : tableList()) {
+        if (t.name == name) {
+            out = t;
+            return true;
+        }
+    }
+    return false;
+}
+
 QList<dbTableDescriptor> dbDatabase::tables() const
 {
     return declaredTables();
+}
+
+void dbDatabase::registerFunction(const QString &name, int argc, const dbUserFunction &function)
+{
+    std::lock_guard<std::mutex> locker(g_tablesLock);
+    QList<UserFunction> &functions = functionList();
+    for (UserFunction &f : functions) {
+        if (f.name == name) {
+            f = UserFunction{name, argc, function};
+            return;
+        }
+    }
+    functions.append(UserFunction{name, argc, function});
+}
+
+bool dbDatabase::isInfixFunction(const QString &name)
+{
+    std::lock_guard<std::mutex> locker(g_tablesLock);
+    for (const UserFunction &f : functionList()) {
+        if (f.argc == 2 && f.name == name)
+            return true;
+    }
+    return false;
 }
 
 void dbDatabase::setErrorHandler(ErrorHandler handler, void *context)
@@ -118,9 +169,20 @@ bool dbDatabase::configure(QSqlDatabase &db)
     if (!q.exec(QStringLiteral("PRAGMA busy_timeout = 2147483647")))
         return false;
     q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-    q.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     auto *driver = qobject_cast<QSqlCipherDriver *>(db.driver());
-    return driver && driver->createFunction(QStringLiteral("StrInList"), 2, strInList);
+    if (!driver)
+        return false;
+    QList<UserFunction> functions;
+    {
+        std::lock_guard<std::mutex> locker(g_tablesLock);
+        functions = functionList();
+    }
+    for (const UserFunction &f : functions) {
+        if (!driver->createFunction(f.name, f.argc, f.function))
+            return false;
+    }
+    return true;
 }
 
 bool dbDatabase::open(const QString &dbName, const QString &filePath)
@@ -200,7 +262,7 @@ QString dbDatabase::filePath() const
     return m_filePath;
 }
 
-QString dbDatabase::threadConnectionName() const
+dbDatabase::ThreadConnection *dbDatabase::threadConnection() const
 {
     std::lock_guard<std::mutex> locker(m_lock);
     return m_connections.value(QThread::currentThreadId());
@@ -208,7 +270,7 @@ QString dbDatabase::threadConnectionName() const
 
 bool dbDatabase::attach()
 {
-    if (!threadConnectionName().isEmpty())
+    if (threadConnection())
         return true;
     QString path;
     {
@@ -233,102 +295,124 @@ bool dbDatabase::attach()
         handleError(dbDatabaseOpenError, error);
         return false;
     }
+    auto *tc = new ThreadConnection;
+    tc->name = name;
     std::lock_guard<std::mutex> locker(m_lock);
-    m_connections.insert(QThread::currentThreadId(), name);
+    m_connections.insert(QThread::currentThreadId(), tc);
     return true;
 }
 
 bool dbDatabase::isAttached() const
 {
-    return !threadConnectionName().isEmpty();
+    return threadConnection() != nullptr;
 }
 
 void dbDatabase::detach(int flags)
 {
-    QString name;
-    bool inTransaction;
+    ThreadConnection *tc;
     {
         std::lock_guard<std::mutex> locker(m_lock);
-        name = m_connections.take(QThread::currentThreadId());
-        inTransaction = m_inTransaction.take(QThread::currentThreadId());
+        tc = m_connections.take(QThread::currentThreadId());
     }
-    if (name.isEmpty())
+    if (!tc)
         return;
+    const QString name = tc->name;
     {
+        tc->statements.clear();
         QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (inTransaction) {
+        if (tc->inTransaction) {
             QSqlQuery end(db);
             end.exec((flags & COMMIT) ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
         }
         db.close();
     }
+    delete tc;
     QSqlDatabase::removeDatabase(name);
 }
 
 QSqlDatabase dbDatabase::connection() const
 {
-    const QString name = threadConnectionName();
-    return name.isEmpty() ? QSqlDatabase() : QSqlDatabase::database(name, false);
+    ThreadConnection *tc = threadConnection();
+    return tc ? QSqlDatabase::database(tc->name, false) : QSqlDatabase();
 }
 
 bool dbDatabase::beginTransaction()
 {
-    QSqlDatabase db = connection();
-    if (!db.isOpen())
+    // Only the owning thread touches its connection record.
+    ThreadConnection *tc = threadConnection();
+    if (!tc)
         return false;
-    {
-        std::lock_guard<std::mutex> locker(m_lock);
-        if (m_inTransaction.value(QThread::currentThreadId()))
-            return true;
-    }
-    // Immediate: a reader that later writes would otherwise fail against
-    // another writer instead of waiting for it.
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        handleError(dbDeadlock, begin.lastError().text());
+    if (tc->inTransaction)
+        return true;
+    // Immediate: a writer waits for another writer at its start instead of
+    // failing at its first write.
+    QSqlQuery begin;
+    const bool ok = run(tc, QStringLiteral("BEGIN IMMEDIATE"), QVariantList(), begin, dbDeadlock);
+    begin.finish();
+    if (!ok)
         return false;
-    }
-    std::lock_guard<std::mutex> locker(m_lock);
-    m_inTransaction.insert(QThread::currentThreadId(), true);
+    tc->inTransaction = true;
     return true;
+}
+
+bool dbDatabase::inTransaction() const
+{
+    ThreadConnection *tc = threadConnection();
+    return tc && tc->inTransaction;
 }
 
 void dbDatabase::commit()
 {
-    bool inTransaction;
-    {
-        std::lock_guard<std::mutex> locker(m_lock);
-        inTransaction = m_inTransaction.take(QThread::currentThreadId());
-    }
-    if (!inTransaction)
+    ThreadConnection *tc = threadConnection();
+    if (!tc || !tc->inTransaction)
         return;
-    QSqlQuery end(connection());
-    if (!end.exec(QStringLiteral("COMMIT")))
-        handleError(dbFileError, end.lastError().text());
+    tc->inTransaction = false;
+    QSqlQuery end;
+    run(tc, QStringLiteral("COMMIT"), QVariantList(), end, dbFileError);
+    end.finish();
+    // Writes the log back into the file as far as no reader holds it.
+    run(tc, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"), QVariantList(), end, dbFileError);
+    end.finish();
 }
 
 void dbDatabase::precommit()
 {
-    // Changes of one terminal's order database need no flush of their own:
-    // ending the transaction releases the write lock for other threads.
-    commit();
+    ThreadConnection *tc = threadConnection();
+    if (!tc || !tc->inTransaction)
+        return;
+    tc->inTransaction = false;
+    QSqlQuery end;
+    run(tc, QStringLiteral("COMMIT"), QVariantList(), end, dbFileError);
+    end.finish();
 }
 
 bool dbDatabase::exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
-    QSqlDatabase db = connection();
-    if (!db.isOpen())
-        return false;
-    query = QSqlQuery(db);
-    if (!query.prepare(sql)) {
-        handleError(dbQueryError, query.lastError().text());
+    ThreadConnection *tc = threadConnection();
+    return tc && run(tc, sql, values, query, dbQueryError);
+}
+
+bool dbDatabase::run(ThreadConnection *tc, const QString &sql, const QVariantList &values, QSqlQuery &query,
+                     int errorClass)
+{
+    auto it = tc->statements.find(sql);
+    if (it == tc->statements.end()) {
+        QSqlQuery prepared(QSqlDatabase::database(tc->name, false));
+        if (!prepared.prepare(sql)) {
+            handleError(errorClass, prepared.lastError().text() + QStringLiteral(": ") + sql);
+            return false;
+        }
+        it = tc->statements.insert(sql, prepared);
+    }
+    QSqlQuery &q = *it;
+    q.finish();
+
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    if (!q.exec()) {
+        handleError(errorClass, q.lastError().text() + QStringLiteral(": ") + sql);
         return false;
     }
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec()) {
-        handleError(dbQueryError, query.lastError().text());
-        return false;
-    }
+    query = q;
     return true;
 }

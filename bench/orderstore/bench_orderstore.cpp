@@ -1,0 +1,290 @@
+// 100,000 pushed execution reports (40,000 new orders, 60,000 fills) through
+// the order store's slot, beside the same rows written as bare prepared
+// statements through the driver and kept in a hash map by order id; then the
+// first page of 100 of the order and execution lists of one account out of
+// 20 over 100,000 orders, beside one hand-written statement.
+//
+//   bench_orderstore [reports]          (default 100000)
+
+#include <basetradedatahub/dazazadbmodels.h>
+#include <basetradedatahub/fastdbutils.h>
+#include <basetradedatahub/orderdatamanager_fastdb.h>
+#include <basetradedatahub/vxfastdbmgr.h>
+
+#include <vxcore/hcoreservices.h>
+#include <vxdefine/quorix_fields.h>
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+using Sec = Quorix_Fields::Security;
+using Sys = Quorix_Fields::System;
+using UA = Quorix_Fields::UserAccount;
+
+namespace {
+
+class MapSettings : public vxcore::HCoreServices
+{
+public:
+    QVariant settings(const QString &key, const QString &, QSettings::Scope, const QString &) override
+    {
+        return values.value(key);
+    }
+    void saveSetting(const QString &key, const QVariant &value, const QString &, QSettings::Scope,
+                     const QString &) override
+    {
+        values.insert(key, value);
+    }
+    QMap<QString, QVariant> values;
+};
+
+class BenchStore : public OrderDataManagerPrivateFastDB
+{
+public:
+    std::atomic<int> events{0};
+    using OrderDataManagerPrivateFastDB::initingQueryFinished;
+
+protected:
+    void putEvent(int, const Record *, const QString &) override { ++events; }
+    void sendRequest(CMessageCommon *) override {}
+    QStringList queryAccounts() override { return {}; }
+};
+
+double seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// Reports: order i is created by report i (i < orders); the rest fill
+// orders round-robin, each fill with an execution of its own.
+std::vector<Record> makeReports(int count)
+{
+    const int orders = count * 2 / 5;
+    std::vector<Record> reports;
+    reports.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const bool fill = i >= orders;
+        const int o = fill ? (i - orders) % orders : i;
+        Record r{{Sec::orderID, QStringLiteral("O%1").arg(o)},
+                 {Sec::clOrdID, QStringLiteral("C%1").arg(o)},
+                 {Sec::symbol, QStringLiteral("6%1").arg(o % 500, 5, 10, QChar('0'))},
+                 {UA::tradingAccount, QStringLiteral("T%1").arg(o % 20)},
+                 {UA::assetAccount, QStringLiteral("A%1").arg(o % 20)},
+                 {Sec::orderQty, "1000"},
+                 {Sec::price, "10.01"},
+                 {Sec::side, "1"},
+                 {Quorix_Fields::MDCFieldDefine::mdcSecurityType, "ST"},
+                 {Quorix_Fields::MDCFieldDefine::mdcSubSecurityType, "SUB"},
+                 {Sys::createTime, 1766000000000LL + o},
+                 {Sec::orderStatus, fill ? "7" : "2"},
+                 {Sec::cumQty, fill ? QString::number(100 + (i - orders) / orders * 100) : "0"}};
+        if (fill) {
+            r.insert(Sec::execID, QStringLiteral("X%1").arg(i));
+            r.insert(Quorix_Fields::CustomField::ExecutionID, QStringLiteral("E%1").arg(i));
+            r.insert(Sec::lastQty, "100");
+            r.insert(Sec::lastPx, "10.01");
+            r.insert(QStringLiteral("11016"), 1766000000000LL + i);
+        }
+        reports.push_back(r);
+    }
+    return reports;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QTemporaryDir dir;
+    MapSettings settings;
+    vxcore::HCoreServices::setCurrent(&settings);
+    const QString ini = dir.filePath(QStringLiteral("FastDBTables.ini"));
+    QFile::copy(QStringLiteral(BENCH_FASTDB_TABLES), ini);
+    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("ExecutionModel/execTime"), QStringLiteral("11016"));
+    FastdbUtils::setConfigFile(ini);
+    VxFastDBMgr::instance()->init(QStringLiteral("bench"), nullptr, dir.path());
+
+    const std::vector<Record> reports = makeReports(count);
+
+    // The store's slot.
+    BenchStore store;
+    store.slotRefreshData(QVariantMap());
+    // As the presenter's queued signal delivers them to the store's thread.
+    BenchStore *target = &store;
+    auto t0 = Clock::now();
+    for (const Record &r : reports) {
+        QMetaObject::invokeMethod(
+            target, [target, copy = QVariantMap(r)]() mutable { target->slotReceiveNewExcutionReport(copy); },
+            Qt::QueuedConnection);
+    }
+    QMetaObject::invokeMethod(
+        target, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        target, [] {}, Qt::BlockingQueuedConnection);
+    const double storeSec = seconds(Clock::now() - t0);
+
+    // Bare prepared statements: look-up, insert or update, execution insert,
+    // one transaction per report.
+    dbDatabase *db = VxFastDBMgr::instance()->database();
+    QSqlDatabase conn = db->connection();
+    {
+        QSqlQuery q(conn);
+        q.exec("CREATE TABLE bare_o (orderId TEXT, account TEXT, status TEXT, cum TEXT, body TEXT)");
+        q.exec("CREATE INDEX bare_o_id ON bare_o(orderId)");
+        q.exec("CREATE TABLE bare_e (execId TEXT, orderRef INTEGER, qty TEXT)");
+        q.exec("CREATE INDEX bare_e_id ON bare_e(execId)");
+    }
+    QSqlQuery find(conn), ins(conn), upd(conn), findE(conn), insE(conn), begin(conn), commit(conn);
+    find.prepare("SELECT rowid FROM bare_o WHERE orderId = ?");
+    ins.prepare("INSERT INTO bare_o VALUES (?, ?, ?, ?, ?)");
+    upd.prepare("UPDATE bare_o SET status = ?, cum = ? WHERE rowid = ?");
+    findE.prepare("SELECT rowid FROM bare_e WHERE execId = ?");
+    insE.prepare("INSERT INTO bare_e VALUES (?, ?, ?)");
+    begin.prepare("BEGIN IMMEDIATE");
+    commit.prepare("COMMIT");
+    t0 = Clock::now();
+    for (const Record &r : reports) {
+        begin.exec();
+        find.bindValue(0, r.value(Sec::orderID));
+        find.exec();
+        qlonglong ref;
+        if (find.next()) {
+            ref = find.value(0).toLongLong();
+            find.finish();
+            upd.bindValue(0, r.value(Sec::orderStatus));
+            upd.bindValue(1, r.value(Sec::cumQty));
+            upd.bindValue(2, ref);
+            upd.exec();
+        } else {
+            find.finish();
+            ins.bindValue(0, r.value(Sec::orderID));
+            ins.bindValue(1, r.value(UA::tradingAccount));
+            ins.bindValue(2, r.value(Sec::orderStatus));
+            ins.bindValue(3, r.value(Sec::cumQty));
+            ins.bindValue(4, r.value(Sec::price));
+            ins.exec();
+            ref = ins.lastInsertId().toLongLong();
+        }
+        if (r.contains(Sec::execID)) {
+            findE.bindValue(0, r.value(Quorix_Fields::CustomField::ExecutionID));
+            findE.exec();
+            const bool seen = findE.next();
+            findE.finish();
+            if (!seen) {
+                insE.bindValue(0, r.value(Quorix_Fields::CustomField::ExecutionID));
+                insE.bindValue(1, ref);
+                insE.bindValue(2, r.value(Sec::lastQty));
+                insE.exec();
+            }
+        }
+        commit.exec();
+    }
+    const double bareSec = seconds(Clock::now() - t0);
+
+    // A hash map by order id.
+    std::unordered_map<std::string, Record> orders;
+    std::unordered_map<std::string, Record> executions;
+    t0 = Clock::now();
+    for (const Record &r : reports) {
+        orders[r.value(Sec::orderID).toString().toStdString()] = r;
+        if (r.contains(Sec::execID))
+            executions[r.value(Quorix_Fields::CustomField::ExecutionID).toString().toStdString()] = r;
+    }
+    const double mapSec = seconds(Clock::now() - t0);
+
+    std::printf("reports: %d (events posted %d)\n", count, store.events.load());
+    std::printf("store slot:        %8.0f reports/s (%.2f s)\n", count / storeSec, storeSec);
+    std::printf("bare statements:   %8.0f reports/s (%.2f s)  store/bare %.2f\n", count / bareSec, bareSec,
+                bareSec / storeSec);
+    std::printf("hash map:          %8.0f reports/s (%.3f s)  store/map %.4f\n", count / mapSec, mapSec,
+                mapSec / storeSec);
+
+    // First pages of one account.
+    store.initingQueryFinished();
+    const QVariantMap account{{UA::tradingAccount, "T7"}};
+    auto pageTimes = [&](auto run) {
+        std::vector<double> ms;
+        for (int i = 0; i < 30; ++i) {
+            const auto s = Clock::now();
+            run();
+            ms.push_back(seconds(Clock::now() - s) * 1000);
+        }
+        return median(ms);
+    };
+    int total = 0;
+    int rows = 0;
+    const double orderMs = pageTimes([&] {
+        rows = store.GetOrderListByAccount(account, total, 0, 100, {"2", "7", "8"}, {}, {}).size();
+    });
+    std::printf("GetOrderListByAccount first page: %d of %d rows, median %.2f ms\n", rows, total, orderMs);
+    const double execMs = pageTimes([&] {
+        rows = store.GetExecutionListByAccount(account, total, 0, 100, {}, {}).size();
+    });
+    std::printf("GetExecutionListByAccount first page: %d of %d rows, median %.2f ms\n", rows, total, execMs);
+    QSqlQuery hand(conn);
+    hand.prepare("SELECT * FROM EntrustModel WHERE tradingAccount = ? AND ordStatus IN (?, ?, ?) "
+                 "ORDER BY createTime DESC LIMIT 100");
+    const double handMs = pageTimes([&] {
+        hand.bindValue(0, "T7");
+        hand.bindValue(1, "2");
+        hand.bindValue(2, "7");
+        hand.bindValue(3, "8");
+        hand.exec();
+        rows = 0;
+        while (hand.next())
+            ++rows;
+        hand.finish();
+    });
+    std::printf("hand-written statement: %d rows, median %.2f ms; store/hand %.1f\n", rows, handMs, orderMs / handMs);
+
+    // The same pages while reports arrive on another thread.
+    std::atomic<bool> stop{false};
+    QThread *writer = QThread::create([&] {
+        int i = 0;
+        while (!stop) {
+            QVariantMap r = reports[static_cast<size_t>(count * 2 / 5 + i % (count * 3 / 5))];
+            r.insert(Quorix_Fields::CustomField::ExecutionID, QStringLiteral("W%1").arg(i));
+            r.insert(Sec::cumQty, QString::number(100000 + i));
+            QMetaObject::invokeMethod(
+                target, [target, r]() mutable { target->slotReceiveNewExcutionReport(r); },
+                Qt::BlockingQueuedConnection);
+            ++i;
+        }
+    });
+    writer->start();
+    QThread::msleep(100);
+    const double busyOrderMs = pageTimes([&] {
+        rows = store.GetOrderListByAccount(account, total, 0, 100, {"2", "7", "8"}, {}, {}).size();
+    });
+    const double busyExecMs = pageTimes([&] {
+        rows = store.GetExecutionListByAccount(account, total, 0, 100, {}, {}).size();
+    });
+    stop = true;
+    writer->wait();
+    delete writer;
+    std::printf("while reports arrive: orders median %.2f ms, executions median %.2f ms\n", busyOrderMs, busyExecMs);
+    store.exit();
+    VxFastDBMgr::instance()->exit();
+    vxcore::HCoreServices::setCurrent(nullptr);
+    return 0;
+}

@@ -1,0 +1,601 @@
+#include "dazazadbmodels.h"
+
+#include "vxfastdbmgr.h"
+
+#include <vxbusinessdata/businessdatabase.h>
+#include <vxdefine/quorix_fields.h>
+#include <vxdefine/quorix_values.h>
+#include <vxlog/logredact.h>
+
+#include <QDebug>
+#include <QHash>
+
+#include <cmath>
+#include <limits>
+
+using DBModels::EntrustModel;
+using DBModels::ExecutionModel;
+
+const QString DazazaDBModels::kEntrustTable = QStringLiteral("EntrustModel");
+const QString DazazaDBModels::kExecutionTable = QStringLiteral("ExecutionModel");
+
+namespace {
+
+const char kEmpty[] = "";
+
+#define ENTRUST(member, index) DB_FIELD(EntrustModel, member, index)
+#define EXECUTION(member, index) DB_FIELD(ExecutionModel, member, index)
+
+dbTableRegistration<EntrustModel> g_entrustTable;
+dbTableRegistration<ExecutionModel> g_executionTable;
+dbTableRegistration<OrderStationInfoModel> g_stationTable;
+
+// Text read as a number, truncated toward zero (no number: 0).
+qint64 truncatedNumber(const QVariant &value)
+{
+    const double d = value.toString().toDouble();
+    if (!std::isfinite(d))
+        return 0;
+    if (d >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(std::trunc(d));
+}
+
+QString text(const char *p)
+{
+    return QString::fromUtf8(p ? p : "");
+}
+
+bool isEmptyText(const char *p)
+{
+    return !p || !*p;
+}
+
+// The security types of a symbol, asked once per thread.
+struct SecurityTypes
+{
+    QString type;
+    QString subType;
+};
+
+SecurityTypes securityTypesOf(const QString &symbol)
+{
+    thread_local QHash<QString, SecurityTypes> cache;
+    auto it = cache.constFind(symbol);
+    if (it != cache.cend())
+        return *it;
+    const QVariantMap details = CBusinessDataBase::GetInstance()->GetSecurityDetailsBySymbol(symbol);
+    const SecurityTypes types{details.value(Quorix_Fields::MDCFieldDefine::mdcSecurityType).toString(),
+                              details.value(Quorix_Fields::MDCFieldDefine::mdcSubSecurityType).toString()};
+    cache.insert(symbol, types);
+    return types;
+}
+
+// Fills order fields by their configured keys.
+struct EntrustFiller
+{
+    EntrustModel &row;
+    const QMap<QString, QVariant> &record;
+    bool update;
+
+    void text(const char *EntrustModel::*member, const char *field) const
+    {
+        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        auto it = key.isEmpty() ? record.cend() : record.constFind(key);
+        if (it != record.cend())
+            row.*member = FastdbUtils::toDbString(it->toString());
+        else if (!update)
+            row.*member = kEmpty;
+    }
+
+    template<class I>
+    void number(I EntrustModel::*member, const char *field) const
+    {
+        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        auto it = key.isEmpty() ? record.cend() : record.constFind(key);
+        if (it != record.cend())
+            row.*member = static_cast<I>(truncatedNumber(*it));
+        else if (!update)
+            row.*member = 0;
+    }
+};
+
+#define TEXT(f) filler.text(&EntrustModel::f, #f)
+#define NUMBER(f) filler.number(&EntrustModel::f, #f)
+
+// Adds order fields to a record under their configured keys.
+struct EntrustAssembler
+{
+    const EntrustModel &row;
+    QMap<QString, QVariant> &record;
+
+    void text(const char *const EntrustModel::*member, const char *field) const
+    {
+        const char *value = row.*member;
+        if (isEmptyText(value))
+            return;
+        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        if (!key.isEmpty())
+            record.insert(key, QString::fromUtf8(value));
+    }
+
+    template<class I>
+    void number(I EntrustModel::*member, const char *field) const
+    {
+        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        if (key.isEmpty())
+            return;
+        if (sizeof(I) == 8)
+            record.insert(key, static_cast<qlonglong>(row.*member));
+        else
+            record.insert(key, static_cast<int>(row.*member));
+    }
+};
+
+#define PUT_TEXT(f) out.text(&EntrustModel::f, #f)
+#define PUT_NUMBER(f) out.number(&EntrustModel::f, #f)
+
+} // namespace
+
+// Row descriptions -----------------------------------------------------------------
+
+const dbTableDescriptor &DBModels::EntrustModel::dbDescriptor()
+{
+    // createTime is described between orderStationKey and modifiedTime.
+    static const dbTableDescriptor table{
+        QStringLiteral("EntrustModel"),
+        {ENTRUST(rid, dbAutoIncrement | dbIndexed), ENTRUST(symbol, dbHashed), ENTRUST(clOrdId, dbHashed),
+         ENTRUST(orderId, dbHashed), ENTRUST(userName, dbHashed), ENTRUST(tradingAccount, dbHashed),
+         ENTRUST(stockAccount, dbNoIndex), ENTRUST(entrustNo, dbNoIndex), ENTRUST(origOrderId, dbNoIndex),
+         ENTRUST(ordStatus, dbHashed), ENTRUST(price, dbNoIndex), ENTRUST(orderQty, dbNoIndex),
+         ENTRUST(ordSide, dbNoIndex), ENTRUST(batchNo, dbNoIndex), ENTRUST(priceType, dbNoIndex),
+         ENTRUST(cancelledQty, dbNoIndex), ENTRUST(entrustType, dbNoIndex), ENTRUST(avgPrice, dbNoIndex),
+         ENTRUST(cumQty, dbNoIndex), ENTRUST(cumAmount, dbNoIndex), ENTRUST(errCode, dbNoIndex),
+         ENTRUST(errInfo, dbNoIndex), ENTRUST(position, dbHashed), ENTRUST(instId, dbHashed),
+         ENTRUST(positionEffect, dbNoIndex), ENTRUST(investType, dbNoIndex), ENTRUST(closeDirection, dbNoIndex),
+         ENTRUST(coveredFlag, dbNoIndex), ENTRUST(entrustProp, dbNoIndex), ENTRUST(securityExchange, dbHashed),
+         ENTRUST(exchangeSymbol, dbNoIndex), ENTRUST(lastQty, dbNoIndex), ENTRUST(lastPrice, dbNoIndex),
+         ENTRUST(listId, dbHashed), ENTRUST(instructionId, dbHashed), ENTRUST(portfolioNo, dbHashed),
+         ENTRUST(tradingAction, dbNoIndex), ENTRUST(orderStationKey, dbNoIndex), ENTRUST(createTime, dbIndexed),
+         ENTRUST(modifiedTime, dbNoIndex), ENTRUST(mdcSecurityType, dbHashed),
+         ENTRUST(mdcSecuritySubType, dbHashed), ENTRUST(orderType, dbNoIndex), ENTRUST(minQty, dbNoIndex),
+         ENTRUST(timeInForce, dbNoIndex), ENTRUST(maxPriceLevels, dbNoIndex), ENTRUST(leaveQty, dbNoIndex),
+         ENTRUST(positionProp, dbNoIndex), ENTRUST(finished, dbHashed),
+         ENTRUST(counterpartyStockAccount, dbNoIndex), ENTRUST(etfInstId, dbHashed),
+         ENTRUST(transActTime, dbNoIndex), ENTRUST(assetAccount, dbHashed), ENTRUST(clOrdDesc, dbNoIndex),
+         ENTRUST(parties, dbNoIndex), ENTRUST(engagedID, dbNoIndex), ENTRUST(sharesType, dbNoIndex),
+         ENTRUST(entrustBalance, dbNoIndex), ENTRUST(insCreateUser, dbNoIndex), ENTRUST(userRef, dbNoIndex),
+         ENTRUST(userRef1, dbHashed), ENTRUST(userRef2, dbNoIndex), ENTRUST(clParentOrderId, dbNoIndex),
+         ENTRUST(oppoTraderId, dbNoIndex), ENTRUST(oppoOrganId, dbNoIndex), ENTRUST(platformType, dbNoIndex),
+         ENTRUST(repurchaseDate, dbNoIndex), ENTRUST(expireYearRate, dbNoIndex),
+         ENTRUST(oppoSecurityAccount, dbNoIndex), ENTRUST(settleType, dbNoIndex), ENTRUST(oppoSeatNo, dbNoIndex),
+         ENTRUST(duplexAppointNo, dbNoIndex), ENTRUST(elapseTime, dbNoIndex), ENTRUST(lastDealTime, dbNoIndex)}};
+    return table;
+}
+
+const dbTableDescriptor &DBModels::ExecutionModel::dbDescriptor()
+{
+    static const dbTableDescriptor table{
+        QStringLiteral("ExecutionModel"),
+        {EXECUTION(execTime, dbHashed | dbIndexed), EXECUTION(orderId, dbHashed), EXECUTION(execId, dbHashed),
+         EXECUTION(clientExecutionId, dbHashed), EXECUTION(lastPrice, dbNoIndex), EXECUTION(lastQty, dbNoIndex),
+         EXECUTION(position, dbHashed), EXECUTION(modifiedTime, dbNoIndex), EXECUTION(entrustRef, dbHashed),
+         EXECUTION(lastAmount, dbNoIndex), EXECUTION(securityExchange, dbHashed), EXECUTION(securityId, dbNoIndex),
+         EXECUTION(tradingFee, dbNoIndex), EXECUTION(executionCommission, dbNoIndex), EXECUTION(symbol, dbHashed)}};
+    return table;
+}
+
+const dbTableDescriptor &OrderStationInfoModel::dbDescriptor()
+{
+    static const dbTableDescriptor table{
+        QStringLiteral("OrderStationInfoModel"),
+        {DB_FIELD(OrderStationInfoModel, orderStationKey, dbHashed | dbAutoIncrement),
+         DB_FIELD(OrderStationInfoModel, orderStation, dbHashed | dbIndexed)}};
+    return table;
+}
+
+// Orders ---------------------------------------------------------------------------
+
+bool DazazaDBModels::newEntrustRecord(EntrustModel &row, const QMap<QString, QVariant> &record, bool fromExecution)
+{
+    row.elapseTime = 0;
+    return newEntrustImpl(row, record, false, fromExecution);
+}
+
+bool DazazaDBModels::updateEntrustRecord(dbCursor<EntrustModel> &cursor, const QMap<QString, QVariant> &record)
+{
+    return newEntrustImpl(cursor, record, true, false);
+}
+
+bool DazazaDBModels::fillEntrustRecord(dbCursor<EntrustModel> &cursor, const QMap<QString, QVariant> &record,
+                                       bool update, bool fromExecution)
+{
+    return fillEntrustRecord(*cursor.get(), record, update, fromExecution);
+}
+
+bool DazazaDBModels::fillEntrustRecord(EntrustModel &row, const QMap<QString, QVariant> &record, bool update,
+                                       bool fromExecution)
+{
+    const EntrustFiller filler{row, record, update};
+    TEXT(symbol);
+    TEXT(clOrdId);
+    TEXT(orderId);
+    TEXT(userName);
+    TEXT(tradingAccount);
+    TEXT(stockAccount);
+    TEXT(entrustNo);
+    TEXT(origOrderId);
+    if (fromExecution) {
+        // The record is an execution's: its status, error and position are
+        // not the order's.
+        row.ordStatus = "0";
+        row.errCode = 0;
+        row.errInfo = kEmpty;
+        row.position = kEmpty;
+    } else {
+        TEXT(ordStatus);
+        NUMBER(errCode);
+        TEXT(errInfo);
+        TEXT(position);
+    }
+    TEXT(price);
+    TEXT(orderQty);
+    TEXT(ordSide);
+    NUMBER(createTime);
+    NUMBER(modifiedTime);
+    NUMBER(batchNo);
+    TEXT(priceType);
+    TEXT(cancelledQty);
+    TEXT(entrustType);
+    TEXT(avgPrice);
+    TEXT(cumQty);
+    TEXT(cumAmount);
+    TEXT(instId);
+    TEXT(positionEffect);
+    TEXT(investType);
+    TEXT(closeDirection);
+    TEXT(coveredFlag);
+    TEXT(entrustProp);
+    TEXT(securityExchange);
+    TEXT(exchangeSymbol);
+    TEXT(lastQty);
+    TEXT(lastPrice);
+    TEXT(listId);
+    TEXT(instructionId);
+    TEXT(portfolioNo);
+    TEXT(tradingAction);
+
+    auto station = record.constFind(Quorix_Fields::Security::orderStation);
+    if (station != record.cend()) {
+        if (!update || row.orderStationKey == -1)
+            row.orderStationKey = getOrderStationKey(station->toString(), true);
+    } else if (!update) {
+        row.orderStationKey = -1;
+    }
+
+    TEXT(mdcSecurityType);
+    TEXT(mdcSecuritySubType);
+    if (isEmptyText(row.mdcSecuritySubType)) {
+        const SecurityTypes types = securityTypesOf(text(row.symbol));
+        row.mdcSecuritySubType = FastdbUtils::toDbString(types.subType);
+        row.mdcSecurityType = FastdbUtils::toDbString(types.type);
+    }
+
+    TEXT(orderType);
+    TEXT(timeInForce);
+    TEXT(maxPriceLevels);
+    TEXT(minQty);
+    TEXT(leaveQty);
+    TEXT(positionProp);
+
+    row.finished = 0;
+    if (!fromExecution) {
+        const QString status = text(row.ordStatus);
+        if (status == Quorix_Values::OrderStatus::canceled || status == Quorix_Values::OrderStatus::filled
+            || status == Quorix_Values::OrderStatus::reject || status == Quorix_Values::OrderStatus::cancelFailed) {
+            row.finished = 1;
+        } else if (status == Quorix_Values::OrderStatus::partiallyCancel) {
+            const double rest = text(row.cancelledQty).toDouble() + text(row.cumQty).toDouble()
+                                - text(row.orderQty).toDouble();
+            if (rest > -0.000001 && rest < 0.000001)
+                row.finished = 1;
+        }
+    }
+
+    auto elapse = record.constFind(Quorix_Fields::ClientSystem::C2CElapseTime);
+    if (elapse != record.cend())
+        row.elapseTime = elapse->toLongLong();
+
+    TEXT(counterpartyStockAccount);
+    TEXT(etfInstId);
+    TEXT(transActTime);
+    TEXT(assetAccount);
+    TEXT(clOrdDesc);
+    TEXT(engagedID);
+    TEXT(parties);
+    TEXT(sharesType);
+    TEXT(entrustBalance);
+    TEXT(insCreateUser);
+    TEXT(userRef);
+    TEXT(userRef1);
+    TEXT(userRef2);
+    TEXT(clParentOrderId);
+    TEXT(oppoTraderId);
+    TEXT(oppoOrganId);
+    TEXT(platformType);
+    TEXT(repurchaseDate);
+    TEXT(expireYearRate);
+    TEXT(oppoSecurityAccount);
+    TEXT(settleType);
+    TEXT(oppoSeatNo);
+    TEXT(duplexAppointNo);
+    NUMBER(lastDealTime);
+    return true;
+}
+
+void DazazaDBModels::assembleEntrustData(dbCursor<EntrustModel> &cursor, QMap<QString, QVariant> &record,
+                                         bool forExecution)
+{
+    assembleEntrustData(cursor.get(), record, forExecution);
+}
+
+void DazazaDBModels::assembleEntrustData(const EntrustModel *row, QMap<QString, QVariant> &record, bool forExecution)
+{
+    if (!row)
+        return;
+    const EntrustAssembler out{*row, record};
+    PUT_TEXT(symbol);
+    record.insert(Quorix_Fields::Security::chineseName,
+                  CBusinessDataBase::GetInstance()->GetSecurityChineseName(text(row->symbol)));
+    PUT_TEXT(clOrdId);
+    PUT_TEXT(orderId);
+    PUT_TEXT(userName);
+    PUT_TEXT(tradingAccount);
+    PUT_TEXT(stockAccount);
+    PUT_TEXT(entrustNo);
+    PUT_TEXT(origOrderId);
+    PUT_TEXT(ordStatus);
+    PUT_TEXT(price);
+    PUT_TEXT(orderQty);
+    PUT_TEXT(ordSide);
+    PUT_NUMBER(createTime);
+    PUT_NUMBER(batchNo);
+    PUT_TEXT(priceType);
+    PUT_TEXT(cancelledQty);
+    PUT_TEXT(entrustType);
+    PUT_TEXT(avgPrice);
+    PUT_TEXT(cumQty);
+    PUT_TEXT(cumAmount);
+    PUT_NUMBER(errCode);
+    PUT_TEXT(errInfo);
+    PUT_TEXT(position);
+    PUT_TEXT(instId);
+    PUT_TEXT(positionEffect);
+    PUT_TEXT(investType);
+    PUT_TEXT(closeDirection);
+    PUT_TEXT(coveredFlag);
+    PUT_TEXT(entrustProp);
+    PUT_TEXT(securityExchange);
+    PUT_TEXT(exchangeSymbol);
+    record.insert(Quorix_Fields::Security::securityID, text(row->exchangeSymbol));
+    if (!forExecution) {
+        PUT_TEXT(lastQty);
+        PUT_TEXT(lastPrice);
+        PUT_NUMBER(modifiedTime);
+    }
+    PUT_TEXT(listId);
+    PUT_TEXT(instructionId);
+    PUT_TEXT(portfolioNo);
+    PUT_TEXT(tradingAction);
+    PUT_TEXT(mdcSecurityType);
+    PUT_TEXT(mdcSecuritySubType);
+    if (row->orderStationKey >= 0)
+        record.insert(Quorix_Fields::Security::orderStation, getOrderStationByKey(row->orderStationKey));
+    PUT_TEXT(orderType);
+    PUT_TEXT(timeInForce);
+    PUT_TEXT(maxPriceLevels);
+    PUT_TEXT(minQty);
+    PUT_TEXT(leaveQty);
+    PUT_TEXT(positionProp);
+    PUT_TEXT(counterpartyStockAccount);
+    PUT_TEXT(etfInstId);
+    PUT_TEXT(transActTime);
+    PUT_TEXT(assetAccount);
+    PUT_TEXT(clOrdDesc);
+    PUT_TEXT(engagedID);
+    PUT_TEXT(parties);
+    PUT_TEXT(sharesType);
+    PUT_TEXT(entrustBalance);
+    PUT_TEXT(insCreateUser);
+    PUT_TEXT(userRef);
+    PUT_TEXT(userRef1);
+    PUT_TEXT(userRef2);
+    PUT_TEXT(clParentOrderId);
+    PUT_TEXT(oppoTraderId);
+    PUT_TEXT(oppoOrganId);
+    PUT_TEXT(platformType);
+    PUT_TEXT(repurchaseDate);
+    PUT_TEXT(expireYearRate);
+    PUT_TEXT(oppoSecurityAccount);
+    PUT_TEXT(settleType);
+    PUT_TEXT(oppoSeatNo);
+    PUT_TEXT(duplexAppointNo);
+    record.insert(Quorix_Fields::ClientSystem::C2CElapseTime, static_cast<qlonglong>(row->elapseTime));
+    PUT_NUMBER(lastDealTime);
+}
+
+// Executions -----------------------------------------------------------------------
+
+namespace {
+
+QString executionKey(const char *field)
+{
+    return FastdbUtils::getDbFieldName(DazazaDBModels::kExecutionTable, QLatin1String(field));
+}
+
+const char *executionText(const QMap<QString, QVariant> &record, const char *field)
+{
+    const QString key = executionKey(field);
+    auto it = key.isEmpty() ? record.cend() : record.constFind(key);
+    return it == record.cend() ? kEmpty : FastdbUtils::toDbString(it->toString());
+}
+
+qint64 executionNumber(const QMap<QString, QVariant> &record, const char *field)
+{
+    const QString key = executionKey(field);
+    auto it = key.isEmpty() ? record.cend() : record.constFind(key);
+    return it == record.cend() ? 0 : truncatedNumber(*it);
+}
+
+void putExecutionText(QMap<QString, QVariant> &record, const char *field, const char *value)
+{
+    if (isEmptyText(value))
+        return;
+    const QString key = executionKey(field);
+    if (!key.isEmpty())
+        record.insert(key, QString::fromUtf8(value));
+}
+
+} // namespace
+
+void DazazaDBModels::newExecutionRecord(ExecutionModel &row, const QMap<QString, QVariant> &record,
+                                        const dbReference<EntrustModel> &order)
+{
+    if (order.isNull()) {
+        qCritical() << "DazazaDBModels::newExecutionRecord"
+                    << "invalid execution record" << VxLog::redactRecord(record);
+        return;
+    }
+    row.execTime = executionNumber(record, "execTime");
+    row.orderId = executionText(record, "orderId");
+    row.execId = executionText(record, "execId");
+    row.clientExecutionId = executionText(record, "clientExecutionId");
+    row.lastQty = executionText(record, "lastQty");
+    row.lastPrice = executionText(record, "lastPrice");
+    row.position = executionText(record, "position");
+    row.modifiedTime = executionNumber(record, "modifiedTime");
+    row.entrustRef = order;
+    row.lastAmount = executionText(record, "lastAmount");
+    row.securityId = record.value(Quorix_Fields::UserAccount::entrustProp).toString()
+                             == Quorix_Values::EntrustProp::etfClaimforredemption
+                         ? executionText(record, "securityId")
+                         : kEmpty;
+    row.securityExchange = executionText(record, "securityExchange");
+    row.tradingFee = executionText(record, "tradingFee");
+    row.executionCommission = executionText(record, "executionCommission");
+    row.symbol = executionText(record, "symbol");
+}
+
+void DazazaDBModels::updateExecutionPosition(dbCursor<ExecutionModel> &cursor, const QMap<QString, QVariant> &record)
+{
+    const QString key = executionKey("position");
+    auto it = key.isEmpty() ? record.cend() : record.constFind(key);
+    if (it != record.cend())
+        cursor->position = FastdbUtils::toDbString(it->toString());
+}
+
+void DazazaDBModels::assembleExecutionData(dbCursor<ExecutionModel> &cursor, QMap<QString, QVariant> &record)
+{
+    const ExecutionModel *row = cursor.get();
+    for (const char *field : {"execTime", "modifiedTime"}) {
+        const QString key = executionKey(field);
+        if (!key.isEmpty())
+            record.insert(key, static_cast<qlonglong>(field[0] == 'e' ? row->execTime : row->modifiedTime));
+    }
+    putExecutionText(record, "clientExecutionId", row->clientExecutionId);
+    putExecutionText(record, "lastPrice", row->lastPrice);
+    putExecutionText(record, "lastQty", row->lastQty);
+    putExecutionText(record, "position", row->position);
+    putExecutionText(record, "execId", row->execId);
+    putExecutionText(record, "lastAmount", row->lastAmount);
+    if (row->entrustRef.isNull()) {
+        qWarning() << "assembleExecutionData error: order ref is null";
+    } else {
+        dbCursor<EntrustModel> order;
+        if (order.at(row->entrustRef))
+            assembleEntrustData(order.get(), record, true);
+    }
+    if (record.value(Quorix_Fields::UserAccount::entrustProp).toString()
+        == Quorix_Values::EntrustProp::etfClaimforredemption) {
+        putExecutionText(record, "securityId", row->securityId);
+        putExecutionText(record, "securityExchange", row->securityExchange);
+        const QString symbol = text(row->symbol);
+        record.insert(Quorix_Fields::Security::symbol, symbol);
+        record.insert(Quorix_Fields::Security::chineseName,
+                      CBusinessDataBase::GetInstance()->GetSecurityChineseName(symbol));
+    }
+    putExecutionText(record, "tradingFee", row->tradingFee);
+    putExecutionText(record, "executionCommission", row->executionCommission);
+}
+
+bool DazazaDBModels::getExecutionRefFieldInfoFromQuorixField(const QString &key, DBFieldInfo &info)
+{
+    if (FastdbUtils::getFieldInfoFromQuorixField(kEntrustTable, key, info)) {
+        info.fieldName = QStringLiteral("entrustRef.") + info.fieldName;
+        return true;
+    }
+    qDebug() << "can not find execution table field info:" << key;
+    return false;
+}
+
+namespace {
+
+template<class Row>
+QString maxPosition(const char *accountField, const QString &account, const char *label)
+{
+    dbCursor<Row> cursor;
+    dbQuery query;
+    query.append(accountField).add(account.toUtf8()).append("order by position desc");
+    const int n = cursor.select(query);
+    const QString result = n > 0 ? QString::fromUtf8(cursor->position) : QString();
+    qDebug() << label << account << result << n;
+    if (n > 0)
+        VxFastDBMgr::instance()->precommit();
+    return result;
+}
+
+} // namespace
+
+QString DazazaDBModels::getMaxEntrustPositionStr(const QString &tradingAccount)
+{
+    return maxPosition<EntrustModel>("tradingAccount=", tradingAccount, "DazazaDBModels::getMaxEntrustPositionStr");
+}
+
+QString DazazaDBModels::getMaxExecutionPositionStr(const QString &tradingAccount)
+{
+    return maxPosition<ExecutionModel>("entrustRef.tradingAccount=", tradingAccount,
+                                       "DazazaDBModels::getMaxExecutionPositionStr");
+}
+
+// Order stations -------------------------------------------------------------------
+
+QString DazazaDBModels::getOrderStationByKey(int key)
+{
+    dbCursor<OrderStationInfoModel> cursor;
+    dbQuery query;
+    query.append("orderStationKey=").add(static_cast<std::int32_t>(key));
+    return cursor.select(query) > 0 ? QString::fromUtf8(cursor->orderStation) : QString();
+}
+
+int DazazaDBModels::getOrderStationKey(const QString &station, bool create)
+{
+    {
+        dbCursor<OrderStationInfoModel> cursor;
+        dbQuery query;
+        query.append("orderStation=").add(station.toUtf8());
+        if (cursor.select(query) > 0)
+            return cursor->orderStationKey;
+    }
+    return create ? insertOrderStation(station) : -1;
+}
+
+int DazazaDBModels::insertOrderStation(const QString &station)
+{
+    const QByteArray utf8 = station.toUtf8();
+    OrderStationInfoModel row{0, utf8.constData()};
+    if (insert(row).isNull())
+        return -1;
+    return row.orderStationKey;
+}

@@ -1,0 +1,364 @@
+#include "orderdatamanager_fastdb.h"
+
+#include <basetradedatahub/basebusinessdataprocess.h>
+#include <basetradedatahub/basebusinessdatarequest.h>
+#include <basetradedatahub/vxfastdbmgr.h>
+
+#include <vxbusinessdata/businessdatabase.h>
+#include <vxcore/hcore.h>
+#include <vxdatabase/database.h>
+#include <vxdefine/constants.h>
+#include <vxdefine/eventmsgid.h>
+#include <vxdefine/pluginid.h>
+#include <vxdefine/quorix_fields.h>
+#include <vxdefine/quorix_values.h>
+#include <vxevent/eventmessagecommon.h>
+#include <vxmsg/messagecommon.h>
+#include <vxmsg/packmessagecommon.h>
+#include <vxmsg/unpackmessagecommon.h>
+#include <vxutils/vxmutex.h>
+#include <vxwidget/vxpresenterclass.h>
+
+#include <QDateTime>
+#include <QDebug>
+#include <QThread>
+
+using DBModels::EntrustModel;
+using DBModels::ExecutionModel;
+using Sec = Quorix_Fields::Security;
+using Sys = Quorix_Fields::System;
+using UA = Quorix_Fields::UserAccount;
+
+OrderDataManagerPrivateFastDB::OrderDataManagerPrivateFastDB()
+    : QObject(nullptr)
+{
+    if (CDataBase::GetInstance()->GetStaticCfgValue(Constants::ORDERINIT_LOCALLOAD, Constants::ORDERINIT_LOCALLOAD)
+        == QLatin1String("0"))
+        HCore::instance()->saveSetting(Constants::LAST_LOAD_ORDERLIST_TIME, QString());
+    m_thread = new QThread;
+    moveToThread(m_thread);
+    m_thread->setObjectName(QStringLiteral("OrderDataManager_Thread"));
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    m_thread->start(QThread::InheritPriority);
+    connect(this, &OrderDataManagerPrivateFastDB::signalInitData, this, &OrderDataManagerPrivateFastDB::slotInitData);
+}
+
+OrderDataManagerPrivateFastDB::~OrderDataManagerPrivateFastDB() = default;
+
+void OrderDataManagerPrivateFastDB::exit()
+{
+    if (!m_thread)
+        return;
+    QThread *thread = m_thread;
+    m_thread = nullptr;
+    thread->quit();
+    const bool finished = thread->wait(3000);
+    qDebug() << "OrderDataManager thread running:" << thread->isRunning() << "finished:" << finished;
+}
+
+bool OrderDataManagerPrivateFastDB::isInited()
+{
+    QReadLocker locker(&m_stateLock);
+    return m_inited;
+}
+
+bool OrderDataManagerPrivateFastDB::storeInited()
+{
+    VxMutex::lockForRead(&m_stateLock, QStringLiteral(__FILE__), __LINE__, QString::fromLatin1(Q_FUNC_INFO));
+    const bool inited = m_inited;
+    VxMutex::unlockReadWrite(&m_stateLock);
+    return inited;
+}
+
+void OrderDataManagerPrivateFastDB::putEvent(int eventId, const Record *body, const QString &destination)
+{
+    if (!m_presenter)
+        return;
+    auto *event = new CEventMessageCommon;
+    event->SetSrcid(m_presenter->pluginPid());
+    event->SetType(eventId);
+    if (!destination.isEmpty())
+        event->SetDstid(destination);
+    if (body) {
+        CPackMessageCommon pack;
+        pack.AddRow();
+        for (auto it = body->cbegin(); it != body->cend(); ++it)
+            pack.AddVaule(it.key(), it.value());
+        event->SetMsg(pack.GetPackedMsg(false));
+    }
+    m_presenter->PutEvent(m_presenter->pluginPid(), event);
+}
+
+void OrderDataManagerPrivateFastDB::sendRequest(CMessageCommon *request)
+{
+    if (m_presenter)
+        m_presenter->sendRequest_Async(request);
+    else
+        delete request;
+}
+
+QStringList OrderDataManagerPrivateFastDB::queryAccounts()
+{
+    return CBusinessDataBase::GetInstance()->GetTradeAccountList({Quorix_Values::AuthorityType::AccountQuery});
+}
+
+QString OrderDataManagerPrivateFastDB::currentTradeDate()
+{
+    // The trade date of the Shanghai exchange as the base data loader keeps it.
+    const QString date = HCore::instance()
+                             ->settings(QStringLiteral("SysMarketTradeDate/") + Quorix_Values::Exchange::sh)
+                             .toString();
+    return date.isEmpty() ? QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) : date;
+}
+
+void OrderDataManagerPrivateFastDB::postBottomMessage(const QString &text, bool withLoaded)
+{
+    const Record message{{tagMessageField::msgType, 2},
+                         {tagMessageField::msgLevel, 1},
+                         {tagMessageField::msgTime, QDateTime::currentDateTime()},
+                         {tagMessageField::msgRollingFlag, false},
+                         {tagMessageField::msgPopFlag, true},
+                         {tagMessageField::msgContents, text}};
+    putEvent(EventMsgID::CLIENT_BOTTOMMESSGE, &message, PluginID::BOTTOM_WIDGET);
+    if (withLoaded)
+        putEvent(EventMsgID::USERORDERLIST_LOADED, nullptr);
+}
+
+void OrderDataManagerPrivateFastDB::recordIncrementalRequest(CMessageCommon *request, const QString &account)
+{
+    CUnPackMessageCommon unpack;
+    unpack.SetUnPackMsg(request->GetMsg(), false);
+    const QList<Record> rows = unpack.GetAllValue();
+    const QString id = rows.isEmpty() ? QString() : rows.first().value(Sys::clientMsgID).toString();
+    QMutexLocker locker(&m_incrementalMutex);
+    m_incrementalRequests.insert(id, account);
+}
+
+bool OrderDataManagerPrivateFastDB::canOrderStatusSwitch(const QString &oldStatus, double oldCumQty,
+                                                         const QString &newStatus, double newCumQty,
+                                                         const QString &oldText, const QString &newText)
+{
+    const QStringList allowed = CDataBase::GetInstance()
+                                    ->GetStaticCfgValue(Constants::ORDERSTATUSSWITCH, oldStatus)
+                                    .split(QLatin1Char('|'));
+    if (!allowed.contains(newStatus))
+        return false;
+    if (oldStatus == newStatus && qAbs(oldCumQty - newCumQty) <= 1e-12 && oldText == newText)
+        return false;
+    return oldCumQty <= newCumQty;
+}
+
+// Start, refresh, trade-date change -------------------------------------------------
+
+void OrderDataManagerPrivateFastDB::slotInitData()
+{
+    QVariant orderDeal;
+    if (CBusinessDataBase::GetInstance()->GetCacheData(Constants::CUBEUSER_ORDERDEAL, orderDeal) && orderDeal.toBool())
+        return;
+    if (!m_presenter) {
+        qWarning() << "OrderDataManager has no presenter";
+        return;
+    }
+    // Wired once: a second start would deliver every signal twice.
+    if (m_wired)
+        return;
+    m_wired = true;
+    connect(this, &OrderDataManagerPrivateFastDB::signalRefreshData, this,
+            &OrderDataManagerPrivateFastDB::slotRefreshData);
+    connect(this, &OrderDataManagerPrivateFastDB::signalTradeDateChanged, this,
+            &OrderDataManagerPrivateFastDB::slotTradeDateChanged);
+    connect(this, &OrderDataManagerPrivateFastDB::signalReceiveNewExcutionReport, this,
+            &OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport);
+    connect(this, &OrderDataManagerPrivateFastDB::signalReceiveOrderQueryResponse, this,
+            &OrderDataManagerPrivateFastDB::slotReceiveOrderQueryResponse);
+    connect(this, &OrderDataManagerPrivateFastDB::signalReceiveExecutionQueryResponse, this,
+            &OrderDataManagerPrivateFastDB::slotReceiveExecutionQueryResponse);
+    m_incrementalTimerId = startTimer(m_queryInterval, Qt::CoarseTimer);
+    m_statusTimerId = startTimer(m_queryInterval * 2, Qt::CoarseTimer);
+    slotRefreshData(QVariantMap());
+}
+
+void OrderDataManagerPrivateFastDB::slotRefreshData(QVariantMap)
+{
+    {
+        QWriteLocker state(&m_stateLock);
+        if (m_initing) {
+            qWarning() << "OrderDataManager is initing !";
+            postBottomMessage(QStringLiteral("订单数据正在初始化，请稍后再试！"), false);
+            return;
+        }
+        if (m_inited) {
+            QMutexLocker flags(&m_queryFlagMutex);
+            for (auto it = m_orderQueryFinished.cbegin(); it != m_orderQueryFinished.cend(); ++it) {
+                if (!it.value()) {
+                    qWarning() << "OrderDataManager has order querying !" << it.key();
+                    postBottomMessage(QStringLiteral("订单数据正在增量查询，请稍后再试！"), true);
+                    return;
+                }
+            }
+            for (auto it = m_executionQueryFinished.cbegin(); it != m_executionQueryFinished.cend(); ++it) {
+                if (!it.value()) {
+                    qWarning() << "OrderDataManager has execution querying !" << it.key();
+                    postBottomMessage(QStringLiteral("成交数据正在增量查询，请稍后再试！"), true);
+                    return;
+                }
+            }
+            m_orderQueryFinished.clear();
+            m_executionQueryFinished.clear();
+        }
+        m_inited = false;
+        m_initing = true;
+    }
+    m_orderPositionStrs.clear();
+    m_executionPositionStrs.clear();
+    const QString tradeDate = currentTradeDate();
+    const QString last = HCore::instance()->settings(Constants::LAST_LOAD_ORDERLIST_TIME).toString();
+    if (last.isEmpty() || last != tradeDate) {
+        qDebug() << "begin to query order and execution list from server";
+        initOrders(tradeDate);
+        initExecutions(tradeDate);
+    }
+    HCore::instance()->saveSetting(VxFastDBMgr::instance()->currentDbFile(), 0);
+    m_acceptPushes.fetchAndStoreOrdered(true);
+    queryAllOrders();
+    queryAllExecutions();
+    orderStatusQuery();
+    qDebug() << "finished query order and execution list from server";
+}
+
+void OrderDataManagerPrivateFastDB::slotTradeDateChanged(QString securityExchange)
+{
+    qDebug() << "trade date changed:" << securityExchange;
+    VxMutex::lockForWrite(&m_stateLock, QStringLiteral(__FILE__), __LINE__, QString::fromLatin1(Q_FUNC_INFO));
+    if (m_initing) {
+        qWarning() << "OrderDataManager is initing !";
+        VxMutex::unlockReadWrite(&m_stateLock);
+        return;
+    }
+    m_inited = false;
+    m_initing = true;
+    VxMutex::unlockReadWrite(&m_stateLock);
+    m_acceptPushes.fetchAndStoreOrdered(false);
+    m_orderPositionStrs.clear();
+    m_executionPositionStrs.clear();
+    const QString tradeDate = currentTradeDate();
+    initOrders(tradeDate);
+    initExecutions(tradeDate);
+    m_acceptPushes.fetchAndStoreOrdered(true);
+    queryAllOrders();
+    queryAllExecutions();
+    HCore::instance()->saveSetting(Constants::LAST_LOAD_ORDERLIST_TIME, tradeDate);
+    VxMutex::lockForWrite(&m_stateLock, QStringLiteral(__FILE__), __LINE__, QString::fromLatin1(Q_FUNC_INFO));
+    m_inited = true;
+    m_initing = false;
+    VxMutex::unlockReadWrite(&m_stateLock);
+    putEvent(EventMsgID::USERORDERLIST_LOADED, nullptr);
+    qDebug() << "notify order and execution list inited";
+}
+
+// Pushed execution reports ---------------------------------------------------------
+
+void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &entrust)
+{
+    entrust.remove(Sys::positionStr);
+    const QString orderId = entrust.value(Sec::orderID).toString();
+    if (entrust.value(Sec::orderStatus).toString() == Quorix_Values::OrderStatus::cancelFailed) {
+        const QVariant remain = HCore::instance()->settings(Constants::BaseTrade_CancelFailedRemainKey);
+        if (remain.isValid() && !remain.toBool())
+            return;
+        postBottomMessage(orderId + QStringLiteral("撤单失败！原因：")
+                              + entrust.value(Sys::textDescription).toString(),
+                          false);
+        sendRequest(BaseBusinessDataRequest::RequestOrderList(
+            {{UA::tradingAccount, entrust.value(UA::tradingAccount)},
+             {Sec::massStatusReqType, Quorix_Values::MassStatusReqType::commonOrder},
+             {Sec::orderID, orderId}}));
+        return;
+    }
+    if (!m_acceptPushes.loadAcquire())
+        return;
+    if (!m_pushBatchOpen) {
+        // Ends the transaction after the reports already queued on this
+        // thread, then posts their events.
+        m_pushBatchOpen = true;
+        QMetaObject::invokeMethod(this, "endPushBatch", Qt::QueuedConnection);
+    }
+
+    bool orderChanged = false;
+    dbReference<EntrustModel> orderRef;
+    {
+        dbCursor<EntrustModel> orders(dbCursorForUpdate);
+        dbQuery query;
+        query.append("orderId=").add(orderId.toUtf8());
+        if (orders.select(query) > 0) {
+            orderRef = orders.currentId();
+            const bool componentOfEtf =
+                entrust.value(UA::entrustProp).toString() == Quorix_Values::EntrustProp::etfClaimforredemption
+                && QString::fromUtf8(orders->exchangeSymbol) != entrust.value(Sec::ExchangeSymbol).toString();
+            if (!componentOfEtf) {
+                const bool allowed = canOrderStatusSwitch(
+                    QString::fromUtf8(orders->ordStatus), QString::fromUtf8(orders->cumQty).toDouble(),
+                    entrust.value(Sec::orderStatus).toString(), entrust.value(Sec::cumQty).toString().toDouble(),
+                    QString::fromUtf8(orders->errInfo), entrust.value(Sys::textDescription).toString());
+                const qint64 storedElapse = orders->elapseTime;
+                // A refused switch leaves the stored row as it is: a late
+                // report of an earlier state must not rewind the order.
+                if (allowed) {
+                    DazazaDBModels::updateEntrustRecord(orders, entrust);
+                    orders.update();
+                }
+                if (!entrust.contains(Quorix_Fields::ClientSystem::C2CElapseTime) && storedElapse > 0)
+                    entrust.insert(Quorix_Fields::ClientSystem::C2CElapseTime, static_cast<qlonglong>(storedElapse));
+                orderChanged = allowed;
+            }
+        } else {
+            EntrustModel row;
+            DazazaDBModels::newEntrustRecord(row, entrust, false);
+            orderRef = insert(row);
+            orderChanged = true;
+        }
+    }
+    if (orderChanged) {
+        qDebug() << "recv push and put event: " << EventMsgID::USERORDERLIST_UPDATEORDER
+                 << entrust.value(Sec::clOrdID).toString() << orderId << entrust.value(Sec::orderStatus).toString();
+        pushEvent(EventMsgID::USERORDERLIST_UPDATEORDER, entrust);
+    }
+
+    if (entrust.value(Sec::execID).toString().isEmpty())
+        return;
+    bool announce = false;
+    {
+        dbCursor<ExecutionModel> executions(dbCursorViewOnly);
+        dbQuery query;
+        query.append("clientExecutionId=").add(entrust.value(Quorix_Fields::CustomField::ExecutionID).toString().toUtf8());
+        if (executions.select(query) > 0) {
+            announce = orderChanged;
+        } else {
+            ExecutionModel row;
+            DazazaDBModels::newExecutionRecord(row, entrust, orderRef);
+            if (!orderRef.isNull())
+                insert(row);
+            announce = true;
+        }
+    }
+    if (announce) {
+        qDebug() << "recv push and put event: " << EventMsgID::USERORDERLIST_UPDATEEDEXECUTION
+                 << entrust.value(Sec::clOrdID).toString() << orderId << entrust.value(Sec::execID).toString();
+        pushEvent(EventMsgID::USERORDERLIST_UPDATEEDEXECUTION, entrust);
+    }
+}
+
+void OrderDataManagerPrivateFastDB::pushEvent(int eventId, const Record &body)
+{
+    m_pushEvents.append(PendingEvent{eventId, body});
+}
+
+void OrderDataManagerPrivateFastDB::endPushBatch()
+{
+    m_pushBatchOpen = false;
+    VxFastDBMgr::instance()->precommit();
+    const QList<PendingEvent> events = std::move(m_pushEvents);
+    m_pushEvents.clear();
+    for (const PendingEvent &e : events)
+        putEvent(e.eventId, &e.body);
+}

@@ -1,0 +1,368 @@
+#include "dbcursor.h"
+
+#include <QAtomicPointer>
+#include <QDebug>
+#include <QSqlRecord>
+
+#include <cstring>
+
+namespace {
+
+QAtomicPointer<dbAccess> g_defaultAccess;
+
+const char kEmpty[] = "";
+
+QString columnList(const dbTableDescriptor &table, const QString &prefix)
+{
+    QStringList columns;
+    for (const dbFieldDescriptor &f : table.fields)
+        columns.append(prefix + dbDatabase::quoteName(f.name));
+    return columns.join(QStringLiteral(", "));
+}
+
+// The value of a row member as bound to a statement.
+QVariant memberValue(const dbFieldDescriptor &f, const void *row)
+{
+    const char *p = static_cast<const char *>(row) + f.offset;
+    switch (f.type) {
+    case tpBool:
+        return *reinterpret_cast<const bool *>(p) ? 1 : 0;
+    case tpInt1:
+        return static_cast<int>(*reinterpret_cast<const std::int8_t *>(p));
+    case tpInt2:
+        return static_cast<int>(*reinterpret_cast<const std::int16_t *>(p));
+    case tpInt4:
+        return *reinterpret_cast<const std::int32_t *>(p);
+    case tpInt8:
+    case tpReference:
+        return static_cast<qlonglong>(*reinterpret_cast<const std::int64_t *>(p));
+    case tpReal4:
+        return static_cast<double>(*reinterpret_cast<const float *>(p));
+    case tpReal8:
+        return *reinterpret_cast<const double *>(p);
+    case tpString: {
+        const char *text = *reinterpret_cast<const char *const *>(p);
+        return QString::fromUtf8(text ? text : "");
+    }
+    default:
+        return QVariant();
+    }
+}
+
+void setMember(const dbFieldDescriptor &f, void *row, const QVariant &v, QByteArray &textStore)
+{
+    char *p = static_cast<char *>(row) + f.offset;
+    switch (f.type) {
+    case tpBool:
+        *reinterpret_cast<bool *>(p) = v.toLongLong() != 0;
+        break;
+    case tpInt1:
+        *reinterpret_cast<std::int8_t *>(p) = static_cast<std::int8_t>(v.toLongLong());
+        break;
+    case tpInt2:
+        *reinterpret_cast<std::int16_t *>(p) = static_cast<std::int16_t>(v.toLongLong());
+        break;
+    case tpInt4:
+        *reinterpret_cast<std::int32_t *>(p) = static_cast<std::int32_t>(v.toLongLong());
+        break;
+    case tpInt8:
+    case tpReference:
+        *reinterpret_cast<std::int64_t *>(p) = v.toLongLong();
+        break;
+    case tpReal4:
+        *reinterpret_cast<float *>(p) = static_cast<float>(v.toDouble());
+        break;
+    case tpReal8:
+        *reinterpret_cast<double *>(p) = v.toDouble();
+        break;
+    case tpString:
+        textStore = v.toString().toUtf8();
+        *reinterpret_cast<const char **>(p) = textStore.isNull() ? kEmpty : textStore.constData();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+dbAccess::~dbAccess() = default;
+
+dbAccess *dbAccess::defaultAccess()
+{
+    return g_defaultAccess.loadAcquire();
+}
+
+void dbAccess::setDefaultAccess(dbAccess *access)
+{
+    g_defaultAccess.storeRelease(access);
+}
+
+dbAnyCursor::dbAnyCursor(const dbTableDescriptor &table, dbCursorType type, bool endTransaction, dbAccess *access)
+    : m_table(table)
+    , m_type(type)
+    , m_endTransaction(endTransaction)
+    , m_access(access ? access : dbAccess::defaultAccess())
+{
+    if (m_access) {
+        m_access->lock()->lockForRead();
+        m_db = m_access->database();
+    }
+}
+
+dbAnyCursor::~dbAnyCursor()
+{
+    if (!m_access)
+        return;
+    if (m_endTransaction && m_selected)
+        m_access->precommit();
+    m_access->lock()->unlock();
+}
+
+bool dbAnyCursor::begin(bool write)
+{
+    if (!m_db || !m_access->attach())
+        return false;
+    QReadLocker again(m_access->lock());
+    if (!m_access->database())
+        return false;
+    return !write || m_db->beginTransaction();
+}
+
+void dbAnyCursor::noCurrentRecord() const
+{
+    if (m_db)
+        m_db->handleError(dbNoCurrentRecord, QStringLiteral("no current record in %1").arg(m_table.name));
+}
+
+int dbAnyCursor::select()
+{
+    return select(dbQuery());
+}
+
+int dbAnyCursor::select(const dbQuery &query)
+{
+    m_oids.clear();
+    m_pos = -1;
+    m_loaded = false;
+    if (!begin(m_type == dbCursorForUpdate))
+        return 0;
+    m_selected = true;
+    QString sql;
+    QVariantList values;
+    QString error;
+    if (!query.toSql(m_table, sql, values, &error)) {
+        m_db->handleError(dbQueryError, error);
+        return 0;
+    }
+    QSqlQuery q;
+    if (!m_db->exec(q, QStringLiteral("SELECT t.rowid ") + sql, values))
+        return 0;
+    while (q.next())
+        m_oids.append(q.value(0).toLongLong());
+    q.finish();
+    if (!m_oids.isEmpty()) {
+        m_pos = 0;
+        load();
+    }
+    return m_oids.size();
+}
+
+bool dbAnyCursor::load()
+{
+    m_loaded = false;
+    if (m_pos < 0 || m_pos >= m_oids.size() || !m_db)
+        return false;
+    QSqlQuery q;
+    if (!m_db->exec(q,
+                    QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                        .arg(columnList(m_table, QString()), dbDatabase::quoteName(m_table.name)),
+                    {static_cast<qlonglong>(m_oids.at(m_pos))}))
+        return false;
+    if (!q.next()) {
+        // Removed by another thread since the selection.
+        q.finish();
+        return false;
+    }
+    m_texts.resize(m_table.fields.size());
+    m_values.clear();
+    for (int i = 0; i < m_table.fields.size(); ++i) {
+        const dbFieldDescriptor &f = m_table.fields.at(i);
+        if (f.offset >= 0 && m_row)
+            setMember(f, m_row, q.value(i), m_texts[i]);
+        m_values.append(f.offset >= 0 && m_row ? memberValue(f, m_row) : QVariant());
+    }
+    q.finish();
+    m_loaded = true;
+    return true;
+}
+
+bool dbAnyCursor::next()
+{
+    while (m_pos + 1 < m_oids.size()) {
+        ++m_pos;
+        if (load())
+            return true;
+    }
+    return false;
+}
+
+bool dbAnyCursor::prev()
+{
+    while (m_pos > 0) {
+        --m_pos;
+        if (load())
+            return true;
+    }
+    return false;
+}
+
+bool dbAnyCursor::first()
+{
+    m_pos = m_oids.isEmpty() ? -1 : 0;
+    return m_pos == 0 && (load() || next());
+}
+
+bool dbAnyCursor::skip(int n)
+{
+    if (n <= 0)
+        return hasCurrent();
+    if (static_cast<qint64>(m_pos) + n >= m_oids.size()) {
+        m_pos = m_oids.size();
+        m_loaded = false;
+        return false;
+    }
+    m_pos += n;
+    return load() || next();
+}
+
+bool dbAnyCursor::atOid(std::int64_t oid)
+{
+    m_oids.clear();
+    m_pos = -1;
+    m_loaded = false;
+    if (oid == 0 || !begin(false))
+        return false;
+    m_oids.append(oid);
+    m_pos = 0;
+    if (load())
+        return true;
+    m_oids.clear();
+    m_pos = -1;
+    return false;
+}
+
+bool dbAnyCursor::update()
+{
+    if (!hasCurrent()) {
+        noCurrentRecord();
+        return false;
+    }
+    if (!begin(true))
+        return false;
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < m_table.fields.size(); ++i) {
+        const dbFieldDescriptor &f = m_table.fields.at(i);
+        if (f.offset < 0)
+            continue;
+        const QVariant value = memberValue(f, m_row);
+        if (i < m_values.size() && value == m_values.at(i))
+            continue;
+        sets.append(dbDatabase::quoteName(f.name) + QStringLiteral(" = ?"));
+        values.append(value);
+        if (i < m_values.size())
+            m_values[i] = value;
+    }
+    if (sets.isEmpty())
+        return true;
+    values.append(static_cast<qlonglong>(m_oids.at(m_pos)));
+    QSqlQuery q;
+    const bool ok = m_db->exec(q,
+                               QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                   .arg(dbDatabase::quoteName(m_table.name), sets.join(QStringLiteral(", "))),
+                               values);
+    q.finish();
+    return ok;
+}
+
+bool dbAnyCursor::remove()
+{
+    if (!hasCurrent()) {
+        noCurrentRecord();
+        return false;
+    }
+    if (!begin(true))
+        return false;
+    QSqlQuery q;
+    const bool ok = m_db->exec(q, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbDatabase::quoteName(m_table.name)),
+                               {static_cast<qlonglong>(m_oids.at(m_pos))});
+    q.finish();
+    m_oids.remove(m_pos);
+    m_loaded = false;
+    if (m_pos < m_oids.size())
+        load();
+    return ok;
+}
+
+int dbAnyCursor::removeAllSelected()
+{
+    if (m_oids.isEmpty() || !begin(true))
+        return 0;
+    int removed = 0;
+    QSqlQuery q;
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbDatabase::quoteName(m_table.name));
+    for (std::int64_t oid : qAsConst(m_oids)) {
+        if (m_db->exec(q, sql, {static_cast<qlonglong>(oid)}))
+            removed += q.numRowsAffected();
+    }
+    q.finish();
+    m_oids.clear();
+    m_pos = -1;
+    m_loaded = false;
+    return removed;
+}
+
+std::int64_t dbAnyCursor::insertRow(const dbTableDescriptor &table, void *row, dbAccess *access)
+{
+    if (!access)
+        access = dbAccess::defaultAccess();
+    if (!access)
+        return 0;
+    QReadLocker locker(access->lock());
+    dbDatabase *db = access->database();
+    if (!db || !access->attach() || !db->beginTransaction())
+        return 0;
+    QSqlQuery q;
+    // Auto-increment fields: the table's next counter value.
+    for (const dbFieldDescriptor &f : table.fields) {
+        if (!(f.indexType & dbAutoIncrement) || f.offset < 0)
+            continue;
+        if (!db->exec(q, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
+                             .arg(dbDatabase::quoteName(f.name), dbDatabase::quoteName(table.name))))
+            return 0;
+        q.next();
+        QByteArray unused;
+        setMember(f, row, q.value(0), unused);
+        q.finish();
+    }
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (const dbFieldDescriptor &f : table.fields) {
+        if (f.offset < 0)
+            continue;
+        names.append(dbDatabase::quoteName(f.name));
+        marks.append(QStringLiteral("?"));
+        values.append(memberValue(f, row));
+    }
+    if (!db->exec(q,
+                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(dbDatabase::quoteName(table.name), names.join(QStringLiteral(", ")),
+                           marks.join(QStringLiteral(", "))),
+                  values))
+        return 0;
+    const std::int64_t oid = q.lastInsertId().toLongLong();
+    q.finish();
+    return oid;
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <fastdb/dbdatabase.h>
+#include <fastdb/dbquery.h>
+
+#include <QByteArray>
+#include <QReadWriteLock>
+#include <QSqlQuery>
+#include <QVector>
+
+#include <cstdint>
+
+// How cursors reach a database: its lock (taken for reading by every
+// cursor, insert and update; its owner takes it for writing to close), the
+// open database, the calling thread's attach and the end of its
+// transaction. The default access serves cursors made without one.
+class FASTDB_EXPORT dbAccess
+{
+public:
+    virtual ~dbAccess();
+    virtual QReadWriteLock *lock() = 0;
+    // Null once the database is closed.
+    virtual dbDatabase *database() = 0;
+    virtual bool attach() = 0;
+    virtual void precommit() = 0;
+
+    static dbAccess *defaultAccess();
+    static void setDefaultAccess(dbAccess *access);
+};
+
+// The row id of a row of table T; 0 is the null reference.
+template<class T>
+class dbReference
+{
+public:
+    dbReference() = default;
+    explicit dbReference(std::int64_t oid)
+        : m_oid(oid)
+    {
+    }
+    std::int64_t getOid() const { return m_oid; }
+    bool isNull() const { return m_oid == 0; }
+    bool operator==(const dbReference &o) const { return m_oid == o.m_oid; }
+    bool operator!=(const dbReference &o) const { return m_oid != o.m_oid; }
+
+private:
+    std::int64_t m_oid = 0;
+};
+
+enum dbCursorType {
+    dbCursorViewOnly,
+    dbCursorForUpdate
+};
+
+// A selection over one table. It holds the access's lock for reading while
+// it lives; with endTransaction set, a cursor that selected ends the
+// calling thread's transaction when it goes. A selection is the list of
+// row ids the query matched, in its order; the current row is read when the
+// cursor moves onto it.
+class FASTDB_EXPORT dbAnyCursor
+{
+public:
+    dbAnyCursor(const dbTableDescriptor &table, dbCursorType type, bool endTransaction, dbAccess *access);
+    virtual ~dbAnyCursor();
+    dbAnyCursor(const dbAnyCursor &) = delete;
+    dbAnyCursor &operator=(const dbAnyCursor &) = delete;
+
+    // Whether the database is open (closed: every selection is empty).
+    bool isOpen() const { return m_db != nullptr; }
+    // The number of rows matched (0 when the database is closed, the thread
+    // cannot attach or the query is faulty); the cursor stands on the first.
+    int select(const dbQuery &query);
+    int select();
+    int getNumberOfRecords() const { return m_oids.size(); }
+    bool isEmpty() const { return m_oids.isEmpty(); }
+    bool hasCurrent() const { return m_pos >= 0 && m_pos < m_oids.size() && m_loaded; }
+    bool next();
+    bool prev();
+    bool first();
+    // Steps over n rows (forward); false past the end.
+    bool skip(int n);
+    std::int64_t currentOid() const { return hasCurrent() ? m_oids.at(m_pos) : 0; }
+    // Selects the one row with this id.
+    bool atOid(std::int64_t oid);
+
+    // Writes the current row back; removes it; removes every selected row.
+    bool update();
+    bool remove();
+    int removeAllSelected();
+
+    // Inserts a described row (its auto-increment fields take the table's
+    // next values) and gives its id, 0 when nothing was inserted.
+    static std::int64_t insertRow(const dbTableDescriptor &table, void *row, dbAccess *access = nullptr);
+
+protected:
+    void *rowBuffer() { return m_row; }
+    void setRowBuffer(void *row) { m_row = row; }
+    const dbTableDescriptor &table() const { return m_table; }
+    void noCurrentRecord() const;
+
+private:
+    bool load();
+    bool begin(bool write);
+
+    const dbTableDescriptor &m_table;
+    dbCursorType m_type;
+    bool m_endTransaction;
+    dbAccess *m_access;
+    dbDatabase *m_db = nullptr;
+    bool m_selected = false;
+    QVector<std::int64_t> m_oids;
+    int m_pos = -1;
+    bool m_loaded = false;
+    void *m_row = nullptr;
+    // Texts of the current row, and its values as read (an update writes
+    // only the fields that differ from them).
+    QVector<QByteArray> m_texts;
+    QVariantList m_values;
+};
+
+// A cursor over the rows of type T (T::dbDescriptor() describes it).
+template<class T>
+class dbCursor : public dbAnyCursor
+{
+public:
+    explicit dbCursor(dbCursorType type = dbCursorViewOnly, bool endTransaction = false, dbAccess *access = nullptr)
+        : dbAnyCursor(T::dbDescriptor(), type, endTransaction, access)
+    {
+        setRowBuffer(&m_record);
+    }
+
+    // The current row; raises dbNoCurrentRecord and gives an empty row
+    // when the cursor stands on none.
+    T *get()
+    {
+        if (!hasCurrent())
+            noCurrentRecord();
+        return &m_record;
+    }
+    T *operator->() { return get(); }
+    dbReference<T> currentId() const { return dbReference<T>(currentOid()); }
+    T *at(const dbReference<T> &ref) { return atOid(ref.getOid()) ? &m_record : nullptr; }
+
+private:
+    T m_record{};
+};
+
+template<class T>
+dbReference<T> insert(T &record, dbAccess *access = nullptr)
+{
+    return dbReference<T>(dbAnyCursor::insertRow(T::dbDescriptor(), &record, access));
+}
+
+// Registers a row type with every database opened afterwards.
+template<class T>
+struct dbTableRegistration
+{
+    dbTableRegistration() { dbDatabase::declareTable(T::dbDescriptor()); }
+};
