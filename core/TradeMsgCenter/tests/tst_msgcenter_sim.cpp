@@ -299,8 +299,10 @@ private slots:
         QTRY_COMPARE(VxMarketDataHandler::instance()->getTick(kSymbol).time, start);
         // The simulator stops ticking; the cached tick ages by the clock.
         const int requests = m_sim->requestCount(QStringLiteral("SubscribeRequest"));
-        VxPresenterClass stopper(QStringLiteral("Test.SimStopper"));
-        BaseBusinessDataRequest::UnSubscribeSecurityQuotation(&stopper, QVariant(QStringList{kSymbol}), 1, 2);
+        // Presenters live on their own thread and go with deleteLater.
+        QScopedPointer<VxPresenterClass, QScopedPointerDeleteLater> stopper(
+            new VxPresenterClass(QStringLiteral("Test.SimStopper")));
+        BaseBusinessDataRequest::UnSubscribeSecurityQuotation(stopper.data(), QVariant(QStringList{kSymbol}), 1, 2);
         QVERIFY(awaitRequests(QStringLiteral("SubscribeRequest"), requests + 1));
         QTest::qWait(100);
         m_now = m_now.addSecs(age);
@@ -324,19 +326,19 @@ private slots:
     void splitOrderChildrenAnswered()
     {
         startSim();
-        OrderPage page;
+        QScopedPointer<OrderPage, QScopedPointerDeleteLater> page(new OrderPage);
         const Row order{{F::Security::symbol, kSymbol},
                         {F::Security::orderQty, 950},
                         {F::CustomField::splitQty, 300},
                         {F::UserAccount::tradingAccount, QStringLiteral("T1")}};
-        QCOMPARE(BaseBusinessDataRequest::SplitTradeOrder(&page, order), QString());
+        QCOMPARE(BaseBusinessDataRequest::SplitTradeOrder(page.data(), order), QString());
         QVERIFY(awaitRequests(Quorix_MsgType::newOrderSingle, 4));
-        QTRY_COMPARE(page.count(), 4);
+        QTRY_COMPARE(page->count(), 4);
         QTest::qWait(100);
         QCOMPARE(m_sim->requestCount(Quorix_MsgType::newOrderSingle), 4);
         QList<int> quantities;
         QSet<QString> ids;
-        for (const auto &answer : qAsConst(page.answers)) {
+        for (const auto &answer : qAsConst(page->answers)) {
             QCOMPARE(answer.first, QStringLiteral("210005"));
             QCOMPARE(answer.second.value(F::System::requestExeStatus).toString(), QStringLiteral("0"));
             quantities.append(answer.second.value(F::Security::orderQty).toInt());
