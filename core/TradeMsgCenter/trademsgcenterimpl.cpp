@@ -355,6 +355,10 @@ void TradeMsgCenterImpl::slotSubscribeQuotations(QSharedPointer<DazazaMsgInterfa
     msg->SetMsg(pack.GetPackedMsg(false));
     bus->Put(bus->pluginPid(), msg);
     bus->Sub(bus->pluginPid(), type, 1);
+    // The records themselves arrive under their names ("MDMARKETRECORD" for
+    // type 1), which the bus pairs with no number: subscribe those as well.
+    for (const QString &name : VxMarketDataHandler::recordTypeNames(type.toInt()))
+        bus->Sub(bus->pluginPid(), name, 1);
 }
 
 void TradeMsgCenterImpl::ProcMsg(const QVariant &type, const QVariant &data)

@@ -78,11 +78,12 @@ bool VxMarketDataHandler::isSnapshotRecord(const QString &recordType)
         || recordType == QLatin1String("MDSPOTRECORD");
 }
 
-QString VxMarketDataHandler::quotationKey(const QString &recordType, const QSharedPointer<QVariant> &body)
+namespace {
+
+// Keys of the record types other than the snapshots and the K lines.
+// Never destroyed: bus threads may still ask while the process exits.
+const QHash<QString, QString> &recordKeys()
 {
-    if (isSnapshotRecord(recordType))
-        return QStringLiteral("1");
-    // Never destroyed: bus threads may still ask while the process exits.
     static const QHash<QString, QString> &keys = *new QHash<QString, QString>{
         {QStringLiteral("MDTRANSACTIONRECORD"), QStringLiteral("2")},
         {QStringLiteral("MDORDERRECORD"), QStringLiteral("3")},
@@ -93,6 +94,24 @@ QString VxMarketDataHandler::quotationKey(const QString &recordType, const QShar
         {QStringLiteral("MDSECURITYLENDING"), QStringLiteral("59")},
         {QStringLiteral("MDQUOTERECORD"), QStringLiteral("70")},
     };
+    return keys;
+}
+
+} // namespace
+
+QStringList VxMarketDataHandler::recordTypeNames(int recordType)
+{
+    if (recordType == 1)
+        return {QStringLiteral("MDMARKETRECORD"), QStringLiteral("MDFUTURERECORD"), QStringLiteral("MDOPTIONRECORD"),
+                QStringLiteral("MDINDEXRECORD"), QStringLiteral("MDSPOTRECORD")};
+    return recordKeys().keys(QString::number(recordType));
+}
+
+QString VxMarketDataHandler::quotationKey(const QString &recordType, const QSharedPointer<QVariant> &body)
+{
+    if (isSnapshotRecord(recordType))
+        return QStringLiteral("1");
+    const QHash<QString, QString> &keys = recordKeys();
     auto it = keys.constFind(recordType);
     if (it != keys.cend())
         return *it;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <mutex>
@@ -38,6 +39,9 @@ public:
     static QString recordTypeName(const QString &symbol);
     // Whether the record type is one of the five cached snapshot types.
     static bool isSnapshotRecord(const QString &recordType);
+    // The record type names delivered for a record type number ("1" gives the
+    // five snapshot types); empty for a number outside the table.
+    static QStringList recordTypeNames(int recordType);
 
     // The clock that stamps stored ticks and judges their age; tests replace it.
     using Clock = std::function<QDateTime()>;

@@ -242,6 +242,11 @@ void TestTradeMsgCenter::quotationKeys()
     if (period.isValid())
         list.append(QVariantMap{{QStringLiteral("PeriodType"), period}});
     QCOMPARE(VxMarketDataHandler::quotationKey(type, rows(list)), key);
+    // A subscription by number also takes the records that arrive by name.
+    bool numeric = false;
+    const int number = key.toInt(&numeric);
+    if (numeric && !period.isValid())
+        QVERIFY(VxMarketDataHandler::recordTypeNames(number).contains(type));
 }
 
 void TestTradeMsgCenter::tickCache()
