@@ -94,6 +94,7 @@ signals:
 public slots:
     void slotReceiveResponse(const QVariant &msgType, const QVariant &data);
     void slotNetTypeBtnClicked();
+    void slotSettingBtnClicked();
     void slotReceiveEvent(const QVariant &eventId, const QVariant &data);
     void slotMainFrameLoadFinished();
     void slotMinBtnPressed();
@@ -136,6 +137,7 @@ private:
     CustomLoginBtn *m_loginButton = nullptr;
     DazazaElidedLabel *m_remind = nullptr;
     QPushButton *m_netType = nullptr;
+    class LoginSystemSettingPanel *m_settingPanel = nullptr;
     QPushButton *m_consent = nullptr;
     VxStatusLabel *m_netStatus = nullptr;
     QLabel *m_version = nullptr;
