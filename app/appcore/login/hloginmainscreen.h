@@ -28,6 +28,10 @@ struct VxBindAccountInfo
     QString extSystemCode;
     QString assetProp;
     QString passStatus;
+    QString accountName;
+    QString clientNo;
+    QString systemNodeId;
+    QString systemNode;
 };
 Q_DECLARE_METATYPE(VxBindAccountInfo)
 
@@ -125,6 +129,7 @@ private:
     QString errorText(const QString &status, const QString &description) const;
     void handleLoginAnswer(const QList<QVariantMap> &rows);
     void handleLoginSuccess(const QVariantMap &row);
+    void handleCheckPasswordAnswer(const QVariantMap &row);
     void handleAccountStates(const QList<QVariantMap> &rows);
     void handleMenuRights(const QList<QVariantMap> &rows);
     void handleRejection(const QVariantMap &row);

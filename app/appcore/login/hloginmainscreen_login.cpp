@@ -62,6 +62,10 @@ const QString kIip = QStringLiteral("11528");
 const QString kGatewayMac = QStringLiteral("10045");
 const QString kPassStatus = QStringLiteral("11492");
 const QString kFundAccount = QStringLiteral("15806");
+const QString kAccountName = QStringLiteral("15807");
+const QString kSystemNode = QStringLiteral("10083");
+const QString kCheckPasswordRequest = QStringLiteral("122432");
+const QString kCheckPasswordResponse = QStringLiteral("122433");
 
 // The modules whose proof texts make the check code, by file name.
 const char *const kProofModules[] = {"libQuoteHub.so", "libvxbasebusinessdatamgr.so"};
@@ -315,6 +319,8 @@ void HLoginMainScreen::slotReceiveResponse(const QVariant &msgType, const QVaria
         handleRejection(rows.value(0));
     else if (type == kAccountStateResponse)
         handleAccountStates(rows);
+    else if (type == kCheckPasswordResponse)
+        handleCheckPasswordAnswer(rows.value(0));
 }
 
 void HLoginMainScreen::handleLoginAnswer(const QList<QVariantMap> &rows)
@@ -424,6 +430,10 @@ void HLoginMainScreen::handleAccountStates(const QList<QVariantMap> &rows)
         info.extSystemCode = r.value(F::UserAccount::extSystemCode).toString();
         info.assetProp = r.value(F::UserAccount::AssetProp).toString();
         info.passStatus = r.value(kPassStatus).toString();
+        info.accountName = r.value(kAccountName).toString();
+        info.clientNo = r.value(F::UserAccount::extUserNo).toString();
+        info.systemNodeId = r.value(F::Security::systemNodeId).toString();
+        info.systemNode = r.value(kSystemNode).toString();
         m_bindAccounts.append(info);
         m_accountSystemCodes.insert(info.tradingAccount, info.extSystemCode);
     }
@@ -570,6 +580,29 @@ void HLoginMainScreen::on_pb_agreementLicense_3_clicked()
 
 void HLoginMainScreen::slotMainCheckPassword(const QString &tradingAccount, const QString &password)
 {
-    Q_UNUSED(tradingAccount)
-    Q_UNUSED(password)
+    // The record holds the password: it is packed and sent, never logged.
+    emit signalSendRequest(AppCore::packRequest(
+        {{F::UserAccount::usrPassword, password},
+         {F::UserAccount::tradingAccount, tradingAccount},
+         {F::System::msgType, kCheckPasswordRequest},
+         {F::Security::orderStation, TradeUtils::GetDazazaOrderStation(QString())},
+         {F::UserAccount::extSystemCode, m_accountSystemCodes.value(tradingAccount)}}));
+}
+
+void HLoginMainScreen::handleCheckPasswordAnswer(const QVariantMap &row)
+{
+    if (row.value(F::System::requestExeStatus).toString() != Quorix_Values::RequestExeStatus::success) {
+        emit signalGetMainCheckResponse(row.value(F::System::textDescription).toString(), {});
+        return;
+    }
+    const QString account = row.value(F::UserAccount::tradingAccount).toString();
+    for (VxBindAccountInfo &info : m_bindAccounts) {
+        if (info.tradingAccount != account)
+            continue;
+        info.accountName = row.value(kAccountName).toString();
+        info.assetProp = row.value(F::UserAccount::AssetProp).toString();
+        info.passStatus = QStringLiteral("1");
+        info.systemNodeId = row.value(F::Security::systemNodeId).toString();
+    }
+    emit signalGetMainCheckResponse(QStringLiteral("密码校验成功！"), m_bindAccounts);
 }

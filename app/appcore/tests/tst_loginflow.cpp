@@ -171,6 +171,52 @@ private slots:
         QCOMPARE(rights.first().at(0).value<QList<QVariantMap>>().size(), 1);
     }
 
+    // The trading-password check: the request carries the password as typed
+    // and the account's counter system; a success marks the account checked,
+    // a refusal leaves the list alone.
+    void tradingPasswordCheck()
+    {
+        m_screen->slotReceiveResponse(
+            QStringLiteral("126156"),
+            VxTesting::ScriptedBackEnd::packRows(
+                {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 2}},
+                 {{F::UserAccount::tradingAccount, "T1"}, {F::UserAccount::accountStatus, "0"}, {"11492", "0"},
+                  {F::UserAccount::extSystemCode, "12"}, {"15807", "old"}},
+                 {{F::UserAccount::tradingAccount, "T2"}, {F::UserAccount::accountStatus, "0"}, {"11492", "1"}}}));
+        QVERIFY(m_screen->hasAbnormalAccount());
+        QSignalSpy answers(m_screen, &HLoginMainScreen::signalGetMainCheckResponse);
+
+        m_peer->answer(QStringLiteral("122432"), QStringLiteral("122433"),
+                       {{{F::System::requestExeStatus, "1"}, {F::System::textDescription, "密码错误"}}});
+        m_screen->slotMainCheckPassword(QStringLiteral("T1"), QStringLiteral("0123 45"));
+        const Row req = m_peer->requestsOf(QStringLiteral("122432")).value(0);
+        QCOMPARE(req.value(F::UserAccount::usrPassword).toString(), QStringLiteral("0123 45"));
+        QCOMPARE(req.value(F::UserAccount::tradingAccount).toString(), QStringLiteral("T1"));
+        QCOMPARE(req.value(F::UserAccount::extSystemCode).toString(), QStringLiteral("12"));
+        QVERIFY(req.contains(F::Security::orderStation));
+        QTRY_COMPARE(answers.count(), 1);
+        QCOMPARE(answers.at(0).at(0).toString(), QStringLiteral("密码错误"));
+        QVERIFY(answers.at(0).at(1).value<QList<VxBindAccountInfo>>().isEmpty());
+        QVERIFY(m_screen->hasAbnormalAccount());
+
+        m_peer->answer(QStringLiteral("122432"), QStringLiteral("122433"),
+                       {{{F::System::requestExeStatus, "0"}, {F::UserAccount::tradingAccount, "T1"},
+                         {"15807", "new"}, {F::UserAccount::AssetProp, "9"}, {F::Security::systemNodeId, "121"}}});
+        m_screen->slotMainCheckPassword(QStringLiteral("T1"), QStringLiteral("1"));
+        QTRY_COMPARE(answers.count(), 2);
+        QCOMPARE(answers.at(1).at(0).toString(), QStringLiteral("密码校验成功！"));
+        const auto list = answers.at(1).at(1).value<QList<VxBindAccountInfo>>();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.at(0).accountName, QStringLiteral("new"));
+        QCOMPARE(list.at(0).assetProp, QStringLiteral("9"));
+        QCOMPARE(list.at(0).systemNodeId, QStringLiteral("121"));
+        QVERIFY(!m_screen->hasAbnormalAccount());
+        // An account without an entry in the counter-system map sends it empty.
+        m_screen->slotMainCheckPassword(QStringLiteral("T9"), QStringLiteral("2"));
+        QCOMPARE(m_peer->requestsOf(QStringLiteral("122432")).last().value(F::UserAccount::extSystemCode).toString(),
+                 QString());
+    }
+
     void firstLoginWithoutChangePage()
     {
         m_peer->answer(Quorix_MsgType::userRequest, kLoginAnswer,
