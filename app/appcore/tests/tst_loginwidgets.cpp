@@ -1,3 +1,4 @@
+#include <appcore/login/checkfundpassword.h>
 #include <appcore/login/loginwidgets.h>
 
 #include <TradeKit/buttons/dazazaradiogroup.h>
@@ -7,9 +8,14 @@
 #include <vxtesting/testworkspace.h>
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <vxwidget/itemviews/vxtabledefine.h>
+#include <vxwidget/itemviews/vxtableview.h>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,6 +166,84 @@ private slots:
 
         LoginSystemSettingPanel fresh;
         QCOMPARE(fresh.fontSizeGroup()->CurrentData(), QVariant(0));
+    }
+
+
+    // Only unchecked accounts are listed; once none is left "确认" is enabled.
+    void checkListShowsUncheckedAccounts()
+    {
+        QVERIFY(SkinManager::instance()->loadSkin(QStringLiteral("navyblue")));
+        checkFundPassword list;
+        VxBindAccountInfo a{"F1", "T1", "12", "9", "0", "甲", "", "", ""};
+        VxBindAccountInfo b{"F2", "T2", "", "0", "1", "乙", "", "", ""};
+        VxBindAccountInfo c{"F3", "T3", "14", "b", "", "丙", "", "", ""};
+        list.loadAccounts({a, b, c});
+        QCOMPARE(list.table()->getViewData().size(), 2);
+        const auto row = list.table()->getRowData(1);
+        QCOMPARE(row.value(1).value(VxTableKeys::DisplayRole).toString(), QStringLiteral("期权账户"));
+        QCOMPARE(row.value(2).value(VxTableKeys::UserRole).toString(), QStringLiteral("T3"));
+        QVERIFY(!list.findChild<QPushButton *>(QStringLiteral("ensureButton"))->isEnabled());
+        list.resize(460, 350);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        saveGrab(list.grab().toImage(), QStringLiteral("checklist"));
+
+        // A press on the row's "校验" button opens its window at once.
+        QString opened;
+        VxTesting::ModalResponder responder;
+        responder.answerNext([&opened](QWidget *dialog) {
+            auto *w = dialog->findChild<CheckFundation *>();
+            opened = w->findChild<QLabel *>(QStringLiteral("label_fundAccount"))->text();
+            saveGrab(dialog->grab().toImage(), QStringLiteral("checkwindow"));
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        auto *table = list.table()->findChild<QTableView *>();
+        QVERIFY(table);
+        const QRect cellRect = table->visualRect(table->model()->index(0, 3));
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, cellRect.center());
+        QTRY_COMPARE(responder.answeredCount(), 1);
+        QCOMPARE(opened, QStringLiteral("F1"));
+
+        a.passStatus = c.passStatus = QStringLiteral("1");
+        list.slotGetMainCheckResponse(QStringLiteral("密码校验成功！"), {a, b, c});
+        QCOMPARE(list.table()->getViewData().size(), 0);
+        QVERIFY(list.findChild<QPushButton *>(QStringLiteral("ensureButton"))->isEnabled());
+    }
+
+    void checkWindowSendsAndShowsResult()
+    {
+        CheckFundation window(nullptr, QStringLiteral("F1"), QStringLiteral("T1"), QStringLiteral("11"));
+        window.resize(500, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy sent(&window, &CheckFundation::checkAccountPassword);
+        auto *password = window.findChild<QLineEdit *>(QStringLiteral("lineEdit_password"));
+        auto *check = window.findChild<QPushButton *>(QStringLiteral("pushButton"));
+        auto *result = window.findChild<QLabel *>(QStringLiteral("label_CheckResult"));
+        check->click();
+        QCOMPARE(sent.count(), 0);
+        QCOMPARE(result->toolTip(), QStringLiteral("输入为空，请重新输入"));
+        // Only digits outside the futures counter.
+        QTest::keyClicks(password, QStringLiteral("12a3"));
+        QCOMPARE(password->text(), QStringLiteral("123"));
+        QVERIFY(!window.findChild<QWidget *>(QStringLiteral("widget_CheckResult"))->isVisible());
+        QTest::qWait(250); // the button ignores a repeated click within 200 ms
+        check->click();
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.first().at(0).toString(), QStringLiteral("T1"));
+        QCOMPARE(sent.first().at(1).toString(), QStringLiteral("123"));
+        QVERIFY(!check->isEnabled());
+        window.getCheckResult(QStringLiteral("密码错误"));
+        QCOMPARE(check->text(), QStringLiteral("重新校验"));
+        window.getCheckResult(QStringLiteral("密码校验成功！"));
+        QVERIFY(!check->isVisible());
+        QCOMPARE(result->toolTip(), QStringLiteral("交易密码校验成功，请重启客户端以生效！"));
+        saveGrab(window.grab().toImage(), QStringLiteral("checksuccess"));
+
+        CheckFundation futures(nullptr, QStringLiteral("F2"), QStringLiteral("T2"), QStringLiteral("12"));
+        auto *any = futures.findChild<QLineEdit *>(QStringLiteral("lineEdit_password"));
+        QTest::keyClicks(any, QStringLiteral("ab#1"));
+        QCOMPARE(any->text(), QStringLiteral("ab#1"));
     }
 
 private:
