@@ -130,6 +130,7 @@ private:
     void handleLoginAnswer(const QList<QVariantMap> &rows);
     void handleLoginSuccess(const QVariantMap &row);
     void handleCheckPasswordAnswer(const QVariantMap &row);
+    void showPasswordCheck();
     void handleAccountStates(const QList<QVariantMap> &rows);
     void handleMenuRights(const QList<QVariantMap> &rows);
     void handleRejection(const QVariantMap &row);

@@ -3,6 +3,7 @@
 #include "hloginmainscreen.h"
 
 #include "../logincodec.h"
+#include "checkfundpassword.h"
 #include "customloginbtn.h"
 #include "machandler.h"
 #include "networkmanager.h"
@@ -26,6 +27,7 @@
 #include <vxmainframe/vxmainframeinterface.h>
 #include <vxmsg/unpackmessagecommon.h>
 #include <vxutils/vxcommonutils.h>
+#include <vxwidget/dialogs/vxdialog.h>
 
 #include <QDebug>
 #include <QDir>
@@ -437,7 +439,26 @@ void HLoginMainScreen::handleAccountStates(const QList<QVariantMap> &rows)
         m_bindAccounts.append(info);
         m_accountSystemCodes.insert(info.tradingAccount, info.extSystemCode);
     }
+    if (hasAbnormalAccount())
+        showPasswordCheck();
     loadUserMenu(user);
+}
+
+void HLoginMainScreen::showPasswordCheck()
+{
+    auto *dialog = new VxDialog(QStringLiteral("提醒"), true, this, 0, true, true, 0);
+    auto *list = new checkFundPassword(dialog);
+    list->loadAccounts(m_bindAccounts);
+    connect(list, &checkFundPassword::signalEnsure, dialog, &VxDialog::slotPluginDialogExecReturn);
+    connect(list, &checkFundPassword::signalCancel, dialog, &VxDialog::slotPluginDialogExecReturn);
+    connect(list, &checkFundPassword::signalMainCheckPassword, this, &HLoginMainScreen::slotMainCheckPassword);
+    connect(this, &HLoginMainScreen::signalGetMainCheckResponse, list, &checkFundPassword::slotGetMainCheckResponse);
+    list->resize(460, 350);
+    list->setFocusPolicy(Qt::NoFocus);
+    dialog->addWidget(list);
+    dialog->move(TradeUtils::GetWidgetPos(dialog, PosCenter));
+    dialog->exec();
+    delete dialog;
 }
 
 void HLoginMainScreen::handleMenuRights(const QList<QVariantMap> &rows)

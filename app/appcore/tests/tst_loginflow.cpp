@@ -30,6 +30,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <appcore/login/checkfundpassword.h>
+#include <vxtesting/modalresponder.h>
+#include <vxwidget/itemviews/vxtableview.h>
+
+#include <QDialog>
 #include <memory>
 
 using F = Quorix_Fields;
@@ -176,6 +181,13 @@ private slots:
     // a refusal leaves the list alone.
     void tradingPasswordCheck()
     {
+        // An unchecked account opens the list window; the login goes on after it.
+        VxTesting::ModalResponder responder;
+        int listed = -1;
+        responder.answerNext([&listed](QWidget *dialog) {
+            listed = dialog->findChild<checkFundPassword *>()->table()->getViewData().size();
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
         m_screen->slotReceiveResponse(
             QStringLiteral("126156"),
             VxTesting::ScriptedBackEnd::packRows(
@@ -183,6 +195,9 @@ private slots:
                  {{F::UserAccount::tradingAccount, "T1"}, {F::UserAccount::accountStatus, "0"}, {"11492", "0"},
                   {F::UserAccount::extSystemCode, "12"}, {"15807", "old"}},
                  {{F::UserAccount::tradingAccount, "T2"}, {F::UserAccount::accountStatus, "0"}, {"11492", "1"}}}));
+        QCOMPARE(responder.answeredCount(), 1);
+        QCOMPARE(listed, 1);
+        QCOMPARE(m_peer->requestsOf(Quorix_MsgType::menuConfigurationRequest).size(), 1);
         QVERIFY(m_screen->hasAbnormalAccount());
         QSignalSpy answers(m_screen, &HLoginMainScreen::signalGetMainCheckResponse);
 
