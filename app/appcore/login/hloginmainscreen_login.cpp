@@ -63,7 +63,6 @@ const QString kPrivacyId = QStringLiteral("16102");
 const QString kIip = QStringLiteral("11528");
 const QString kGatewayMac = QStringLiteral("10045");
 const QString kPassStatus = QStringLiteral("11492");
-const QString kFundAccount = QStringLiteral("15806");
 const QString kAccountName = QStringLiteral("15807");
 const QString kSystemNode = QStringLiteral("10083");
 const QString kCheckPasswordRequest = QStringLiteral("122432");
@@ -323,6 +322,10 @@ void HLoginMainScreen::slotReceiveResponse(const QVariant &msgType, const QVaria
         handleAccountStates(rows);
     else if (type == kCheckPasswordResponse)
         handleCheckPasswordAnswer(rows.value(0));
+    else if (type == QLatin1String("271015"))
+        handleReportAnswer(true, rows.value(0));
+    else if (type == QLatin1String("122585"))
+        handleReportAnswer(false, rows.value(0));
 }
 
 void HLoginMainScreen::handleLoginAnswer(const QList<QVariantMap> &rows)
@@ -427,7 +430,7 @@ void HLoginMainScreen::handleAccountStates(const QList<QVariantMap> &rows)
         if (r.value(F::UserAccount::accountStatus).toString() == Quorix_Values::AccountStatus::freezing)
             continue;
         VxBindAccountInfo info;
-        info.fundAccount = r.value(kFundAccount).toString();
+        info.fundAccount = r.value(F::UserAccount::extaccount2No).toString();
         info.tradingAccount = r.value(F::UserAccount::tradingAccount).toString();
         info.extSystemCode = r.value(F::UserAccount::extSystemCode).toString();
         info.assetProp = r.value(F::UserAccount::AssetProp).toString();
@@ -441,6 +444,13 @@ void HLoginMainScreen::handleAccountStates(const QList<QVariantMap> &rows)
     }
     if (hasAbnormalAccount())
         showPasswordCheck();
+    const int futures = superviseMsgSubmitReq();
+    OptionSuperviseMsgSubmitReq();
+    if (futures == 2) {
+        showRemindMessage(QStringLiteral("%1账号看穿式采集失败，请尝试重新登录解决或联系技术支持").arg(QStringLiteral("期货")),
+                          QString());
+        unlockInputs();
+    }
     loadUserMenu(user);
 }
 
@@ -487,6 +497,8 @@ void HLoginMainScreen::handleMenuRights(const QList<QVariantMap> &rows)
 
 void HLoginMainScreen::handleRejection(const QVariantMap &row)
 {
+    if (handleReportRejection(row))
+        return;
     if (row.value(F::System::refMsgType).toString() != Quorix_MsgType::userRequest)
         return;
     stopLoginTimer();

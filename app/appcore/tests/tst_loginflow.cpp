@@ -232,6 +232,57 @@ private slots:
                  QString());
     }
 
+    // Options accounts report once each; the last answer stops the timer. A
+    // futures account whose system information cannot be collected sends
+    // nothing and the user is told.
+    void terminalReports()
+    {
+        m_screen->setReportTimeout(300);
+        QVERIFY(!m_screen->findChild<QTimer *>());
+        m_screen->slotReceiveResponse(
+            QStringLiteral("126156"),
+            VxTesting::ScriptedBackEnd::packRows(
+                {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 4}},
+                 {{F::UserAccount::tradingAccount, "O1"}, {"10081", "F1"}, {"11492", "1"}, {F::UserAccount::AssetProp, "B"}},
+                 {{F::UserAccount::tradingAccount, "O2"}, {"10081", "F2"}, {"11492", "1"}, {F::UserAccount::AssetProp, "B"}},
+                 {{F::UserAccount::tradingAccount, "O2"}, {"10081", "F2"}, {"11492", "1"}, {F::UserAccount::AssetProp, "B"}},
+                 {{F::UserAccount::tradingAccount, "S1"}, {"10081", "F4"}, {"11492", "1"}, {F::UserAccount::AssetProp, "0"}}}));
+        const QList<Row> sent = m_peer->requestsOf(QStringLiteral("122584"));
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.first().value(QStringLiteral("64169")).toString(), QStringLiteral("pfzn_vnila_5"));
+        QVERIFY(m_peer->requestsOf(QStringLiteral("271014")).isEmpty());
+        QTimer *timer = m_screen->findChild<QTimer *>();
+        QVERIFY(timer && timer->isActive());
+        const QVariant ok = VxTesting::ScriptedBackEnd::packRows({{{F::System::requestExeStatus, "0"}}});
+        m_screen->slotReceiveResponse(QStringLiteral("122585"), ok);
+        m_screen->slotReceiveResponse(QStringLiteral("122585"), ok);
+        QVERIFY(timer->isActive());
+        m_screen->slotReceiveResponse(QStringLiteral("122585"), ok);
+        QVERIFY(!timer->isActive());
+
+        // A rejection of the single outstanding report shows its text.
+        m_screen->slotReceiveResponse(
+            QStringLiteral("126156"),
+            VxTesting::ScriptedBackEnd::packRows(
+                {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 2}},
+                 {{F::UserAccount::tradingAccount, "O1"}, {"11492", "1"}, {F::UserAccount::AssetProp, "b"}},
+                 {{F::UserAccount::tradingAccount, "O9"}, {"11492", "1"}, {F::UserAccount::AssetProp, "B"}}}));
+        QVERIFY(timer->isActive());
+        m_screen->slotReceiveResponse(QStringLiteral("100"),
+                                      VxTesting::ScriptedBackEnd::packRows(
+                                          {{{F::System::refMsgType, "122584"}, {F::System::textDescription, "上报被拒绝"}}}));
+        QVERIFY(!timer->isActive());
+        QVERIFY(m_screen->findChild<QLabel *>(QStringLiteral("remind_label"))->text().contains(QStringLiteral("上报被拒绝")));
+
+        // No collector for the futures counter here: nothing is sent.
+        m_screen->slotReceiveResponse(
+            QStringLiteral("126156"),
+            VxTesting::ScriptedBackEnd::packRows(
+                {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 1}},
+                 {{F::UserAccount::tradingAccount, "U1"}, {"11492", "1"}, {F::UserAccount::AssetProp, "9"}, {"10083", "7"}}}));
+        QVERIFY(m_peer->requestsOf(QStringLiteral("271014")).isEmpty());
+    }
+
     void firstLoginWithoutChangePage()
     {
         m_peer->answer(Quorix_MsgType::userRequest, kLoginAnswer,
