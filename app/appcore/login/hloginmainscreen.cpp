@@ -2,11 +2,13 @@
 
 #include "../logincodec.h"
 #include "customloginbtn.h"
+#include "loginwidgets.h"
 #include "machandler.h"
 #include "networkmanager.h"
 #include "vxstatuslabel.h"
 #include "packrequest.h"
 
+#include <TradeKit/buttons/dazazapushbutton.h>
 #include <TradeKit/dazazalabels.h>
 #include <TradeUtils/tradeutils.h>
 #include <vxbusinessdata/businessdatabase.h>
@@ -151,6 +153,9 @@ void HLoginMainScreen::buildForm()
     m_netType->setObjectName(QStringLiteral("pushButton_netType"));
     m_netType->setMinimumWidth(60);
     m_netType->setToolTip(QStringLiteral("点我进行“通信设置”"));
+    auto *settingBtn = new DazazaIconButton(info);
+    settingBtn->setObjectName(QStringLiteral("pushButton_setting"));
+    settingBtn->hide();
     auto *minBtn = new QPushButton(info);
     minBtn->setObjectName(QStringLiteral("minBtn"));
     auto *closeBtn = new QPushButton(info);
@@ -162,6 +167,7 @@ void HLoginMainScreen::buildForm()
     top->addWidget(m_netStatus);
     top->addWidget(m_netType);
     top->addStretch();
+    top->addWidget(settingBtn);
     top->addWidget(minBtn);
     top->addWidget(closeBtn);
     column->addLayout(top);
@@ -285,6 +291,7 @@ void HLoginMainScreen::buildForm()
     connect(m_password, &QLineEdit::editingFinished, this, &HLoginMainScreen::slotPasswordEdited);
     connect(m_loginButton, &QPushButton::clicked, this, &HLoginMainScreen::slotLoginBtnPressed);
     connect(m_netType, &QPushButton::clicked, this, &HLoginMainScreen::slotNetTypeBtnClicked);
+    connect(settingBtn, &QPushButton::clicked, this, &HLoginMainScreen::slotSettingBtnClicked);
     connect(minBtn, &QPushButton::clicked, this, &HLoginMainScreen::slotMinBtnPressed);
     connect(closeBtn, &QPushButton::clicked, this, &HLoginMainScreen::slotCloseBtnPressed);
     connect(privacy, &QPushButton::clicked, this, &HLoginMainScreen::on_pb_privacyPolicy_3_clicked);
@@ -376,6 +383,13 @@ void HLoginMainScreen::unlockInputs()
 QString HLoginMainScreen::encodePassword(const QString &text) const
 {
     return AppCore::encodePassword(text);
+}
+
+void HLoginMainScreen::slotSettingBtnClicked()
+{
+    if (!m_settingPanel)
+        m_settingPanel = new LoginSystemSettingPanel(this);
+    m_settingPanel->exec();
 }
 
 bool HLoginMainScreen::hasAbnormalAccount() const

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QVariant>
 #include <QVariantMap>
+#include <QMutex>
+#include <QTimer>
 #include <QWidget>
 
 #include <vxskin/ihskin.h>
@@ -28,6 +30,10 @@ struct VxBindAccountInfo
     QString extSystemCode;
     QString assetProp;
     QString passStatus;
+    QString accountName;
+    QString clientNo;
+    QString systemNodeId;
+    QString systemNode;
 };
 Q_DECLARE_METATYPE(VxBindAccountInfo)
 
@@ -52,6 +58,11 @@ public:
     void setPolicyTimeout(int ms) { m_policyTimeoutMs = ms; }
     QString encodePassword(const QString &text) const;
     bool hasAbnormalAccount() const;
+    // Terminal information reports: 0 nothing to report, 1 sent, 2 (futures
+    // only) the system information could not be collected.
+    int superviseMsgSubmitReq();
+    int OptionSuperviseMsgSubmitReq();
+    void setReportTimeout(int ms) { m_reportTimeoutMs = ms; }
     void loadUserMenu(const QString &userId);
     void enterMainWindow();
     void loadSkin(const QVariant &skinData) override;
@@ -94,6 +105,7 @@ signals:
 public slots:
     void slotReceiveResponse(const QVariant &msgType, const QVariant &data);
     void slotNetTypeBtnClicked();
+    void slotSettingBtnClicked();
     void slotReceiveEvent(const QVariant &eventId, const QVariant &data);
     void slotMainFrameLoadFinished();
     void slotMinBtnPressed();
@@ -124,6 +136,20 @@ private:
     QString errorText(const QString &status, const QString &description) const;
     void handleLoginAnswer(const QList<QVariantMap> &rows);
     void handleLoginSuccess(const QVariantMap &row);
+    void handleCheckPasswordAnswer(const QVariantMap &row);
+    void showPasswordCheck();
+    struct Report
+    {
+        QMutex lock;
+        int pending = 0;
+        QString status = QStringLiteral("0");
+        QTimer *timer = nullptr;
+    };
+    void armReport(Report &report, const QString &timeoutText);
+    QString reportAddress() const;
+    QString reportPort() const;
+    void handleReportAnswer(bool futures, const QVariantMap &row);
+    bool handleReportRejection(const QVariantMap &row);
     void handleAccountStates(const QList<QVariantMap> &rows);
     void handleMenuRights(const QList<QVariantMap> &rows);
     void handleRejection(const QVariantMap &row);
@@ -136,6 +162,7 @@ private:
     CustomLoginBtn *m_loginButton = nullptr;
     DazazaElidedLabel *m_remind = nullptr;
     QPushButton *m_netType = nullptr;
+    class LoginSystemSettingPanel *m_settingPanel = nullptr;
     QPushButton *m_consent = nullptr;
     VxStatusLabel *m_netStatus = nullptr;
     QLabel *m_version = nullptr;
@@ -150,6 +177,9 @@ private:
     int m_loginTimerId = 0;
     int m_loginTimeoutMs = 10000;
     int m_policyTimeoutMs = 10000;
+    int m_reportTimeoutMs = 40000;
+    Report m_futuresReport;
+    Report m_optionsReport;
     QThread *m_worker = nullptr;
     class QProgressBar *m_downLoadBar = nullptr;
     QPoint m_dragOffset;

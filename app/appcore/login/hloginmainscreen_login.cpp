@@ -3,6 +3,7 @@
 #include "hloginmainscreen.h"
 
 #include "../logincodec.h"
+#include "checkfundpassword.h"
 #include "customloginbtn.h"
 #include "machandler.h"
 #include "networkmanager.h"
@@ -26,6 +27,7 @@
 #include <vxmainframe/vxmainframeinterface.h>
 #include <vxmsg/unpackmessagecommon.h>
 #include <vxutils/vxcommonutils.h>
+#include <vxwidget/dialogs/vxdialog.h>
 
 #include <QDebug>
 #include <QDir>
@@ -61,7 +63,10 @@ const QString kPrivacyId = QStringLiteral("16102");
 const QString kIip = QStringLiteral("11528");
 const QString kGatewayMac = QStringLiteral("10045");
 const QString kPassStatus = QStringLiteral("11492");
-const QString kFundAccount = QStringLiteral("15806");
+const QString kAccountName = QStringLiteral("15807");
+const QString kSystemNode = QStringLiteral("10083");
+const QString kCheckPasswordRequest = QStringLiteral("122432");
+const QString kCheckPasswordResponse = QStringLiteral("122433");
 
 // The modules whose proof texts make the check code, by file name.
 const char *const kProofModules[] = {"libQuoteHub.so", "libvxbasebusinessdatamgr.so"};
@@ -315,6 +320,12 @@ void HLoginMainScreen::slotReceiveResponse(const QVariant &msgType, const QVaria
         handleRejection(rows.value(0));
     else if (type == kAccountStateResponse)
         handleAccountStates(rows);
+    else if (type == kCheckPasswordResponse)
+        handleCheckPasswordAnswer(rows.value(0));
+    else if (type == QLatin1String("271015"))
+        handleReportAnswer(true, rows.value(0));
+    else if (type == QLatin1String("122585"))
+        handleReportAnswer(false, rows.value(0));
 }
 
 void HLoginMainScreen::handleLoginAnswer(const QList<QVariantMap> &rows)
@@ -419,15 +430,45 @@ void HLoginMainScreen::handleAccountStates(const QList<QVariantMap> &rows)
         if (r.value(F::UserAccount::accountStatus).toString() == Quorix_Values::AccountStatus::freezing)
             continue;
         VxBindAccountInfo info;
-        info.fundAccount = r.value(kFundAccount).toString();
+        info.fundAccount = r.value(F::UserAccount::extaccount2No).toString();
         info.tradingAccount = r.value(F::UserAccount::tradingAccount).toString();
         info.extSystemCode = r.value(F::UserAccount::extSystemCode).toString();
         info.assetProp = r.value(F::UserAccount::AssetProp).toString();
         info.passStatus = r.value(kPassStatus).toString();
+        info.accountName = r.value(kAccountName).toString();
+        info.clientNo = r.value(F::UserAccount::extUserNo).toString();
+        info.systemNodeId = r.value(F::Security::systemNodeId).toString();
+        info.systemNode = r.value(kSystemNode).toString();
         m_bindAccounts.append(info);
         m_accountSystemCodes.insert(info.tradingAccount, info.extSystemCode);
     }
+    if (hasAbnormalAccount())
+        showPasswordCheck();
+    const int futures = superviseMsgSubmitReq();
+    OptionSuperviseMsgSubmitReq();
+    if (futures == 2) {
+        showRemindMessage(QStringLiteral("%1账号看穿式采集失败，请尝试重新登录解决或联系技术支持").arg(QStringLiteral("期货")),
+                          QString());
+        unlockInputs();
+    }
     loadUserMenu(user);
+}
+
+void HLoginMainScreen::showPasswordCheck()
+{
+    auto *dialog = new VxDialog(QStringLiteral("提醒"), true, this, 0, true, true, 0);
+    auto *list = new checkFundPassword(dialog);
+    list->loadAccounts(m_bindAccounts);
+    connect(list, &checkFundPassword::signalEnsure, dialog, &VxDialog::slotPluginDialogExecReturn);
+    connect(list, &checkFundPassword::signalCancel, dialog, &VxDialog::slotPluginDialogExecReturn);
+    connect(list, &checkFundPassword::signalMainCheckPassword, this, &HLoginMainScreen::slotMainCheckPassword);
+    connect(this, &HLoginMainScreen::signalGetMainCheckResponse, list, &checkFundPassword::slotGetMainCheckResponse);
+    list->resize(460, 350);
+    list->setFocusPolicy(Qt::NoFocus);
+    dialog->addWidget(list);
+    dialog->move(TradeUtils::GetWidgetPos(dialog, PosCenter));
+    dialog->exec();
+    delete dialog;
 }
 
 void HLoginMainScreen::handleMenuRights(const QList<QVariantMap> &rows)
@@ -456,6 +497,8 @@ void HLoginMainScreen::handleMenuRights(const QList<QVariantMap> &rows)
 
 void HLoginMainScreen::handleRejection(const QVariantMap &row)
 {
+    if (handleReportRejection(row))
+        return;
     if (row.value(F::System::refMsgType).toString() != Quorix_MsgType::userRequest)
         return;
     stopLoginTimer();
@@ -570,6 +613,29 @@ void HLoginMainScreen::on_pb_agreementLicense_3_clicked()
 
 void HLoginMainScreen::slotMainCheckPassword(const QString &tradingAccount, const QString &password)
 {
-    Q_UNUSED(tradingAccount)
-    Q_UNUSED(password)
+    // The record holds the password: it is packed and sent, never logged.
+    emit signalSendRequest(AppCore::packRequest(
+        {{F::UserAccount::usrPassword, password},
+         {F::UserAccount::tradingAccount, tradingAccount},
+         {F::System::msgType, kCheckPasswordRequest},
+         {F::Security::orderStation, TradeUtils::GetDazazaOrderStation(QString())},
+         {F::UserAccount::extSystemCode, m_accountSystemCodes.value(tradingAccount)}}));
+}
+
+void HLoginMainScreen::handleCheckPasswordAnswer(const QVariantMap &row)
+{
+    if (row.value(F::System::requestExeStatus).toString() != Quorix_Values::RequestExeStatus::success) {
+        emit signalGetMainCheckResponse(row.value(F::System::textDescription).toString(), {});
+        return;
+    }
+    const QString account = row.value(F::UserAccount::tradingAccount).toString();
+    for (VxBindAccountInfo &info : m_bindAccounts) {
+        if (info.tradingAccount != account)
+            continue;
+        info.accountName = row.value(kAccountName).toString();
+        info.assetProp = row.value(F::UserAccount::AssetProp).toString();
+        info.passStatus = QStringLiteral("1");
+        info.systemNodeId = row.value(F::Security::systemNodeId).toString();
+    }
+    emit signalGetMainCheckResponse(QStringLiteral("密码校验成功！"), m_bindAccounts);
 }

@@ -30,6 +30,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <appcore/login/checkfundpassword.h>
+#include <vxtesting/modalresponder.h>
+#include <vxwidget/itemviews/vxtableview.h>
+
+#include <QDialog>
 #include <memory>
 
 using F = Quorix_Fields;
@@ -169,6 +174,113 @@ private slots:
                  QStringLiteral("alice"));
         QCOMPARE(rights.count(), 1);
         QCOMPARE(rights.first().at(0).value<QList<QVariantMap>>().size(), 1);
+    }
+
+    // The trading-password check: the request carries the password as typed
+    // and the account's counter system; a success marks the account checked,
+    // a refusal leaves the list alone.
+    void tradingPasswordCheck()
+    {
+        // An unchecked account opens the list window; the login goes on after it.
+        VxTesting::ModalResponder responder;
+        int listed = -1;
+        responder.answerNext([&listed](QWidget *dialog) {
+            listed = dialog->findChild<checkFundPassword *>()->table()->getViewData().size();
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        m_screen->slotReceiveResponse(
+            QStringLiteral("126156"),
+            VxTesting::ScriptedBackEnd::packRows(
+                {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 2}},
+                 {{F::UserAccount::tradingAccount, "T1"}, {F::UserAccount::accountStatus, "0"}, {"11492", "0"},
+                  {F::UserAccount::extSystemCode, "12"}, {"15807", "old"}},
+                 {{F::UserAccount::tradingAccount, "T2"}, {F::UserAccount::accountStatus, "0"}, {"11492", "1"}}}));
+        QCOMPARE(responder.answeredCount(), 1);
+        QCOMPARE(listed, 1);
+        QCOMPARE(m_peer->requestsOf(Quorix_MsgType::menuConfigurationRequest).size(), 1);
+        QVERIFY(m_screen->hasAbnormalAccount());
+        QSignalSpy answers(m_screen, &HLoginMainScreen::signalGetMainCheckResponse);
+
+        m_peer->answer(QStringLiteral("122432"), QStringLiteral("122433"),
+                       {{{F::System::requestExeStatus, "1"}, {F::System::textDescription, "密码错误"}}});
+        m_screen->slotMainCheckPassword(QStringLiteral("T1"), QStringLiteral("0123 45"));
+        const Row req = m_peer->requestsOf(QStringLiteral("122432")).value(0);
+        QCOMPARE(req.value(F::UserAccount::usrPassword).toString(), QStringLiteral("0123 45"));
+        QCOMPARE(req.value(F::UserAccount::tradingAccount).toString(), QStringLiteral("T1"));
+        QCOMPARE(req.value(F::UserAccount::extSystemCode).toString(), QStringLiteral("12"));
+        QVERIFY(req.contains(F::Security::orderStation));
+        QTRY_COMPARE(answers.count(), 1);
+        QCOMPARE(answers.at(0).at(0).toString(), QStringLiteral("密码错误"));
+        QVERIFY(answers.at(0).at(1).value<QList<VxBindAccountInfo>>().isEmpty());
+        QVERIFY(m_screen->hasAbnormalAccount());
+
+        m_peer->answer(QStringLiteral("122432"), QStringLiteral("122433"),
+                       {{{F::System::requestExeStatus, "0"}, {F::UserAccount::tradingAccount, "T1"},
+                         {"15807", "new"}, {F::UserAccount::AssetProp, "9"}, {F::Security::systemNodeId, "121"}}});
+        m_screen->slotMainCheckPassword(QStringLiteral("T1"), QStringLiteral("1"));
+        QTRY_COMPARE(answers.count(), 2);
+        QCOMPARE(answers.at(1).at(0).toString(), QStringLiteral("密码校验成功！"));
+        const auto list = answers.at(1).at(1).value<QList<VxBindAccountInfo>>();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.at(0).accountName, QStringLiteral("new"));
+        QCOMPARE(list.at(0).assetProp, QStringLiteral("9"));
+        QCOMPARE(list.at(0).systemNodeId, QStringLiteral("121"));
+        QVERIFY(!m_screen->hasAbnormalAccount());
+        // An account without an entry in the counter-system map sends it empty.
+        m_screen->slotMainCheckPassword(QStringLiteral("T9"), QStringLiteral("2"));
+        QCOMPARE(m_peer->requestsOf(QStringLiteral("122432")).last().value(F::UserAccount::extSystemCode).toString(),
+                 QString());
+    }
+
+    // Options accounts report once each; the last answer stops the timer. A
+    // futures account whose system information cannot be collected sends
+    // nothing and the user is told.
+    void terminalReports()
+    {
+        m_screen->setReportTimeout(300);
+        QVERIFY(!m_screen->findChild<QTimer *>());
+        m_screen->slotReceiveResponse(
+            QStringLiteral("126156"),
+            VxTesting::ScriptedBackEnd::packRows(
+                {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 4}},
+                 {{F::UserAccount::tradingAccount, "O1"}, {"10081", "F1"}, {"11492", "1"}, {F::UserAccount::AssetProp, "B"}},
+                 {{F::UserAccount::tradingAccount, "O2"}, {"10081", "F2"}, {"11492", "1"}, {F::UserAccount::AssetProp, "B"}},
+                 {{F::UserAccount::tradingAccount, "O2"}, {"10081", "F2"}, {"11492", "1"}, {F::UserAccount::AssetProp, "B"}},
+                 {{F::UserAccount::tradingAccount, "S1"}, {"10081", "F4"}, {"11492", "1"}, {F::UserAccount::AssetProp, "0"}}}));
+        const QList<Row> sent = m_peer->requestsOf(QStringLiteral("122584"));
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.first().value(QStringLiteral("64169")).toString(), QStringLiteral("pfzn_vnila_5"));
+        QVERIFY(m_peer->requestsOf(QStringLiteral("271014")).isEmpty());
+        QTimer *timer = m_screen->findChild<QTimer *>();
+        QVERIFY(timer && timer->isActive());
+        const QVariant ok = VxTesting::ScriptedBackEnd::packRows({{{F::System::requestExeStatus, "0"}}});
+        m_screen->slotReceiveResponse(QStringLiteral("122585"), ok);
+        m_screen->slotReceiveResponse(QStringLiteral("122585"), ok);
+        QVERIFY(timer->isActive());
+        m_screen->slotReceiveResponse(QStringLiteral("122585"), ok);
+        QVERIFY(!timer->isActive());
+
+        // A rejection of the single outstanding report shows its text.
+        m_screen->slotReceiveResponse(
+            QStringLiteral("126156"),
+            VxTesting::ScriptedBackEnd::packRows(
+                {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 2}},
+                 {{F::UserAccount::tradingAccount, "O1"}, {"11492", "1"}, {F::UserAccount::AssetProp, "b"}},
+                 {{F::UserAccount::tradingAccount, "O9"}, {"11492", "1"}, {F::UserAccount::AssetProp, "B"}}}));
+        QVERIFY(timer->isActive());
+        m_screen->slotReceiveResponse(QStringLiteral("100"),
+                                      VxTesting::ScriptedBackEnd::packRows(
+                                          {{{F::System::refMsgType, "122584"}, {F::System::textDescription, "上报被拒绝"}}}));
+        QVERIFY(!timer->isActive());
+        QVERIFY(m_screen->findChild<QLabel *>(QStringLiteral("remind_label"))->text().contains(QStringLiteral("上报被拒绝")));
+
+        // No collector for the futures counter here: nothing is sent.
+        m_screen->slotReceiveResponse(
+            QStringLiteral("126156"),
+            VxTesting::ScriptedBackEnd::packRows(
+                {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 1}},
+                 {{F::UserAccount::tradingAccount, "U1"}, {"11492", "1"}, {F::UserAccount::AssetProp, "9"}, {"10083", "7"}}}));
+        QVERIFY(m_peer->requestsOf(QStringLiteral("271014")).isEmpty());
     }
 
     void firstLoginWithoutChangePage()
