@@ -129,6 +129,9 @@ private:
     void handleRejection(const QVariantMap &row);
     void stopLoginTimer();
     void confirmChangedDocuments();
+    void startUpdateCheck();
+    void checkUpdate(const QString &latest);
+    void requestAccountStates();
 
     QLineEdit *m_userName = nullptr;
     QLineEdit *m_password = nullptr;
@@ -151,6 +154,7 @@ private:
     int m_loginTimeoutMs = 10000;
     int m_policyTimeoutMs = 10000;
     QThread *m_worker = nullptr;
+    class UpdateChecker *m_updateChecker = nullptr;
     class QProgressBar *m_downLoadBar = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;
