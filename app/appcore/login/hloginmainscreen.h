@@ -155,6 +155,9 @@ private:
     void handleRejection(const QVariantMap &row);
     void stopLoginTimer();
     void confirmChangedDocuments();
+    void startUpdateCheck();
+    void checkUpdate(const QString &latest);
+    void requestAccountStates();
 
     QLineEdit *m_userName = nullptr;
     QLineEdit *m_password = nullptr;
@@ -181,6 +184,7 @@ private:
     Report m_futuresReport;
     Report m_optionsReport;
     QThread *m_worker = nullptr;
+    class UpdateChecker *m_updateChecker = nullptr;
     class QProgressBar *m_downLoadBar = nullptr;
     QPoint m_dragOffset;
     bool m_dragging = false;

@@ -404,6 +404,13 @@ void HLoginMainScreen::handleLoginSuccess(const QVariantMap &row)
             ini.setValue(QStringLiteral("VersionID"), TradeUtils::GetAppVersion());
         }
     }
+    // The login goes on in requestAccountStates once the update check has
+    // answered, unless the program restarts for an update.
+    startUpdateCheck();
+}
+
+void HLoginMainScreen::requestAccountStates()
+{
     qDebug() << "登陆成功，开始检查资产账号交易密码状态：";
     showRemindMessage(QStringLiteral("正在检查资产账号状态..."), QString());
     emit signalSendRequest(AppCore::packRequest({{F::UserAccount::userID, m_userName->text().toLower()},

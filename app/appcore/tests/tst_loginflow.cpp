@@ -27,6 +27,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <vxcore/hcoreservices.h>
+#include <vxappfolder/appfolder.h>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -281,6 +284,65 @@ private slots:
                 {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 1}},
                  {{F::UserAccount::tradingAccount, "U1"}, {"11492", "1"}, {F::UserAccount::AssetProp, "9"}, {"10083", "7"}}}));
         QVERIFY(m_peer->requestsOf(QStringLiteral("271014")).isEmpty());
+
+    // A newer version restarts the program through the launcher instead of
+    // going on, unless the user declined it in the update client.
+    void updateStep_data()
+    {
+        QTest::addColumn<QByteArray>("latest");
+        QTest::addColumn<bool>("ignore");
+        QTest::addColumn<bool>("declined");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<QString>("noUpdateAfter");
+        QTest::newRow("newer version") << QByteArray("999.0.0") << false << false << true << "false";
+        QTest::newRow("declined, asked again next time") << QByteArray("999.0.0") << false << true << false << "false";
+        QTest::newRow("declined but ignored") << QByteArray("999.0.0") << true << true << true << "true";
+        QTest::newRow("same version leaves the file") << QByteArray("0") << false << true << false << "true";
+    }
+    void updateStep()
+    {
+        QFETCH(QByteArray, latest);
+        QFETCH(bool, ignore);
+        QFETCH(bool, declined);
+        QFETCH(bool, restart);
+        struct Launcher : vxcore::HCoreServices
+        {
+            QList<QStringList> started;
+            bool startDetached(const QString &, const QStringList &arguments) override
+            {
+                started.append(arguments);
+                return true;
+            }
+        } launcher;
+        vxcore::HCoreServices::setCurrent(&launcher);
+        m_docs.server->route("POST", "/queryupdate",
+            VxTesting::HttpResponse::text("{\"lastestVersionDetailList\":[{\"versionID\":\"" + latest + "\"}]}"));
+        m_ws->writeFile(QStringLiteral("app/res/config_ex.ini"), ignore ? "[Update]\nignore=true\n" : "");
+        {
+            QSettings cfg(AppFolder::filePath(QStringLiteral("vxupdate.cfg")), QSettings::IniFormat);
+            cfg.setValue(QStringLiteral("noUpdate"), declined);
+        }
+        QPointer<HLoginMainScreen> screen(m_screen);
+        m_peer->answer(Quorix_MsgType::userRequest, kLoginAnswer, {loginOk(QStringLiteral("carol"))});
+        m_screen->show();
+        type(QStringLiteral("Carol"), QStringLiteral("pass word1"));
+        m_screen->slotLoginBtnPressed();
+        if (restart) {
+            QTRY_COMPARE_WITH_TIMEOUT(launcher.started.size(), 1, 3000);
+            QCOMPARE(launcher.started.first(), (QStringList{"checkupdate=0", "userid=carol"}));
+            QVERIFY(m_peer->requestsOf(QStringLiteral("126155")).isEmpty());
+            QTRY_VERIFY(screen.isNull());
+            m_screen = nullptr;
+            m_peer.reset();
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_peer->requestsOf(QStringLiteral("126155")).size(), 1, 3000);
+            QVERIFY(launcher.started.isEmpty());
+        }
+        vxcore::HCoreServices::setCurrent(nullptr);
+        m_docs.server->route("POST", "/queryupdate", VxTesting::HttpResponse::text("", 404));
+        QSettings cfg(AppFolder::filePath(QStringLiteral("vxupdate.cfg")), QSettings::IniFormat);
+        QTEST(cfg.value(QStringLiteral("noUpdate")).toString(), "noUpdateAfter");
+        cfg.remove(QStringLiteral("noUpdate"));
     }
 
     void firstLoginWithoutChangePage()
