@@ -284,6 +284,7 @@ private slots:
                 {{{F::System::requestExeStatus, "0"}, {F::System::subGroupNumber, 1}},
                  {{F::UserAccount::tradingAccount, "U1"}, {"11492", "1"}, {F::UserAccount::AssetProp, "9"}, {"10083", "7"}}}));
         QVERIFY(m_peer->requestsOf(QStringLiteral("271014")).isEmpty());
+    }
 
     // A newer version restarts the program through the launcher instead of
     // going on, unless the user declined it in the update client.
