@@ -343,11 +343,15 @@ void TestFastDb::threadsAttachAndDetach()
     }
     for (int n = 0; n < kThreads; ++n)
         QCOMPARE(FastdbUtils::getDataVersion(QStringLiteral("T%1").arg(n)), QString::number(kWrites - 1));
-    // Only this thread's connection is left.
-    int fastdbConnections = 0;
-    for (const QString &c : QSqlDatabase::connectionNames())
-        fastdbConnections += c.startsWith(QLatin1String("fastdb_"));
-    QCOMPARE(fastdbConnections, 1);
+    // Only this thread's connection is left. A thread detaches in its
+    // thread-local clean-up, which runs after wait() has returned.
+    const auto fastdbConnections = [] {
+        int count = 0;
+        for (const QString &c : QSqlDatabase::connectionNames())
+            count += c.startsWith(QLatin1String("fastdb_"));
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(fastdbConnections(), 1, 5000);
 }
 
 void TestFastDb::exitClosesOnce()
