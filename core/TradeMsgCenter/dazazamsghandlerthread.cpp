@@ -298,7 +298,7 @@ DazazaMsgInterfaceImpl::~DazazaMsgInterfaceImpl() = default;
     QSharedPointer<DazazaMsgHandlerThread> DazazaMsgInterfaceImpl::getter()                     \
     {                                                                                           \
         std::unique_lock<std::mutex> locker(m_threadLock);                                                     \
-        return member;                                                                          \
+        return member.toStrongRef();                                                            \
     }                                                                                           \
     void DazazaMsgInterfaceImpl::setter(QSharedPointer<DazazaMsgHandlerThread> thread)          \
     {                                                                                           \

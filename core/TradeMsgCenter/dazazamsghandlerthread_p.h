@@ -147,10 +147,12 @@ public:
     QString getEventSrcIdPrefix(int type);
 
 private:
+    // The pools own the handler threads, and a thread holds the endpoints
+    // registered with it: an endpoint only refers to its threads.
     std::mutex m_threadLock;
-    QSharedPointer<DazazaMsgHandlerThread> m_eventThread;
-    QSharedPointer<DazazaMsgHandlerThread> m_quotationThread;
-    QSharedPointer<DazazaMsgHandlerThread> m_msgThread;
+    QWeakPointer<DazazaMsgHandlerThread> m_eventThread;
+    QWeakPointer<DazazaMsgHandlerThread> m_quotationThread;
+    QWeakPointer<DazazaMsgHandlerThread> m_msgThread;
 
     std::shared_mutex m_symbolLock;
     QHash<int, QHash<QString, int>> m_symbols;

@@ -13,7 +13,9 @@
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QMetaType>
 
 namespace {
@@ -104,10 +106,27 @@ TradeMsgCenterImpl::~TradeMsgCenterImpl()
     // A worker still waiting for a topic answer is left to the process exit.
     if (m_worker->wait(3000))
         delete m_worker;
-    // The bus endpoint lives on its own thread, which no longer runs an event
-    // loop at process exit; it is left to the exit as well.
-    std::unique_lock<std::mutex> locker(m_initLock);
-    new QSharedPointer<MCPresenterClass>(m_presenter);
+    // The bus endpoint went with the application (releasePresenter).
+}
+
+void TradeMsgCenterImpl::releasePresenter()
+{
+    QSharedPointer<MCPresenterClass> presenter;
+    {
+        TradeMsgCenterImpl *impl = instance();
+        std::unique_lock<std::mutex> locker(impl->m_initLock);
+        presenter.swap(impl->m_presenter);
+        impl->m_initialised = false;
+    }
+    if (!presenter)
+        return;
+    // The endpoint is deleted on its own thread, which still runs its event
+    // loop while the application goes down; that thread then ends, and it and
+    // the endpoint's bus half are deleted here on the main thread.
+    QPointer<QThread> thread = presenter->thread();
+    presenter.reset();
+    if (thread && thread != QThread::currentThread() && thread->wait(3000))
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool TradeMsgCenterImpl::init()
@@ -117,7 +136,9 @@ bool TradeMsgCenterImpl::init()
     if (m_initialised)
         return true;
     m_initialised = true;
-    m_presenter.reset(new MCPresenterClass(kCentreName));
+    m_presenter.reset(new MCPresenterClass(kCentreName), &QObject::deleteLater);
+    if (QCoreApplication::instance())
+        qAddPostRoutine(&TradeMsgCenterImpl::releasePresenter);
     DazazaMCWatchdog::instance();
     return true;
 }

@@ -105,6 +105,8 @@ private slots:
 
 private:
     TradeMsgCenterImpl();
+    // Run when the application goes down: ends the bus endpoint on its thread.
+    static void releasePresenter();
     void unsubscribeQuotations(const QSharedPointer<DazazaMsgInterface> &p, const QVariant &type,
                                const QStringList &symbols);
 

@@ -76,11 +76,14 @@ void FakeQuoteServer::pushSplit(const QByteArray &bytes, const QList<int> &cuts,
 
 void FakeQuoteServer::dropClient()
 {
-    if (m_client) {
-        m_client->abort();
-        m_client->deleteLater();
-    }
+    // abort() emits disconnected() at once, whose handler clears m_client
+    // and schedules the deletion: keep a local pointer.
+    QTcpSocket *client = m_client;
     m_client = nullptr;
+    if (client) {
+        client->abort();
+        client->deleteLater();
+    }
     m_buffer.clear();
     m_stage = 0;
 }
