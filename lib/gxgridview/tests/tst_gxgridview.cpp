@@ -58,6 +58,14 @@ void grabIfAsked(QWidget *widget, const char *name)
         widget->grab().save(QDir(qEnvironmentVariable("VX_GRAB_DIR")).filePath(QLatin1String(name)));
 }
 
+// A line edit's clear button fades in and out (160 ms) with an animation
+// that is freed only when it stops: let the fades end before the view goes.
+void waitForClearButtonFades()
+{
+    QTest::qWait(250);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 class TestGXGridView : public QObject
@@ -222,6 +230,7 @@ private slots:
         view.showFilterPanel();
         QCOMPARE(shown->rowCount(), 20);
         grabIfAsked(&view, "gxgrid_panels.png");
+        waitForClearButtonFades();
     }
 
     void selectionAndFocus()

@@ -493,7 +493,7 @@ void TstKitWidgets::flowLayout()
     wide.addWidget(&big);
     wide.setGeometry(QRect(0, 0, 100, 100));
     QCOMPARE(big.pos(), QPoint(0, 0));
-    wide.takeAt(0);
+    delete wide.takeAt(0); // a taken item is the caller's to free
 }
 
 void TstKitWidgets::indentLabel()

@@ -183,7 +183,10 @@ void RkViewScrollbarExpand::tableWheelEvent(QWheelEvent *event)
 
 bool RkViewScrollbarExpand::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view.data())
+    // While the view is being torn down it is only a QWidget any more (the
+    // pointer is cleared only at the end): its last events are not the view's.
+    auto *view = qobject_cast<QAbstractItemView *>(watched);
+    if (!view || view != m_view.data())
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
