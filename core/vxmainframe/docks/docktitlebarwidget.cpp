@@ -165,8 +165,12 @@ void DockTitleBarWidget::initConnect()
 
 void DockTitleBarWidget::initLayout()
 {
-    while (m_mainLayout->count() > 0)
-        m_mainLayout->takeAt(m_mainLayout->count() - 1);
+    // The spacer is kept and put back below; the widget items are rebuilt.
+    while (m_mainLayout->count() > 0) {
+        QLayoutItem *item = m_mainLayout->takeAt(m_mainLayout->count() - 1);
+        if (item != m_mainSpacer)
+            delete item;
+    }
     for (QWidget *w : {static_cast<QWidget *>(m_titleIcon), static_cast<QWidget *>(m_titleLabel), m_tabRow})
         if (w->width() > 0 || w->maximumWidth() > 0)
             m_mainLayout->addWidget(w);

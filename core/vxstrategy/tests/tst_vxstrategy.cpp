@@ -51,6 +51,7 @@ class TestStrategy : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
 
     void fullFile();
     void partialFiles_data();
@@ -72,6 +73,12 @@ void TestStrategy::initTestCase()
 {
     m_ws.reset(new VxTesting::TestWorkspace);
     QVERIFY(m_ws->isValid());
+}
+
+void TestStrategy::cleanupTestCase()
+{
+    qDeleteAll(m_kept);
+    m_kept.clear();
 }
 
 VxAlgoPlugin *TestStrategy::make(const QString &name, const QByteArray &json)

@@ -71,6 +71,11 @@ void TestFramePresenter::initTestCase()
 void TestFramePresenter::cleanupTestCase()
 {
     delete m_backEnd;
+    // The menu tables belong to the left bar in the frame; no left bar here.
+    qDeleteAll(sysMenuMap);
+    sysMenuMap.clear();
+    qDeleteAll(sysMenuLayoutMap);
+    sysMenuLayoutMap.clear();
     AppFolder::setPath(QString());
 }
 
