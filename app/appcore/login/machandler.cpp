@@ -32,10 +32,9 @@ bool MacHandler::startGetMac()
     m_thread->start(QThread::InheritPriority);
     // The collection runs in the handler's thread through a context object
     // living there; the handler itself stays with its creator.
-    auto *context = new QObject;
-    context->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, context, &QObject::deleteLater);
-    connect(this, &MacHandler::sigGetMac, context, [this] { slotGetMacBy(); });
+    m_context = new QObject;
+    m_context->moveToThread(m_thread);
+    connect(this, &MacHandler::sigGetMac, m_context, [this] { slotGetMacBy(); });
     emit sigGetMac();
     return true;
 }
@@ -46,6 +45,10 @@ bool MacHandler::stopGetMac()
         return true;
     m_thread->quit();
     m_thread->wait();
+    // The thread has ended: its context object goes with it, deleted here
+    // because no event loop is left to run a deferred delete.
+    delete m_context;
+    m_context = nullptr;
     m_started = false;
     return true;
 }

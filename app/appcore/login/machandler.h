@@ -47,5 +47,6 @@ private:
     QStringList m_list;
     bool m_collected = false;
     QThread *m_thread = nullptr;
+    QObject *m_context = nullptr;
     bool m_started = false;
 };

@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(viewer.currentPageIndex(), 0);
         QVERIFY(!viewer.OpenDocumentByFlow(QByteArray()));
         QVERIFY(!viewer.messageShown());
-        QVERIFY(!viewer.OpenDocumentByFlow(QByteArray("%PDF-1.4 garbage \x01\x02\x03", 22)));
+        QVERIFY(!viewer.OpenDocumentByFlow(QByteArray("%PDF-1.4 garbage \x01\x02\x03")));
         QVERIFY(viewer.messageShown());
         QCOMPARE(viewer.messageText(), QStringLiteral("文件打开失败！"));
     }
