@@ -35,6 +35,12 @@ ctest -j "$(nproc)" --output-on-failure -LE web ${ctest_args[@]+"${ctest_args[@]
 # pipefail the listing's broken pipe would count as "no web tests".)
 web_tests="$(ctest -N -L web)"
 if grep -q 'Test *#' <<<"$web_tests"; then
-  xvfb-run -a ctest -j 4 --output-on-failure -L web ${ctest_args[@]+"${ctest_args[@]}"} || status=$?
+  # In sanitizer runs the web engine's tests keep AddressSanitizer and
+  # UndefinedBehaviorSanitizer but not leak detection: Chromium leaves
+  # allocations behind from a library it unloads, which no suppression can
+  # name.
+  web_asan="${ASAN_OPTIONS:-}"
+  if [ "$build_dir" = "build-asan" ]; then web_asan="${web_asan/detect_leaks=1/detect_leaks=0}"; fi
+  ASAN_OPTIONS="$web_asan" xvfb-run -a ctest -j 4 --output-on-failure -L web ${ctest_args[@]+"${ctest_args[@]}"} || status=$?
 fi
 exit $status
