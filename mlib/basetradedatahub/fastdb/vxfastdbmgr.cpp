@@ -36,6 +36,7 @@ FastdbStringPool::FastdbStringPool() = default;
 
 FastdbStringPool::~FastdbStringPool()
 {
+    reset();
     std::free(m_block);
 }
 
@@ -48,8 +49,12 @@ char *FastdbStringPool::allocate(int length)
         if (!m_block)
             return nullptr;
     }
-    if (static_cast<qint64>(m_used) + length > kBlockSize - 1)
-        return static_cast<char *>(std::malloc(static_cast<size_t>(qMax(length, 1))));
+    if (static_cast<qint64>(m_used) + length > kBlockSize - 1) {
+        auto *own = static_cast<char *>(std::calloc(static_cast<size_t>(qMax(length, 1)), 1));
+        if (own)
+            m_overflow.push_back(own);
+        return own;
+    }
     char *p = m_block + m_used;
     m_used += length;
     return p;
@@ -67,6 +72,9 @@ void FastdbStringPool::reset()
     if (m_block)
         std::memset(m_block, 0, static_cast<size_t>(m_used));
     m_used = 0;
+    for (char *own : m_overflow)
+        std::free(own);
+    m_overflow.clear();
 }
 
 int FastdbStringPool::used() const

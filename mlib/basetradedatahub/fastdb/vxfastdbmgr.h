@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QLockFile;
 
@@ -25,7 +26,7 @@ public:
     FastdbStringPool &operator=(const FastdbStringPool &) = delete;
 
     // A request that would pass the block's end gets a heap block of its
-    // own, which the caller frees with free() (isPooled tells which).
+    // own, which the pool also keeps and frees at the next reset.
     char *allocate(int length);
     bool isPooled(const char *p) const;
     void reset();
@@ -34,6 +35,7 @@ public:
 private:
     char *m_block = nullptr;
     int m_used = 0;
+    std::vector<char *> m_overflow;
 };
 
 // Owner of the order database of the base trading data manager: chooses the

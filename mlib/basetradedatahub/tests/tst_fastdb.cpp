@@ -139,7 +139,6 @@ void TestFastDb::stringPool()
     char *big = pool.allocate(FastdbStringPool::kBlockSize - 10);
     QVERIFY(big && !pool.isPooled(big));
     QCOMPARE(pool.used(), 10);
-    std::free(big);
     char *rest = pool.allocate(FastdbStringPool::kBlockSize - 11);
     QVERIFY(pool.isPooled(rest));
     QCOMPARE(pool.used(), FastdbStringPool::kBlockSize - 1);
