@@ -2,7 +2,7 @@
 // vertical splitter of six docks, every dock one plug-in page. The pages
 // are plain labels, so that the figures are the layout engine's own.
 
-#include <vxmainframe/clientmenuspec.h>
+#include <vxmainframe/clientmenulayout.h>
 #include <vxmainframe/vxpluginmgr.h>
 
 #include <vxcm/id.h>

@@ -2,7 +2,7 @@
 
 #include "../docks/vxdockwidget.h"
 #include "../floating/vxfloatcontainer.h"
-#include "../layout/clientmenuspec.h"
+#include "../layout/clientmenulayout.h"
 #include "../layout/mainframeservices.h"
 #include "../menupage/vxpluginmgr.h"
 #include "../screens/vxmultiscreenmanager.h"

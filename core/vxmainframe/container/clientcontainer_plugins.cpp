@@ -3,7 +3,7 @@
 #include "clientcontainer.h"
 
 #include "../docks/vxdockwidget.h"
-#include "../layout/clientmenuspec.h"
+#include "../layout/clientmenulayout.h"
 #include "../layout/layoutmath.h"
 #include "../menupage/vxpluginmgr.h"
 

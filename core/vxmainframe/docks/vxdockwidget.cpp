@@ -1,6 +1,6 @@
 #include "vxdockwidget.h"
 
-#include "../layout/clientmenuspec.h"
+#include "../layout/clientmenulayout.h"
 #include "../layout/layoutmath.h"
 #include "../layout/mainframeservices.h"
 #include "../menupage/vxpluginmgr.h"

@@ -4,7 +4,7 @@
 #include "presenterclass.h"
 #include "vxmainframeinterface.h"
 
-#include "../layout/clientmenuspec.h"
+#include "../layout/clientmenulayout.h"
 #include "../screens/vxlocalmenupositionmanager.h"
 
 #include <vxbusinessdata/businessdatabase.h>

@@ -3,7 +3,7 @@
 
 #include "../docks/vxdockwidget.h"
 #include "../floating/vxscrollarea.h"
-#include "../layout/clientmenuspec.h"
+#include "../layout/clientmenulayout.h"
 #include "../layout/layoutmath.h"
 #include "vxpluginmgrtoolbar.h"
 #include "vxsplitter.h"

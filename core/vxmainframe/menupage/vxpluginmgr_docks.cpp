@@ -2,7 +2,7 @@
 #include "vxpluginmgr.h"
 
 #include "../docks/vxdockwidget.h"
-#include "../layout/clientmenuspec.h"
+#include "../layout/clientmenulayout.h"
 #include "../layout/layoutmath.h"
 #include "../layout/mainframeservices.h"
 #include "vxpluginmgrtoolbar.h"

@@ -3,7 +3,7 @@
 #include "mainmenucontainer.h"
 
 #include "../frame/presenterclass.h"
-#include "../layout/clientmenuspec.h"
+#include "../layout/clientmenulayout.h"
 
 #include <vxappfolder/appfolder.h>
 #include <vxbusinessdata/businessdatabase.h>

@@ -1,6 +1,6 @@
 #include "leftmenuwidgets.h"
 
-#include "../layout/clientmenuspec.h"
+#include "../layout/clientmenulayout.h"
 
 #include <vxcore/hcore.h>
 #include <vxwidget/vxlabel.h>

@@ -2,7 +2,7 @@
 
 #include "leftmenuwidgets.h"
 
-#include "../layout/clientmenuspec.h"
+#include "../layout/clientmenulayout.h"
 
 #include <vxcore/hcore.h>
 #include <vxdefine/constants.h>

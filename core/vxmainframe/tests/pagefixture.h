@@ -3,7 +3,7 @@
 // Shared set-up of the widget tests: the test page plug-in loaded through
 // the plug-in manager, a recording main frame, and stored layouts.
 
-#include <vxmainframe/clientmenuspec.h>
+#include <vxmainframe/clientmenulayout.h>
 #include <vxmainframe/mainframeservices.h>
 
 #include <vxbusinessdata/businessdatabase.h>

@@ -1,4 +1,4 @@
-#include <vxmainframe/clientmenuspec.h>
+#include <vxmainframe/clientmenulayout.h>
 #include <vxmainframe/layoutmath.h>
 
 #include <vxdefine/pluginid.h>

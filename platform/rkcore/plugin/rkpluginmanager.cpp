@@ -1,7 +1,7 @@
 #include "rkpluginmanager.h"
 
 #include "rkiplugin.h"
-#include "rkpluginspec.h"
+#include "rkplugininfo.h"
 
 #include "../config/rkcfg.h"
 

@@ -1,7 +1,7 @@
 #include "rkpluginview.h"
 
 #include "rkpluginmanager.h"
-#include "rkpluginspec.h"
+#include "rkplugininfo.h"
 
 #include <QDir>
 #include <QFormLayout>

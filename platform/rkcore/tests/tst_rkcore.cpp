@@ -15,7 +15,7 @@
 #include <rkcore/rkhttp.h>
 #include <rkcore/rkiplugin.h>
 #include <rkcore/rkpluginmanager.h>
-#include <rkcore/rkpluginspec.h>
+#include <rkcore/rkplugininfo.h>
 #include <vxappfolder/appfolder.h>
 #include <vxplugin/iplugin.h>
 #include <vxplugin/plugindetailsview.h>

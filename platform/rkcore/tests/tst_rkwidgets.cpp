@@ -8,7 +8,7 @@
 #include <rkcore/rkcustommenu.h>
 #include <rkcore/rkframelesshelper.h>
 #include <rkcore/rkpluginmanager.h>
-#include <rkcore/rkpluginspec.h>
+#include <rkcore/rkplugininfo.h>
 #include <rkcore/rkpluginview.h>
 #include <rkcore/rkshadow.h>
 #include <rkcore/rkstatebutton.h>

@@ -17,7 +17,7 @@
 #include <vxdefine/quorix_fields.h>
 #include <vxdefine/quorix_msgtype.h>
 #include <vxdefine/sessionkeys.h>
-#include <vxmainframe/clientmenuspec.h>
+#include <vxmainframe/clientmenulayout.h>
 #include <vxmainframe/hmainframe.h>
 #include <vxmainframe/vxmainframeinterface.h>
 #include <vxmsg/packmessagecommon.h>

@@ -5,7 +5,7 @@
 #include "shellfixture.h"
 
 #include <vxmainframe/clientlockwidget.h>
-#include <vxmainframe/clientmenuspec.h>
+#include <vxmainframe/clientmenulayout.h>
 
 #include <vxappfolder/appfolder.h>
 #include <vxbusinessdata/dbworkinfomanager.h>

@@ -1,4 +1,4 @@
-#include "clientmenuspec.h"
+#include "clientmenulayout.h"
 
 #include "layoutmath.h"
 
