@@ -124,8 +124,15 @@ bool SimBackEnd::answerProductInfo(const QString &source, const QString &type, c
 
     // Custom portfolios of the organisation named in the request.
     PortfolioStore *store = portfolios(this);
-    QMap<int, Row> &own = store->byOrg[request.value(kOrgCode).toString()];
     const int id = request.value(kPortfolioId).toInt();
+    QString org = request.value(kOrgCode).toString();
+    // A delete names only the portfolio.
+    if (type == QLatin1String("325025")) {
+        for (auto it = store->byOrg.cbegin(); it != store->byOrg.cend(); ++it)
+            if (it.value().contains(id))
+                org = it.key();
+    }
+    QMap<int, Row> &own = store->byOrg[org];
     if (type == QLatin1String("325029")) {
         sendAnswer(source, answer, request, {}, own.values());
         return true;

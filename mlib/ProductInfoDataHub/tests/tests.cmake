@@ -1,0 +1,4 @@
+vx_test(tst_productinfodatahub
+  SOURCES tests/tst_productinfodatahub.cpp
+  LIBS ProductInfoDataHub vxtradingmgr vxsimnet vxwidget vxmsg vxevent vxdefine vxbusinessdata
+  TIMEOUT 90)
