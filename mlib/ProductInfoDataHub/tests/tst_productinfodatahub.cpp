@@ -9,7 +9,10 @@
 #include <ProductInfoDataHub/productinfodatahubpresenterclass.h>
 
 #include <simnetplugin/simbackend.h>
+#include <vxcm/id.h>
 #include <vxmsg/packmessagecommon.h>
+#include <vxplugin/iplugin.h>
+#include <vxplugin/pluginmanager.h>
 #include <vxmsg/unpackmessagecommon.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
@@ -441,6 +444,9 @@ private slots:
         QTRY_VERIFY(summarised());
         // Other data: 30 + 5 counted in two fields (otherBalance and qtzc).
         QTRY_VERIFY(near(data()->queryAssetChartData("P2").fundBalance, 40));
+        // A chart answer with only its header row loads nothing; the next call asks again.
+        QCOMPARE(data()->syncAssetChartData({"T9"}, "P9"), -1);
+        QCOMPARE(data()->syncAssetChartData({"T9"}, "P9"), -1);
     }
 
     // A portfolio created, listed with its fund names, updated and deleted.
@@ -573,14 +579,44 @@ private slots:
         QCOMPARE(data()->unitNavHistoryData().value("T1").points.value("20261202"), 1.03);
     }
 
-    // The plug-in's metadata keeps its historical name.
-    void pluginMetadata()
+    // The two plug-ins of the frame: metadata (ProductInfoDataHub keeps its
+    // historical name), the holder they announce and its manager type.
+    void pluginFrame_data()
     {
-        QPluginLoader loader(QStringLiteral(VX_TEST_APP_DIR "/plugins/libProductInfoDataHub.so"));
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ProductInfoDataHub") << "ProductInfoDataHub" << "InstructionDataHub";
+        QTest::newRow("InfoCenterDataHub") << "InfoCenterDataHub" << "InfoCenterDataHub";
+    }
+    void pluginFrame()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, name);
+        QPluginLoader loader(QStringLiteral(VX_TEST_APP_DIR "/plugins/lib%1.so").arg(library));
         const QJsonObject meta = loader.metaData();
-        QCOMPARE(meta.value("className").toString(), QStringLiteral("ProductInfoDataHubPlugin"));
-        QCOMPARE(meta.value("MetaData").toObject().value("Name").toString(), QStringLiteral("InstructionDataHub"));
-        QCOMPARE(meta.value("MetaData").toObject().value("Category").toString(), QStringLiteral("Page"));
+        QCOMPARE(meta.value("IID").toString(), QStringLiteral("VXAppPlugin"));
+        QCOMPARE(meta.value("className").toString(), library + QStringLiteral("Plugin"));
+        const QJsonObject data = meta.value("MetaData").toObject();
+        QCOMPARE(data.value("Name").toString(), name);
+        QCOMPARE(data.value("Version").toString(), QStringLiteral("2.0.0"));
+        QCOMPARE(data.value("Category").toString(), QStringLiteral("Page"));
+
+        auto *plugin = qobject_cast<IPlugin *>(loader.instance());
+        QVERIFY2(plugin, qPrintable(loader.errorString()));
+        QCOMPARE(plugin->qt_metacast("com.morvelane.com.IPlugin"), static_cast<void *>(plugin));
+        QString error = QStringLiteral("untouched");
+        QVERIFY(plugin->initialize({}, &error, library));
+        QCOMPARE(error, QStringLiteral("untouched"));
+        QObject *holder = nullptr;
+        for (QObject *o : PluginManager::allObjects())
+            if (o->objectName() == library)
+                holder = o;
+        QVERIFY(holder);
+        QCOMPARE(holder->property("id"), Id(QStringLiteral("VXApp.%1").arg(library)).toSetting());
+        QCOMPARE(holder->property("dllname").toString(), library);
+        const int metaId = holder->property("metaId").toInt();
+        QVERIFY(metaId > 0);
+        QCOMPARE(QMetaType::type(library.toLatin1()), metaId);
     }
 
     // After the presenter closed, calls answer as without one and start nothing.
