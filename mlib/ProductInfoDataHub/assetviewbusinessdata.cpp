@@ -49,6 +49,12 @@ AssetViewBusinessData *AssetViewBusinessData::instance()
     return object;
 }
 
+QString AssetViewBusinessData::organisationCode()
+{
+    QMutexLocker locker(&m_stateLock);
+    return orgCode;
+}
+
 ProductInfoDataHubPresenterClass *AssetViewBusinessData::attachedPresenter()
 {
     QMutexLocker locker(&m_stateLock);
@@ -88,8 +94,10 @@ void AssetViewBusinessData::attachPresenter(ProductInfoDataHubPresenterClass *at
 
     const QList<IDazazaBusinessDataLookup::AccountInfo> funds =
         VxTradeHandler::businessDataLookup()->GetFundAccountList(true, kAuthorityType, false);
-    if (!funds.isEmpty())
+    if (!funds.isEmpty()) {
+        QMutexLocker locker(&m_stateLock);
         orgCode = funds.first().organCode;
+    }
 
     // Product information asked for before a presenter was there goes now.
     bool pending = false;

@@ -198,6 +198,7 @@ private:
                       AnalyticsAnswer &out);
 
     ProductInfoDataHubPresenterClass *attachedPresenter();
+    QString organisationCode();
     // Packs the body into an envelope of the given type and sends it
     // synchronously. Without a presenter nothing is sent: -1 and the
     // envelope freed, or (emptyWithoutPresenter) 0 with an empty answer.
@@ -240,7 +241,8 @@ private:
     QMap<QString, NetAssetTrendRecord> netAssetHistoryByAccount;
     QMap<QString, UnitNavHistoryRecord> unitNavHistoryByAccount;
 
-    // Guards the presenter pointer, the ready flag and the waiting presenter.
+    // Guards the presenter pointer, the organisation code, the ready flag and
+    // the waiting presenter.
     QMutex m_stateLock;
     QPointer<ProductInfoDataHubPresenterClass> m_waiting;
     bool m_productRequestPending = false;

@@ -87,7 +87,7 @@ NormalRspInfo AssetViewBusinessData::createCustomPortfolio(const tagCreatePortfo
     NormalRspInfo result{0, texts.success};
     CPackMessageCommon pack;
     pack.AddVaule(F::System::msgType, Dazaza_MsgType::createCustomPortfolioRequest);
-    addPortfolioFields(pack, req, orgCode, fundCodes(req.fundAccounts));
+    addPortfolioFields(pack, req, organisationCode(), fundCodes(req.fundAccounts));
     qInfo() << texts.sending;
     QVariant answer;
     CUnPackMessageCommon reader;
@@ -107,7 +107,7 @@ NormalRspInfo AssetViewBusinessData::updateCustomPortfolio(const tagUpdatePortfo
     CPackMessageCommon pack;
     pack.AddVaule(F::System::msgType, Dazaza_MsgType::updateCustomPortfolioRequest);
     pack.AddVaule(AV::portfolioId, req.portfolioId);
-    addPortfolioFields(pack, req, orgCode, fundCodes(req.fundAccounts));
+    addPortfolioFields(pack, req, organisationCode(), fundCodes(req.fundAccounts));
     qInfo() << texts.sending;
     QVariant answer;
     CUnPackMessageCommon reader;
@@ -141,7 +141,7 @@ NormalRspInfo AssetViewBusinessData::queryCustomPortfolio(QList<tagQueryPortfoli
     NormalRspInfo result{0, texts.success};
     CPackMessageCommon pack;
     pack.AddVaule(F::System::msgType, Dazaza_MsgType::queryCustomPortfoliosRequest);
-    pack.AddVaule(AV::orgCode, orgCode);
+    pack.AddVaule(AV::orgCode, organisationCode());
     qInfo() << texts.sending;
     QVariant answer;
     CUnPackMessageCommon reader;

@@ -169,6 +169,7 @@ private slots:
         m_workspace.reset(new VxTesting::TestWorkspace);
         QVERIFY(m_workspace->isValid());
 
+        m_scenario.staticConfig["ASSETVIEW"]["TestMode"] = "1";
         auto &answers = m_scenario.answers;
         answers["122438"].rows = {{{"10111", "P1"}, {"11480", "C1"}, {"10018", "Fund One"}},
                                   {{"10111", "P2"}, {"11480", "C2"}, {"10018", "Fund Two"}}};
@@ -407,6 +408,7 @@ private slots:
         QCOMPARE(int(g_firstLoads), 1);
         QVERIFY(presenter());
         QCOMPARE(presenter()->pluginPid(), QStringLiteral("VXApp.ProductInfoDataHub"));
+        QVERIFY(presenter()->isTestMode());
         presenter()->setFofInterval(400);
         presenter()->setRequestTimeOut(1);
 
