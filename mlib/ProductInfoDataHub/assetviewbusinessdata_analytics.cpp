@@ -52,8 +52,8 @@ queryMultiRangeKpiResponse AssetViewBusinessData::queryMultiRangeKpiinfo(const q
 {
     qDebug() << "req.fundCode" << req.fundCode << req.portfolioId;
     AnalyticsAnswer a;
-    sendAnalytics(Dazaza_MsgType::queryMultiRangeKpiRequest, req.fundCode, req.portfolioId, req.startTime, req.endTime, &req.benchmarkCode,
-                  QStringLiteral("发起查询风险收益信息请求"), a);
+    sendAnalytics(Dazaza_MsgType::queryMultiRangeKpiRequest, req.fundCode, req.portfolioId, req.startTime, req.endTime,
+                  &req.benchmarkCode, QStringLiteral("发起查询风险收益信息请求"), a);
     queryMultiRangeKpiResponse rsp;
     if (a.send != 0) {
         rsp.code = a.send;
@@ -75,8 +75,8 @@ queryMultiRangeKpiResponse AssetViewBusinessData::queryMultiRangeKpiinfo(const q
 queryPortfolioReturnResponse AssetViewBusinessData::queryPortfolioinfo(const queryPortfolioReturnRequest &req)
 {
     AnalyticsAnswer a;
-    sendAnalytics(Dazaza_MsgType::queryPortfolioReturnRequest, req.fundCode, req.portfolioId, req.startTime, req.endTime, &req.benchmarkCode,
-                  QStringLiteral("发起查询回报趋势请求"), a);
+    sendAnalytics(Dazaza_MsgType::queryPortfolioReturnRequest, req.fundCode, req.portfolioId, req.startTime, req.endTime,
+                  &req.benchmarkCode, QStringLiteral("发起查询回报趋势请求"), a);
     queryPortfolioReturnResponse rsp;
     rsp.message = QStringLiteral("查询数据成功");
     if (a.send != 0) {
@@ -103,8 +103,8 @@ NormalRspInfo AssetViewBusinessData::queryNetAssetTrend(const queryPortfolioRetu
                                                         QList<tagQueryNetAssetTrendRsp> &points)
 {
     AnalyticsAnswer a;
-    sendAnalytics(Dazaza_MsgType::queryNetAssetTrendRequst, req.fundCode, req.portfolioId, req.startTime, req.endTime, &req.benchmarkCode,
-                  QStringLiteral("发起查询净资产趋势请求"), a);
+    sendAnalytics(Dazaza_MsgType::queryNetAssetTrendRequst, req.fundCode, req.portfolioId, req.startTime, req.endTime,
+                  &req.benchmarkCode, QStringLiteral("发起查询净资产趋势请求"), a);
     NormalRspInfo rsp{Quorix_Values::RequestExeStatus::success.toInt(), QStringLiteral("查询净资产趋势成功")};
     if (a.send != 0) {
         rsp = NormalRspInfo{a.send, platformErrorText(a.send)};
@@ -129,8 +129,8 @@ querySecurityContributeResponse AssetViewBusinessData::querySecurityContribute(c
     errorText.clear();
     qDebug() << "req.fundCode" << req.fundCode << req.portfolioId;
     AnalyticsAnswer a;
-    sendAnalytics(Dazaza_MsgType::querySecurityContributeRequest, req.fundCode, req.portfolioId, req.startTime, req.endTime, nullptr,
-                  QStringLiteral("发起个券贡献信息请求"), a);
+    sendAnalytics(Dazaza_MsgType::querySecurityContributeRequest, req.fundCode, req.portfolioId, req.startTime, req.endTime,
+                  nullptr, QStringLiteral("发起个券贡献信息请求"), a);
     querySecurityContributeResponse rsp;
     if (a.send != 0) {
         rsp.code = a.send;
