@@ -8,6 +8,7 @@
 #include <widgets/rknavgationbar.h>
 #include <widgets/rknorightframe.h>
 #include <widgets/rksearchlineedit.h>
+#include <widgets/rksiteicons.h>
 #include <widgets/rktabstackedwidget.h>
 #include <widgets/rkzevaltables.h>
 
@@ -21,11 +22,13 @@
 #include <rkcore/rkpluginmanager.h>
 #include <rkcore/rkpluginview.h>
 #include <rkcore/rktabbar.h>
+#include <vxhttpserver/httptestserver.h>
 #include <vxtesting/modalresponder.h>
 #include <vxtesting/testworkspace.h>
 #include <webpane/rkprotocol.h>
 
 #include <QActionGroup>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
@@ -131,6 +134,7 @@ private slots:
     void searchEngines();
     void searchAddresses_data();
     void searchAddresses();
+    void siteIcons();
 
     // bottom bar
     void zoomLevels();
@@ -821,6 +825,58 @@ void TestZevalWidgets::searchAddresses()
     else
         QCOMPARE(m_main->opened, QList<QUrl>{QUrl(opened)});
     QCOMPARE(box.text(), boxText);
+}
+
+void TestZevalWidgets::siteIcons()
+{
+    RkSiteIcons::mWebFaviconCachePath = m_ws->filePath(QStringLiteral("favicon"));
+    QCOMPARE(RkSiteIcons::cacheFile(QStringLiteral("www.example.com")),
+             m_ws->filePath(QStringLiteral("favicon/www.example.com.ico")));
+    for (const QString &bad : {QString(), QStringLiteral(".."), QStringLiteral("a/b"),
+                               QStringLiteral("a..b"), QStringLiteral("-x")})
+        QVERIFY2(RkSiteIcons::cacheFile(bad).isEmpty(), qPrintable(bad));
+
+    // A cached icon is used without a download.
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(QDir().mkpath(RkSiteIcons::mWebFaviconCachePath));
+    QVERIFY(image.save(RkSiteIcons::cacheFile(QStringLiteral("cached.example")), "PNG"));
+    QAction cached;
+    RkSiteIcons::favicon(QUrl(QStringLiteral("http://cached.example/search?q=")), &cached);
+    QVERIFY(!cached.icon().isNull());
+
+    // A site's icon is downloaded once and cached.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    VxTesting::HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("GET", "/favicon.ico", VxTesting::HttpResponse::text(png, 200, "image/png"));
+    QAction fetched;
+    RkSiteIcons::favicon(server.url(QStringLiteral("/s?q=")), &fetched);
+    QTRY_VERIFY(!fetched.icon().isNull());
+    QCOMPARE(server.requests().size(), 1);
+    QVERIFY(QFile::exists(RkSiteIcons::cacheFile(QStringLiteral("127.0.0.1"))));
+    QAction again;
+    RkSiteIcons::favicon(server.url(QStringLiteral("/other")), &again);
+    QVERIFY(!again.icon().isNull());
+    QCOMPARE(server.requests().size(), 1);
+
+    // A failed download is not tried again in this process.
+    VxTesting::HttpTestServer missing;
+    QVERIFY(missing.start());
+    QUrl site = missing.url(QStringLiteral("/"));
+    site.setHost(QStringLiteral("localhost"));
+    QAction failed;
+    RkSiteIcons::favicon(site, &failed);
+    QTRY_COMPARE(missing.requests().size(), 1);
+    QTest::qWait(50);
+    QVERIFY(failed.icon().isNull());
+    RkSiteIcons::favicon(site, &failed);
+    QTest::qWait(100);
+    QCOMPARE(missing.requests().size(), 1);
+    QVERIFY(!QFile::exists(RkSiteIcons::cacheFile(QStringLiteral("localhost"))));
 }
 
 // ---------------------------------------------------------------- bottom bar
