@@ -495,6 +495,23 @@ void TestZevalWidgets::projection()
     QCOMPARE(stack.count(), 1);
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(before.contains(w) || !w->isVisible());
+
+    // Projection windows go with the tab stack.
+    QPointer<QGraphicsView> orphan;
+    {
+        RkTabStackedWidget other;
+        RkTabBar otherBar;
+        other.setTabBar(&otherBar);
+        other.addPage(new TestPage(QStringLiteral("http://h/x")), QStringLiteral("X"), false, true);
+        otherBar.requestProjection(0, screen);
+        auto *view = qobject_cast<RkGraphicsView *>(other.widget(0));
+        QVERIFY(view);
+        for (QGraphicsView *shown : view->scene()->views())
+            if (shown != view)
+                orphan = shown;
+        QVERIFY(orphan);
+    }
+    QVERIFY(orphan.isNull());
 }
 
 // ---------------------------------------------------------------- navigation
@@ -601,6 +618,11 @@ void TestZevalWidgets::navigationStates()
     page.back = true;
     bar.slotUpdateNavIcon(&page);
     QVERIFY(bar.backAction()->isEnabled() && bar.forwardAction()->isEnabled());
+
+    bar.slotLoadProgress(45);
+    bar.searchEdit()->show();
+    bar.addressContainer()->resize(640, 36);
+    saveGrab(bar.addressContainer(), QStringLiteral("addressbar"));
 
     bar.setCurrentNavPage(nullptr);
     QVERIFY(bar.addressEdit()->text().isEmpty());
