@@ -291,6 +291,10 @@ private slots:
         QCOMPARE(grid->actions().first()->text(), QString("设置"));
         QVERIFY(grid->configDialog());
         QCOMPARE(grid->configWindow()->parent(), grid);
+        grid->actions().first()->trigger();
+        QVERIFY(grid->configWindow()->isVisible());
+        QVERIFY(!grid->configWindow()->isModal());
+        grid->configWindow()->hide();
         QCOMPARE(grid->refreshTimer()->interval(), 120000);
         QVERIFY(!grid->refreshTimer()->isActive());
         // The skin's sheet arrived through loadSkin.
@@ -471,6 +475,7 @@ private slots:
             RkQuoteGrid grid;
             showAnswered(grid, {"600000", "600004", "000001"});
             emit grid.configDialog()->sigBlockIdChanged(108451, "主要汇率", "108450");
+            QTRY_VERIFY_WITH_TIMEOUT(!boardRanks().isEmpty() && boardRanks().last().block == 108451, 5000);
             columns = grid.tableWidget()->getHHeaderData().mid(0, 5);
             emit grid.configDialog()->sigHeaderItemChanged(columns);
             grid.restore({{"zxgList", RkQuoteGrid::zxgListToJson({record("600000", 1, "浦发", "S1"),
@@ -671,6 +676,28 @@ private slots:
         // Without a main window nothing is called.
         emit grid.tableWidget()->sigTableViewDoubleClicked(row, QModelIndex());
         QCOMPARE(main.opened.size(), 1);
+    }
+
+    // Lists handed over while the builder converts an older one: only the
+    // table of the latest list is shown, whatever order the completions
+    // arrive in.
+    void staleCompletionsDropped()
+    {
+        QList<RkMarketStore::TAB_RKZXGRT> list;
+        for (int i = 0; i < 50000; ++i)
+            list << record(QString::number(100000 + i), 1, "N", QString::number(i));
+        RkQuoteGrid grid;
+        grid.restore({{"zxgList", RkQuoteGrid::zxgListToJson(list)}});
+        RkQuoteGridConfigDialog *dialog = grid.configDialog();
+        emit dialog->sigDeleteZxg("100000");
+        emit dialog->sigZxgChanged({}, "自选", "10");
+        emit dialog->sigDeleteZxg("100001");
+        emit dialog->sigZxgChanged({}, "自选", "10");
+        QTRY_COMPARE_WITH_TIMEOUT(grid.tableWidget()->rowCount(), 49998, 10000);
+        QTest::qWait(300);
+        const QStringList codes = codesOf(grid);
+        QCOMPARE(codes.size(), 49998);
+        QCOMPARE(codes.first(), QString("100002"));
     }
 
     // A component destroyed while its row builder converts a large watch
