@@ -21,7 +21,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLoggingCategory>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>

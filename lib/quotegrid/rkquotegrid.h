@@ -28,9 +28,9 @@
 #include <QFrame>
 #include <QMap>
 #include <QModelIndex>
+#include <QUrl>
 #include <QVariantMap>
 
-class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
