@@ -32,11 +32,16 @@
 #include <vxwidget/vxtabwidget.h>
 #include <vxwidget/vxtreeview.h>
 
+#include <marketstore/rkfinancemanager.h>
+#include <quotegrid/rkquotegrid.h>
+#include <widgetparts/rkcustomtablewidget.h>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -385,6 +390,30 @@ QWidget *buildCompleter(CompleterPage &holder)
     return popup;
 }
 
+// The data terminal's quote table with a morning's quotes, styled by the
+// skin's quote sheets.
+QWidget *buildQuoteGrid()
+{
+    // No quote server: the table's requests go nowhere.
+    RkFinanceManager::instance()->initFinanceServer(QStringLiteral("127.0.0.1"), 1);
+    auto *grid = new RkQuoteGrid;
+    grid->resize(760, 300);
+    grid->setSettingBtnVisible(true);
+    const QString skin = HConfig::instance().skinPath + QLatin1Char('/') + HCore::instance()->getCurrentSkinId();
+    QString sheet;
+    for (const QString &file : {QStringLiteral("/quote/newquotegrid.css"), QStringLiteral("/quote/customtable.css")}) {
+        QFile css(skin + file);
+        if (css.open(QIODevice::ReadOnly))
+            sheet += QString::fromUtf8(css.readAll());
+    }
+    grid->loadSkin(sheet);
+    grid->show();
+    settle();
+    grid->tableWidget()->slotCreateTableData(gallery::quoteRows());
+    grid->tableWidget()->setRowSelected(1);
+    return grid;
+}
+
 bool save(QWidget *widget, const QString &file, QTextStream &err)
 {
     widget->ensurePolished();
@@ -453,6 +482,7 @@ int main(int argc, char **argv)
         {QStringLiteral("loading"), buildLoading},
         {QStringLiteral("tabs"), buildTabs},
         {QStringLiteral("controls"), buildControls},
+        {QStringLiteral("quotegrid"), buildQuoteGrid},
     };
     bool ok = true;
     const QDir folder(out);
@@ -465,6 +495,7 @@ int main(int argc, char **argv)
     ok = popup && save(popup, folder.filePath(QStringLiteral("filterpopup.png")), err) && ok;
     CompleterPage completer;
     ok = save(buildCompleter(completer), folder.filePath(QStringLiteral("completer.png")), err) && ok;
+    RkFinanceManager::instance()->disconnectServer();
     QTextStream(stdout) << "widgetgallery: " << widgets.size() + 2 << " images in " << out << '\n';
     return ok ? 0 : 1;
 }
