@@ -7,6 +7,7 @@
 // The skins, their images and the static colours come from the application
 // folder (the program's own folder, or VX_APP_DIR).
 #include "gallerydata.h"
+#include "gallerypages.h"
 
 #include <vxcfg/hconfig.h>
 #include <vxcore/happlication.h>
@@ -461,6 +462,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("skin"), QStringLiteral("Skin id."), QStringLiteral("id"),
                       QStringLiteral("navyblue")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the images."), QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("set"), QStringLiteral("Which widgets: base (the framework's) or login."),
+                      QStringLiteral("set"), QStringLiteral("base")});
     parser.process(app);
     const QString out = parser.value(QStringLiteral("out"));
     if (out.isEmpty() || !QDir().mkpath(out)) {
@@ -470,7 +473,24 @@ int main(int argc, char **argv)
     if (!applySkin(app, parser.value(QStringLiteral("skin")), err))
         return 1;
 
-    const QList<QPair<QString, std::function<QWidget *()>>> widgets{
+    const QString set = parser.value(QStringLiteral("set"));
+    const QDir folder(out);
+    if (set != QLatin1String("base")) {
+        if (set != QLatin1String("login")) {
+            err << "widgetgallery: no widget set " << set << '\n';
+            return 2;
+        }
+        bool ok = true;
+        const QList<Page> pages = loginPages();
+        for (const Page &page : pages) {
+            std::unique_ptr<QWidget> widget(page.second());
+            ok = save(widget.get(), folder.filePath(page.first + QStringLiteral(".png")), err) && ok;
+        }
+        QTextStream(stdout) << "widgetgallery: " << pages.size() << " images in " << out << '\n';
+        return ok ? 0 : 1;
+    }
+
+    const QList<Page> widgets{
         {QStringLiteral("orders"), buildOrders},
         {QStringLiteral("trades"), buildTrades},
         {QStringLiteral("orderbook"), buildOrderBook},
@@ -485,7 +505,6 @@ int main(int argc, char **argv)
         {QStringLiteral("quotegrid"), buildQuoteGrid},
     };
     bool ok = true;
-    const QDir folder(out);
     for (const auto &entry : widgets) {
         std::unique_ptr<QWidget> widget(entry.second());
         ok = save(widget.get(), folder.filePath(entry.first + QStringLiteral(".png")), err) && ok;
