@@ -49,7 +49,8 @@ const QString kCodeButtonText = QStringLiteral("获取验证码");
 const QString kBadPhone = QStringLiteral("请输入真实手机号");
 constexpr int kMinPassword = 8;
 constexpr int kMaxPassword = 20;
-constexpr int kWatchdogTicks = 10;
+// How long a submitted request waits for its answer.
+constexpr int kAnswerTimeoutMs = 10000;
 
 bool wholeMatch(const QString &pattern, const QString &text)
 {
@@ -131,6 +132,8 @@ AccountFormDialog::AccountFormDialog(const Texts &texts, QWidget *parent)
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
     m_watchdog = new QTimer(this);
+    m_watchdog->setSingleShot(true);
+    m_watchdog->setInterval(kAnswerTimeoutMs);
     connect(m_watchdog, &QTimer::timeout, this, &AccountFormDialog::onTimeout);
     m_telephone->setValidator(new QRegularExpressionValidator(QRegularExpression(kPhonePattern), m_telephone));
     m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(kCodePattern), m_code));
@@ -369,8 +372,8 @@ QVariantMap AccountFormDialog::passwordRequest(const QString &requestType) const
 void AccountFormDialog::send(const QVariantMap &row, const char *slotName)
 {
     VxMainFrameInterface::GetInstance()->slotSendRequest(AppCore::packRequest(row));
-    qDebug().noquote() << QStringLiteral("%1::%2").arg(QLatin1String(m_texts.className), QLatin1String(slotName))
-                       << m_telephone->text();
+    // The phone number, the code and the password stay out of the log.
+    qDebug().noquote() << QStringLiteral("%1::%2").arg(QLatin1String(m_texts.className), QLatin1String(slotName));
 }
 
 void AccountFormDialog::startCountdown()
@@ -385,7 +388,7 @@ void AccountFormDialog::startCountdown()
 void AccountFormDialog::awaitAnswer()
 {
     m_submit->setBtnEnable(false);
-    m_watchdog->start(1000);
+    m_watchdog->start();
 }
 
 void AccountFormDialog::answerArrived()
@@ -396,9 +399,12 @@ void AccountFormDialog::answerArrived()
 
 void AccountFormDialog::logAnswer(const QVariant &type, const QVariant &body) const
 {
-    // Answers carry status texts only; the body is the packed record.
+    // The status and the back end's text; the rest of the record may hold
+    // the phone number.
+    const QVariantMap row = answerRow(body);
     qDebug().noquote() << QStringLiteral("%1::slotReceiveResponse").arg(QLatin1String(m_texts.className))
-                       << type.toString() << body.toString();
+                       << type.toString() << row.value(F::System::requestExeStatus).toString()
+                       << row.value(F::System::textDescription).toString();
 }
 
 QVariantMap AccountFormDialog::answerRow(const QVariant &body)
@@ -443,18 +449,16 @@ void AccountFormDialog::timerEvent(QTimerEvent *ti)
     --m_countdown;
 }
 
+void AccountFormDialog::setAnswerTimeout(int ms)
+{
+    m_watchdog->setInterval(ms);
+}
+
 void AccountFormDialog::onTimeout()
 {
-    int &ticks = watchdogTicks();
-    if (ticks < kWatchdogTicks) {
-        ++ticks;
-        return;
-    }
+    // One time-out per request: a late answer is still handled.
     m_submit->setBtnEnable(true);
-    ticks = 0;
-    m_watchdog->stop();
     warn(m_texts.timeoutText, QStringLiteral("确定"));
-    ++ticks;
 }
 
 void AccountFormDialog::closeAndDelete()
@@ -505,8 +509,6 @@ void AccountFormDialog::mouseReleaseEvent(QMouseEvent *e)
 }
 
 // ---------------------------------------------------------------------------
-
-int RegisterAccount::s_watchdogTicks = 0;
 
 RegisterAccount::RegisterAccount(QWidget *parent)
     : AccountFormDialog({QStringLiteral("用户注册"), QStringLiteral("registerAccount.css"),
@@ -570,8 +572,6 @@ void RegisterAccount::slotReceiveResponse(const QVariant &type, const QVariant &
 
 // ---------------------------------------------------------------------------
 
-int ForgetPassword::s_watchdogTicks = 0;
-
 ForgetPassword::ForgetPassword(QWidget *parent)
     : AccountFormDialog({QStringLiteral("忘记密码"), QStringLiteral("ForgetPassword.css"),
                          QStringLiteral("请输入已注册的手机号"), QStringLiteral("请输入至少%1位新密码"),
@@ -634,13 +634,14 @@ void ForgetPassword::slotReceiveResponse(const QVariant &type, const QVariant &b
 
 void AppCore::showPdfDocument(const QString &title, const QString &fileName, Qt::WindowFlags flags)
 {
-    QWebEngineSettings::defaultSettings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     QDialog viewer;
     viewer.setWindowTitle(title);
     viewer.setWindowFlags((flags | Qt::Dialog) & ~Qt::WindowMinimizeButtonHint);
     viewer.resize(1024, 750);
     auto *layout = new QVBoxLayout(&viewer);
     auto *view = new QWebEngineView(&viewer);
+    // The built-in PDF viewer is a plug-in; it is turned on for this view only.
+    view->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     layout->addWidget(view);
     view->load(QUrl::fromLocalFile(AppFolder::filePath(QStringLiteral("res/pdf/") + fileName)));
     viewer.exec();

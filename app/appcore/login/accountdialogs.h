@@ -32,6 +32,8 @@ public:
 
     // The seconds still shown on the code button.
     int countdown() const { return m_countdown; }
+    // How long a submitted request waits for its answer (10 s).
+    void setAnswerTimeout(int ms);
 
 public slots:
     virtual void slotReceiveResponse(const QVariant &type, const QVariant &body) = 0;
@@ -64,9 +66,6 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
-
-    // The class-wide watchdog tick counter of the concrete dialog.
-    virtual int &watchdogTicks() = 0;
 
     // The input checks of the submit button in their order: the first
     // message that applies, or an empty text when all pass.
@@ -116,18 +115,10 @@ class APPCORE_EXPORT RegisterAccount : public AccountFormDialog
 public:
     explicit RegisterAccount(QWidget *parent = nullptr);
 
-    static int &tickCounter() { return s_watchdogTicks; }
-
 public slots:
     void slotReceiveResponse(const QVariant &type, const QVariant &body) override;
     void on_pushButton_getVerigicationCode_clicked() override;
     void on_login_button_clicked() override;
-
-protected:
-    int &watchdogTicks() override { return s_watchdogTicks; }
-
-private:
-    static int s_watchdogTicks;
 };
 
 // A new login password for a registered phone number.
@@ -137,18 +128,10 @@ class APPCORE_EXPORT ForgetPassword : public AccountFormDialog
 public:
     explicit ForgetPassword(QWidget *parent = nullptr);
 
-    static int &tickCounter() { return s_watchdogTicks; }
-
 public slots:
     void slotReceiveResponse(const QVariant &type, const QVariant &body) override;
     void on_pushButton_getVerigicationCode_clicked() override;
     void on_login_button_clicked() override;
-
-protected:
-    int &watchdogTicks() override { return s_watchdogTicks; }
-
-private:
-    static int s_watchdogTicks;
 };
 
 namespace AppCore {

@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -174,26 +175,34 @@ private slots:
              QStringLiteral("Zyxwvut9"));
         reset.on_pushButton_getVerigicationCode_clicked();
         reset.on_login_button_clicked();
-        QTRY_COMPARE(m_backEnd->requests().size() >= 4, true);
-        const QList<ScriptedBackEnd::Row> sent = m_backEnd->requests().mid(m_backEnd->requests().size() - 4);
+        // The bus may deliver them in any order: find each by its kind.
+        auto find = [this](const QString &phone, const QString &kind) {
+            for (const ScriptedBackEnd::Row &row : m_backEnd->requests()) {
+                if (row.value("11332").toString() == phone && row.value("924").toString() == kind)
+                    return row;
+            }
+            return ScriptedBackEnd::Row();
+        };
+        QTRY_VERIFY(!find(QStringLiteral("13912345678"), QStringLiteral("10")).isEmpty());
+        QTRY_VERIFY(!find(QStringLiteral("13812345678"), QStringLiteral("9")).isEmpty());
+        const ScriptedBackEnd::Row regCode = find(QStringLiteral("13812345678"), QStringLiteral("7"));
+        const ScriptedBackEnd::Row registration = find(QStringLiteral("13812345678"), QStringLiteral("9"));
+        const ScriptedBackEnd::Row resetCode = find(QStringLiteral("13912345678"), QStringLiteral("7"));
+        const ScriptedBackEnd::Row resetting = find(QStringLiteral("13912345678"), QStringLiteral("10"));
 
-        QCOMPARE(sent[0].value("35").toString(), QStringLiteral("110000"));
-        QCOMPARE(sent[0].value("11332").toString(), QStringLiteral("13812345678"));
-        QCOMPARE(sent[0].value("924").toString(), QStringLiteral("7"));
-        QCOMPARE(sent[0].value("17612").toString(), QStringLiteral("1"));
+        QCOMPARE(regCode.value("35").toString(), QStringLiteral("110000"));
+        QCOMPARE(regCode.value("17612").toString(), QStringLiteral("1"));
 
-        QCOMPARE(sent[1].value("924").toString(), QStringLiteral("9"));
-        QCOMPARE(sent[1].value("11392").toString(), QStringLiteral("123456"));
-        QCOMPARE(sent[1].value("554").toString(), AppCore::encodePassword(QStringLiteral("Abcdefg1")));
-        QVERIFY(sent[1].value("554").toString() != QStringLiteral("Abcdefg1"));
-        QCOMPARE(sent[1].value("10036").toString(), QStringLiteral("6"));
-        QVERIFY(sent[1].contains("64270"));
-        QVERIFY(sent[1].contains("16101") && sent[1].contains("16102"));
+        QCOMPARE(registration.value("11392").toString(), QStringLiteral("123456"));
+        QCOMPARE(registration.value("554").toString(), AppCore::encodePassword(QStringLiteral("Abcdefg1")));
+        QVERIFY(registration.value("554").toString() != QStringLiteral("Abcdefg1"));
+        QCOMPARE(registration.value("10036").toString(), QStringLiteral("6"));
+        QVERIFY(registration.contains("64270"));
+        QVERIFY(registration.contains("16101") && registration.contains("16102"));
 
-        QCOMPARE(sent[2].value("17612").toString(), QStringLiteral("2"));
-        QCOMPARE(sent[3].value("924").toString(), QStringLiteral("10"));
-        QCOMPARE(sent[3].value("554").toString(), AppCore::encodePassword(QStringLiteral("Zyxwvut9")));
-        QVERIFY(!sent[3].contains("64270") && !sent[3].contains("16101"));
+        QCOMPARE(resetCode.value("17612").toString(), QStringLiteral("2"));
+        QCOMPARE(resetting.value("554").toString(), AppCore::encodePassword(QStringLiteral("Zyxwvut9")));
+        QVERIFY(!resetting.contains("64270") && !resetting.contains("16101"));
     }
 
     // The code button counts 59S … 0S and is released at the 61st tick; the
@@ -249,28 +258,34 @@ private slots:
         QCOMPARE(reset.error(), QString());
     }
 
-    // With no answer the watchdog warns at its 11th tick and leaves the
-    // class-wide counter at 1; a late answer is still handled.
+    // With no answer the dialog warns once per request and gives the button
+    // back; a second request waits its own full time.
     void watchdog()
     {
-        RegisterAccount::tickCounter() = 0;
         Probe<RegisterAccount> reg;
+        reg.setAnswerTimeout(100);
         fill(reg, QStringLiteral("13812345678"), QStringLiteral("1234"), QStringLiteral("Abcdefg1"),
              QStringLiteral("Abcdefg1"));
         reg.findChild<QPushButton *>(QStringLiteral("pb_selected"))->click();
-        reg.on_login_button_clicked();
-        QVERIFY(!reg.submit()->btnEnable());
         VxTesting::ModalResponder responder;
         QStringList texts;
         answerWarning(responder, &texts, true);
-        for (int i = 0; i < 10; ++i)
-            reg.onTimeout();
-        QVERIFY(texts.isEmpty());
-        reg.onTimeout();
-        QCOMPARE(texts, QStringList{QStringLiteral("网络延迟，请重新注册!")});
-        QCOMPARE(RegisterAccount::tickCounter(), 1);
-        QCOMPARE(ForgetPassword::tickCounter(), 0);
-        QVERIFY(reg.submit()->btnEnable());
+        answerWarning(responder, &texts, true);
+        QElapsedTimer clock;
+        for (int round = 1; round <= 2; ++round) {
+            clock.start();
+            reg.on_login_button_clicked();
+            QVERIFY(!reg.submit()->btnEnable());
+            QTRY_COMPARE_WITH_TIMEOUT(texts.size(), round, 2000);
+            QVERIFY(clock.elapsed() >= 90);
+            QVERIFY(reg.submit()->btnEnable());
+        }
+        QCOMPARE(texts.first(), QStringLiteral("网络延迟，请重新注册!"));
+        // An answer stops the wait.
+        reg.on_login_button_clicked();
+        reg.slotReceiveResponse(QStringLiteral("110003"), answer(QStringLiteral("-1"), QStringLiteral("验证码错误")));
+        QTest::qWait(200);
+        QCOMPARE(texts.size(), 2);
     }
 
     // Answers to the submit: success confirmed deletes the dialog; an
