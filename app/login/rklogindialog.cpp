@@ -206,9 +206,10 @@ void RkLoginDialog::createWidgets()
     mVersionLabel->setText(credit.contains(QLatin1String("%1")) ? credit.arg(version)
                                                                 : QStringLiteral("%1 %2").arg(credit, version));
 
-    m_ui->conantsBtn->setVisible(showOtherMenu);
+    // The contact button needs both: hidden with the other buttons, and on
+    // its own by "showconantsbtn".
     m_ui->settingsBtn->setVisible(showOtherMenu);
-    m_ui->conantsBtn->setVisible(showContacts);
+    m_ui->conantsBtn->setVisible(showOtherMenu && showContacts);
     qDebug() << "version " << version << " title " << title << " subtitle " << subtitle;
     m_ui->nfAppTitle->setText(title);
     m_ui->subTitleLb->setText(subtitle);

@@ -181,6 +181,8 @@ RkLoginUI::RkLoginUI(QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui)
 {
+    qRegisterMetaType<TAG_LOGIN>("LOGIN");
+    qRegisterMetaType<USERINFO>("UserInfo");
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("loginui"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -213,6 +215,9 @@ RkLoginUI::RkLoginUI(QWidget *parent)
     connect(RkAppConfig::instance(), &RkAppConfig::signalAppTokenChanged, this, &RkLoginUI::onAppTokenChanged);
 
     m_ui->frameReg->setVisible(!RkCore::instance()->value(regUrlKey()).toString().isEmpty());
+    // A token that came before the form counts as seen: the next change may
+    // be minutes away.
+    m_tokenSeen = !RkAppConfig::instance()->getAppToken().isEmpty();
     slotUpdateLoginButtonState();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+Q_DECLARE_METATYPE(TAG_LOGIN)
+
 class QCheckBox;
 class QFrame;
 class QLabel;
