@@ -2,7 +2,7 @@
 
 #include "login_global.h"
 
-#include <appcfgstore/rkuser.h>
+#include <webapiclient/rkloginapi.h>
 
 #include <QList>
 #include <QNetworkCookie>

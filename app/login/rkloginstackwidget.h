@@ -2,7 +2,7 @@
 
 #include "login_global.h"
 
-#include <appcfgstore/rkuser.h>
+#include <webapiclient/rkloginapi.h>
 #include <rkcore/irkskin.h>
 
 #include <QList>
