@@ -14,11 +14,13 @@
 #include <rkcore/rkcore.h>
 #include <vxappfolder/appfolder.h>
 #include <vxhttpserver/httptestserver.h>
+#include <vxtesting/modalresponder.h>
 #include <vxtesting/testworkspace.h>
 #include <webapiclient/rkloginapi.h>
 
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QWidgetAction>
@@ -192,6 +194,38 @@ private slots:
         QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(window->contentsMargins(), QMargins(3, 3, 3, 3));
         QCOMPARE(window->size(), QSize(806, 486));
+        window->grab().save(QDir(QStringLiteral(VX_TEST_BIN_DIR)).filePath(QStringLiteral("loginwindow.png")));
+
+        // The title-bar buttons: contact dialog (shadowed, 326 x 215, run
+        // modally), the close confirmation (declined), proxy settings and
+        // minimize.
+        ModalResponder responder;
+        QSize contactSize;
+        QString contactClass;
+        responder.answerNext([&](QWidget *w) {
+            contactSize = w->size();
+            contactClass = QString::fromLatin1(w->metaObject()->className());
+            static_cast<QDialog *>(w)->reject();
+        });
+        QTest::ignoreMessage(QtDebugMsg, "Rejected----------------");
+        stack->findChild<QPushButton *>(QStringLiteral("conantsBtn"))->click();
+        QCOMPARE(contactSize, QSize(326, 215));
+        QCOMPARE(contactClass, QStringLiteral("RkContactDialog"));
+        responder.rejectNext();
+        QTest::ignoreMessage(QtDebugMsg, "Rejected----------------");
+        stack->findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
+        QCOMPARE(responder.answeredCount(), 2);
+        QVERIFY(window);
+        stack->findChild<QPushButton *>(QStringLiteral("settingsBtn"))->click();
+        QWidget *proxyView = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("RkProxyView") && w->isVisible())
+                proxyView = w;
+        }
+        QVERIFY(proxyView);
+        proxyView->close();
+        stack->findChild<QPushButton *>(QStringLiteral("minBtn"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window->windowState() & Qt::WindowMinimized, 2000);
 
         QSignalSpy success(manager(), &RkLoginManager::signalLoginSuccess);
         USERINFO user;
