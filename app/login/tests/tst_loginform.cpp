@@ -328,6 +328,39 @@ private slots:
         QVERIFY(stored("ann", "username").isNull());
     }
 
+    // The form applies the login record's proxy to the whole application.
+    void networkProxy_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("infos");
+        QTest::addColumn<int>("type");
+        const QByteArray record = R"({"data":{"ip":"127.0.0.9","port":1080,"userName":"u1"}})";
+        QTest::newRow("socks5") << 2 << record << int(QNetworkProxy::Socks5Proxy);
+        QTest::newRow("http") << 1 << record << int(QNetworkProxy::HttpProxy);
+        QTest::newRow("none") << 0 << record << int(QNetworkProxy::NoProxy);
+        QTest::newRow("empty record") << 2 << QByteArray() << int(QNetworkProxy::NoProxy);
+    }
+    void networkProxy()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, infos);
+        QFETCH(int, type);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("stale"), 1));
+        RkCfg::instance()->toGlobalSpace();
+        core()->setValue(QStringLiteral("Proxy.ini:PROXY"), kind);
+        core()->setValue(QStringLiteral("Proxy.ini:INFOS"), QString::fromUtf8(infos));
+        RkLoginUI form;
+        form.setNetworkProxy();
+        const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+        QCOMPARE(int(proxy.type()), type);
+        if (type != QNetworkProxy::NoProxy) {
+            QCOMPARE(proxy.hostName(), QStringLiteral("127.0.0.9"));
+            QCOMPARE(proxy.port(), quint16(1080));
+            QCOMPARE(proxy.user(), QStringLiteral("u1"));
+        }
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    }
+
     void verifyStrip()
     {
         RkVerifyCodeFrame frame;

@@ -115,6 +115,12 @@ private slots:
         QCOMPARE(users.first().userProdLvl, -1);
         QVERIFY(users.first().logName.isEmpty() && users.first().token.isEmpty());
         QCOMPARE(cookies, (QList<int>{0, 0}));
+        // The signal's types are known by name; a cookie list iterates as a sequence.
+        QVERIFY(QMetaType::type("UserInfo") != QMetaType::UnknownType);
+        const QVariant list = QVariant::fromValue(QList<QNetworkCookie>{QNetworkCookie("a", "1")});
+        QCOMPARE(QMetaType::type("QList<QNetworkCookie>"), list.userType());
+        QVERIFY(list.canConvert(qMetaTypeId<QtMetaTypePrivate::QSequentialIterableImpl>()));
+        QCOMPARE(list.value<QSequentialIterable>().size(), 1);
         disconnect(c1);
         disconnect(c2);
 
@@ -188,6 +194,9 @@ private slots:
                 stack = s;
         }
         QVERIFY(stack);
+        QVERIFY(stack->qt_metacast("IRkSkin"));
+        QCOMPARE(static_cast<IRkSkin *>(stack->qt_metacast(RK_IID_SKIN)), qobject_cast<IRkSkin *>(stack));
+        QCOMPARE(stack->size(), QSize(800, 480));
         QPointer<QWidget> window(stack->window());
         QVERIFY(window->isVisible());
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
