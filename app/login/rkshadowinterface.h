@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QColor>
+#include <widgetparts/rkbaseshadowwidget.h>
+
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -35,32 +36,13 @@ public:
 
     virtual void paintShadow(QPainter *painter, QWidget *widget)
     {
-        const int m = m_shadowWidth;
-        const int w = widget->width();
-        const int h = widget->height();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        const struct
-        {
-            const char *file;
-            QRect rect;
-        } pieces[] = {
-            {"shadow_top_left.png", QRect(0, 0, m, m)},
-            {"shadow_left.png", QRect(0, m, m, h - 2 * m)},
-            {"shadow_bottom_left.png", QRect(0, h - m, m, m)},
-            {"shadow_top.png", QRect(m, 0, w - 2 * m, m)},
-            {"shadow_bottom.png", QRect(m, h - m, w - 2 * m, m)},
-            {"shadow_right.png", QRect(w - m, m, m, h - 2 * m)},
-            {"shadow_top_right.png", QRect(w - m, 0, m, m)},
-            {"shadow_bottom_right.png", QRect(w - m, h - m, m, m)},
-        };
-        for (const auto &piece : pieces) {
-            const QPixmap image(QStringLiteral("%1/%2").arg(m_imageFolder, QLatin1String(piece.file)));
-            if (!image.isNull() && piece.rect.isValid())
-                painter->drawPixmap(piece.rect, image.scaled(piece.rect.size()));
-        }
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(QStringLiteral("#ffffff")));
-        painter->drawRoundedRect(widget->rect().adjusted(m, m, -m, -m), m_roundX, m_roundY, Qt::RelativeSize);
+        QStringList images;
+        for (const char *file : {"shadow_top_left.png", "shadow_left.png", "shadow_bottom_left.png", "shadow_top.png",
+                                 "shadow_bottom.png", "shadow_right.png", "shadow_top_right.png",
+                                 "shadow_bottom_right.png"})
+            images.append(QStringLiteral("%1/%2").arg(m_imageFolder, QLatin1String(file)));
+        RkBaseShadowWidget::paintShadowFrame(painter, widget->size(), m_shadowWidth, images, m_roundX, m_roundY,
+                                             Qt::RelativeSize);
     }
 
 protected:
