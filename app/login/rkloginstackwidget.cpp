@@ -71,7 +71,7 @@ void RkLoginStackWidget::paintEvent(QPaintEvent *event)
 void RkLoginStackWidget::refreshAds()
 {
     if (m_dialog && m_dialog->loopWidget())
-        m_dialog->loopWidget()->setLoopImagesPath(RkLoopWidget::adsFolder());
+        m_dialog->loopWidget()->setLoopImagesPath(RkLoginApi::adsFolder());
 }
 
 void RkLoginStackWidget::slotLoginToMainView(const UserInfo &user)

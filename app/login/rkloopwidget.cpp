@@ -1,6 +1,6 @@
 #include "rkloopwidget.h"
 
-#include <rkcore/rkcfg.h>
+#include <webapiclient/rkloginapi.h>
 #include <widgetparts/rkanimationstackedwidget.h>
 
 #include <QDebug>
@@ -20,7 +20,7 @@ RkLoopWidget::RkLoopWidget(QWidget *parent)
     setWindowTitle(QStringLiteral("Form"));
     m_stack = new RkAnimationStackedWidget(this);
     m_stack->setDuration(1500);
-    setLoopImagesPath(adsFolder());
+    setLoopImagesPath(RkLoginApi::adsFolder());
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,11 +34,6 @@ RkLoopWidget::RkLoopWidget(QWidget *parent)
 }
 
 RkLoopWidget::~RkLoopWidget() = default;
-
-QString RkLoopWidget::adsFolder()
-{
-    return RkCfg::instance()->stdPath(QStringLiteral("rkdata"), QString()) + QStringLiteral("/ads");
-}
 
 void RkLoopWidget::setLoopImagesPath(const QString &folder)
 {

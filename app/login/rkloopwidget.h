@@ -26,9 +26,6 @@ public:
     RkAnimationStackedWidget *stackedWidget() const { return m_stack; }
     QTimer *timer() const { return m_timer; }
 
-    // The advertisement folder: <rkdata>/ads.
-    static QString adsFolder();
-
 public slots:
     void changeImage();
 
