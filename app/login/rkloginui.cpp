@@ -203,7 +203,6 @@ RkLoginUI::RkLoginUI(QWidget *parent)
     });
     connect(m_ui->userNameEd, &QLineEdit::textChanged, clear,
             [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
-    m_ui->password->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     QMetaObject::connectSlotsByName(this);
     auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
