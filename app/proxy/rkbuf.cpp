@@ -1,8 +1,9 @@
 #include "rkbuf.h"
 
 RkBuf::RkBuf()
-    : m_debug((open(QIODevice::WriteOnly), static_cast<QIODevice *>(this)))
+    : m_debug(static_cast<QIODevice *>(this))
 {
+    open(QIODevice::WriteOnly);
 }
 
 RkBuf::~RkBuf()

@@ -50,10 +50,9 @@ void RkProxy::showSettingsView()
 
 quint64 RkProxy::passwordKey()
 {
-    RkGlobalSpaceScope global;
     bool ok = false;
     const quint64 key = RkCfg::instance()
-                            ->value(QStringLiteral("proxy.ini:Crypt/passwordKey"))
+                            ->value(QStringLiteral("proxy.ini:Security/passwordKey"))
                             .toString()
                             .trimmed()
                             .toULongLong(&ok, 0);

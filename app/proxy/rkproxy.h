@@ -17,9 +17,9 @@ public:
     static void showSettingsView();
 
     // The 64-bit key of the proxy passwords in config/proxy.ini and in the
-    // login library's Proxy.ini record: the global setting
-    // "proxy.ini:Crypt/passwordKey" (decimal or 0x hexadecimal), else the
-    // built-in default.
+    // login library's Proxy.ini record: the setting
+    // "proxy.ini:Security/passwordKey" (decimal or 0x hexadecimal; usually
+    // shipped in res/rkcfg/proxy.ini), else the built-in default.
     static quint64 passwordKey();
 
     // The login library's older record: kind index ("Proxy.ini:PROXY",

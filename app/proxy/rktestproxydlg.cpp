@@ -144,6 +144,8 @@ RkTestProxyDlg::RkTestProxyDlg(QWidget *parent)
 
 RkTestProxyDlg::~RkTestProxyDlg()
 {
+    // A test still running ends here, while the log still exists.
+    delete m_http;
     if (m_socket) {
         m_socket->disconnect();
         m_socket->abort();
@@ -185,6 +187,7 @@ void RkTestProxyDlg::on_pbVisit_clicked()
     // One test at a time: the button comes back when the reply has finished.
     ui->pbVisit->setEnabled(false);
     auto *manager = new QNetworkAccessManager(this);
+    m_http = manager;
     manager->setProxy(m_proxy);
     QNetworkRequest request(QUrl::fromUserInput(address));
     request.setSslConfiguration(RkHttp::getSslConfig());

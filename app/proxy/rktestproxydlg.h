@@ -60,7 +60,8 @@ private:
 
     std::unique_ptr<Ui::RkTestProxyDlg> ui;
     QNetworkProxy m_proxy;
-    QNetworkAccessManager *m_http = nullptr;
+    // The manager of the HTTP test in progress, if any.
+    QPointer<QNetworkAccessManager> m_http;
     QPointer<QTcpSocket> m_socket;
     bool m_verifyPending = true;
     int m_heartbeats = 0;

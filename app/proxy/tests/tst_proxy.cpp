@@ -193,6 +193,21 @@ private slots:
         QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
     }
 
+    void passwordKeySetting()
+    {
+        const quint64 builtIn = RkProxy::passwordKey();
+        const QString stored = cipher(QStringLiteral("pw9"));
+        m_ws->writeFile(QStringLiteral("cfg/global/proxy.ini"), "[Security]\npasswordKey=0x1234abcd\n");
+        QCOMPARE(RkProxy::passwordKey(), Q_UINT64_C(0x1234abcd));
+        // A password ciphered under another key is not read as the password.
+        const QByteArray infos = "{\"data\":{\"ip\":\"h\",\"pwd\":\"" + stored.toUtf8() + "\"}}";
+        QCOMPARE(RkProxy::proxyFromLoginRecord(1, infos).password(), QString());
+        m_ws->writeFile(QStringLiteral("cfg/global/proxy.ini"), "[Security]\npasswordKey=nonsense\n");
+        QCOMPARE(RkProxy::passwordKey(), builtIn);
+        QCOMPARE(RkProxy::proxyFromLoginRecord(1, infos).password(), QStringLiteral("pw9"));
+        QFile::remove(m_ws->filePath(QStringLiteral("cfg/global/proxy.ini")));
+    }
+
     // ---- start-up and the settings file
 
     void initAppliesStoredKind_data()
