@@ -521,16 +521,27 @@ private slots:
         QCOMPARE(login::rememberedPassword(QStringLiteral("ann")), QStringLiteral("s3cret"));
     }
 
-    // The dialog as the user sees it (written beside the test for a look).
+    // The dialog as the user sees it, in both modes (written beside the test
+    // for a look).
+    void render_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << QByteArray() << "logindialog.png";
+        QTest::newRow("verification") << QByteArray("showOtherMenu=false\n") << "logindialog-verify.png";
+    }
     void render()
     {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, file);
+        m_ws->writeFile(QStringLiteral("cfg/global/login.ini"), "[Login]\n" + ini);
         RkLoginDialog dialog;
         dialog.resize(800, 480);
         dialog.show();
         QTest::qWait(50);
         const QImage image = dialog.grab().toImage();
         QCOMPARE(image.size(), QSize(800, 480));
-        image.save(QDir(QStringLiteral(VX_TEST_BIN_DIR)).filePath(QStringLiteral("logindialog.png")));
+        image.save(QDir(QStringLiteral(VX_TEST_BIN_DIR)).filePath(file));
     }
 };
 
