@@ -59,6 +59,18 @@ quint64 RkProxy::passwordKey()
     return ok && key ? key : kDefaultPasswordKey;
 }
 
+TAG_PROXY TAG_PROXY::fromJson(const QJsonObject &data)
+{
+    TAG_PROXY record;
+    record.ip = data.value(QLatin1String("ip")).toString();
+    record.port = data.value(QLatin1String("port")).toInt();
+    record.userName = data.value(QLatin1String("userName")).toString();
+    record.pwd = data.value(QLatin1String("pwd")).toString();
+    record.filed = data.value(QLatin1String("filed")).toString();
+    record.type = data.value(QLatin1String("type")).toInt();
+    return record;
+}
+
 QNetworkProxy RkProxy::proxyFromLoginRecord(int kind, const QByteArray &infos)
 {
     QJsonParseError error{};
@@ -66,18 +78,18 @@ QNetworkProxy RkProxy::proxyFromLoginRecord(int kind, const QByteArray &infos)
     if (infos.isEmpty() || error.error != QJsonParseError::NoError || kind < 1)
         return QNetworkProxy(QNetworkProxy::NoProxy);
 
-    const QJsonObject record = doc.isObject() ? doc.object().value(QLatin1String("data")).toObject()
-                                              : QJsonObject();
+    const TAG_PROXY record = TAG_PROXY::fromJson(
+        doc.isObject() ? doc.object().value(QLatin1String("data")).toObject() : QJsonObject());
     QNetworkProxy proxy;
     if (kind == 1)
         proxy.setType(QNetworkProxy::HttpProxy);
     else if (kind == 2)
         proxy.setType(QNetworkProxy::Socks5Proxy);
-    proxy.setHostName(record.value(QLatin1String("ip")).toString());
-    proxy.setPort(quint16(record.value(QLatin1String("port")).toInt()));
-    proxy.setUser(record.value(QLatin1String("userName")).toString());
+    proxy.setHostName(record.ip);
+    proxy.setPort(quint16(record.port));
+    proxy.setUser(record.userName);
     bool ok = false;
-    const QString password = ProxyCrypt::decrypt(record.value(QLatin1String("pwd")).toString(), &ok);
+    const QString password = ProxyCrypt::decrypt(record.pwd, &ok);
     proxy.setPassword(ok ? password : QString());
     return proxy;
 }

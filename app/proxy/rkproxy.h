@@ -6,6 +6,22 @@
 #include <QNetworkProxy>
 #include <QString>
 
+class QJsonObject;
+
+// The login library's stored proxy record (member "data" of Proxy.ini's
+// INFOS document); a missing key gives an empty text or 0.
+struct PROXY_EXPORT TAG_PROXY
+{
+    QString ip;
+    int port = 0;
+    QString userName;
+    QString pwd; // ciphered, Base64
+    QString filed;
+    int type = 0;
+
+    static TAG_PROXY fromJson(const QJsonObject &data);
+};
+
 // The process-wide network proxy: applied from config/proxy.ini one second
 // after start-up, changed in the settings window. Every operation is static.
 class PROXY_EXPORT RkProxy
