@@ -34,3 +34,7 @@ vx_test(tst_basetradedatahub_orderstore
   LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures)
 target_compile_definitions(tst_basetradedatahub_orderstore PRIVATE
   TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+
+vx_test(tst_basetradedatahub_positions
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_positions.cpp
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures vxtesting)
