@@ -38,3 +38,7 @@ target_compile_definitions(tst_basetradedatahub_orderstore PRIVATE
 vx_test(tst_basetradedatahub_positions
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_positions.cpp
   LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures vxtesting)
+
+vx_test(tst_basetradedatahub_subcenter
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_subcenter.cpp
+  LIBS basetradedatahub vxcore vxdefine vxmsg vxwidget vxtradefixtures vxtesting)
