@@ -42,3 +42,7 @@ vx_test(tst_basetradedatahub_positions
 vx_test(tst_basetradedatahub_subcenter
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_subcenter.cpp
   LIBS basetradedatahub vxcore vxdefine vxmsg vxwidget vxtradefixtures vxtesting)
+
+vx_test(tst_basetradedatahub_alarms
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_alarms.cpp
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxmsg vxwidget vxappfolder vxtesting)
