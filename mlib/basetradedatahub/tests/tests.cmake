@@ -52,3 +52,17 @@ vx_test(tst_basetradedatahub_presenter
   LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures)
 target_compile_definitions(tst_basetradedatahub_presenter PRIVATE
   TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+
+# Loads the plug-in from its file; does not link it.
+vx_test(tst_basetradedatahub_plugin
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hubplugin.cpp
+  LIBS vxplugin vxcm)
+add_dependencies(tst_basetradedatahub_plugin basetradedatahub)
+
+# The manager started through its facade against the simulated back end.
+vx_test(tst_basetradedatahub_hub
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hub.cpp
+  LIBS basetradedatahub vxsimnet vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtesting
+  TIMEOUT 60)
+target_compile_definitions(tst_basetradedatahub_hub PRIVATE
+  TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
