@@ -66,3 +66,16 @@ vx_test(tst_basetradedatahub_hub
   TIMEOUT 60)
 target_compile_definitions(tst_basetradedatahub_hub PRIVATE
   TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+
+# The order database of the manager across runs, each run a peer process.
+add_executable(tst_hubstart_peer ${CMAKE_CURRENT_LIST_DIR}/hubstartpeer.cpp)
+target_link_libraries(tst_hubstart_peer PRIVATE basetradedatahub vxcore vxbusinessdata vxappfolder vxdefine vxtesting)
+set_target_properties(tst_hubstart_peer PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY "${VX_TEST_DIR}"
+  BUILD_RPATH "${VX_APP_DIR};${VX_PLUGIN_DIR}")
+vx_test(tst_basetradedatahub_start
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_hubstart.cpp
+  LIBS Qt5::Core)
+target_compile_definitions(tst_basetradedatahub_start PRIVATE
+  TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+add_dependencies(tst_basetradedatahub_start tst_hubstart_peer)
