@@ -22,8 +22,11 @@
 #include <vxwidget/vxpresenterclass.h>
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QMutex>
 #include <QtTest>
+
+#include <atomic>
 
 using F = Quorix_Fields;
 using Sec = Quorix_Fields::Security;
@@ -75,7 +78,8 @@ public:
     {
         for (int id : {EventMsgID::CLIENT_BOTTOMMESSGE, EventMsgID::ACCOUNTDATA_REFRESH, EventMsgID::USERFUND_UPDATE,
                        EventMsgID::USERORDERLIST_LOADED, EventMsgID::USERPOSITIONLIST_LOADED,
-                       EventMsgID::USERORDERLIST_UPDATEORDER, EventMsgID::USERPOSITIONDETAIL_UPDATE})
+                       EventMsgID::USERORDERLIST_UPDATEORDER, EventMsgID::USERPOSITIONDETAIL_UPDATE,
+                       EventMsgID::OPERATOR_MENU, EventMsgID::PLUGININSTANCESWITCH})
             SubEvent(pluginPid(), id, 1);
     }
     void ProcEventMsg(QString source, QVariant id, QVariant body) override
@@ -140,6 +144,7 @@ private slots:
     void pushesReachTheirPlaces();
     void dropsResendOnlyTheUnconfirmed();
     void facadeAnswers();
+    void underPushLoad();
     void closesWithin3Seconds();
 };
 
@@ -178,6 +183,9 @@ void TestHub::initTestCase()
     m_sim.reset(new VxSim::SimBackEnd(scenario));
     m_sim->start();
     m_bottom = new BottomWidget;
+    // Before the start the main-frame requests only log.
+    BaseBusinessDataInterface::OpenMenuTabByMenuID(QStringLiteral("EARLY"));
+    BaseBusinessDataInterface::SwitchPluginByPluginInstanceID(QStringLiteral("EARLY#P#_1"));
 }
 
 void TestHub::cleanupTestCase()
@@ -332,9 +340,88 @@ void TestHub::facadeAnswers()
              QVariant(2));
     QVERIFY(BaseBusinessDataInterface::getTradeTimeDetailBySecurityExchangeAndTimeKind("1", "1").isEmpty());
 
+    // Main-frame requests, under the manager's id.
+    BaseBusinessDataInterface::OpenMenuTabByMenuID(QStringLiteral("M0"));
+    BaseBusinessDataInterface::OpenRkMenuTabByMenuID(QStringLiteral("M1"));
+    BaseBusinessDataInterface::CloseMenuTabByMenuID(QStringLiteral("M2"));
+    BaseBusinessDataInterface::CloseMenuTabByPluginInstanceID(QStringLiteral("M3#P2#_3"));
+    BaseBusinessDataInterface::CloseMenuTabByPluginInstanceID(QStringLiteral("M4"));
+    BaseBusinessDataInterface::SwitchPluginByPluginInstanceID(QStringLiteral("M5#P2#_1"));
+    QTRY_COMPARE(m_bottom->count(EventMsgID::OPERATOR_MENU), 5);
+    QTRY_COMPARE(m_bottom->count(EventMsgID::PLUGININSTANCESWITCH), 1);
+    QStringList menus;
+    for (const Row &row : m_bottom->rowsOf(EventMsgID::OPERATOR_MENU))
+        menus.append(row.value(UA::menuId).toString() + ':' + row.value(Sec::alterType).toString());
+    QCOMPARE(menus, (QStringList{"M0:1", "M1:3", "M2:2", "M3:2", "M4:2"}));
+    QCOMPARE(m_bottom->rowsOf(EventMsgID::PLUGININSTANCESWITCH).first().value(PluginPropety::PLUGININSTANCE_ID),
+             QVariant("M5#P2#_1"));
+    {
+        QMutexLocker locker(&m_bottom->lock);
+        for (const auto &e : qAsConst(m_bottom->events))
+            if (e.id == EventMsgID::OPERATOR_MENU)
+                QCOMPARE(e.source, QStringLiteral("VXApp.BaseTradeDataHub"));
+    }
+
     HCore::instance()->saveSetting("1", "20261218", Constants::SYSMARKETTRADEDATE);
     QCOMPARE(BaseBusinessDataInterface::getCurrentTradeDate("1"), QStringLiteral("20261218"));
     QVERIFY(BaseBusinessDataInterface::getCurrentTradeDate("9").isEmpty());
+}
+
+// Two producers push orders and positions while two pages read through the
+// facade; every order and position arrives.
+void TestHub::underPushLoad()
+{
+    constexpr int kPerProducer = 300;
+    std::atomic<bool> producing{true};
+    auto produce = [this](int producer) {
+        for (int i = 0; i < kPerProducer; ++i) {
+            const QString id = QStringLiteral("L%1-%2").arg(producer).arg(i);
+            m_sim->push(Quorix_MsgType::executionReport,
+                        {{{Sec::orderID, id},            {Sec::clOrdID, "C" + id},      {Sec::symbol, "600000.SH"},
+                          {UA::tradingAccount, "T002"},  {Sec::orderStatus, "0"},       {Sec::orderQty, "100"},
+                          {Sec::cumQty, "0"},            {Sec::ExchangeSymbol, "600000"},
+                          {Sec::executionReportSeq, QString::number(i + 1)},
+                          {Sys::createTime, "1766000000000"}}});
+            m_sim->push(Quorix_MsgType::tradingPositionReport,
+                        {{{UA::tradingAccount, "T002"}, {UA::securityAccount, "A100000002"},
+                          {UA::securityExchange, "1"},   {UA::HoldType, "0"},
+                          {Sec::securityID, QStringLiteral("9%1%2").arg(producer).arg(i, 4, 10, QLatin1Char('0'))},
+                          {Sec::symbol, QStringLiteral("9%1%2.SH").arg(producer).arg(i, 4, 10, QLatin1Char('0'))},
+                          {Sec::holdingQty, QString::number(100 + i)}}});
+        }
+    };
+    auto read = [&producing]() {
+        int rounds = 0;
+        while (producing.load() || rounds < 3) {
+            int total = 0;
+            BaseBusinessDataInterface::GetOrderListByAccount({{UA::tradingAccount, "T002"}}, total, 0, 50, {});
+            BaseBusinessDataInterface::GetPositionListByAccount({{UA::tradingAccount, "T002"}});
+            ++rounds;
+        }
+    };
+    QThread *readers[] = {QThread::create(read), QThread::create(read)};
+    QThread *producers[] = {QThread::create(produce, 1), QThread::create(produce, 2)};
+    for (QThread *t : readers)
+        t->start();
+    for (QThread *t : producers)
+        t->start();
+    for (QThread *t : producers)
+        QVERIFY(t->wait(30000));
+    int total = 0;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        (BaseBusinessDataInterface::GetOrderListByAccount({{UA::tradingAccount, "T002"}}, total, 0, 1, {}), total),
+        2 * kPerProducer, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        BaseBusinessDataInterface::GetPositionListByAccount({{UA::tradingAccount, "T002"}}).size()
+            >= 2 * kPerProducer,
+        30000);
+    producing.store(false);
+    for (QThread *t : readers)
+        QVERIFY(t->wait(30000));
+    for (QThread *t : readers)
+        delete t;
+    for (QThread *t : producers)
+        delete t;
 }
 
 void TestHub::closesWithin3Seconds()
