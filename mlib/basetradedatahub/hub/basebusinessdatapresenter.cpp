@@ -104,7 +104,7 @@ BaseBusinessManagerPresenterClass::~BaseBusinessManagerPresenterClass()
 
 void BaseBusinessManagerPresenterClass::setClock(std::function<QDateTime()> clock)
 {
-    VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+    std::lock_guard<std::mutex> locker(m_elapseMutex);
     m_clock = std::move(clock);
 }
 
@@ -173,7 +173,7 @@ void BaseBusinessManagerPresenterClass::slotInit()
     m_elapseReportTimer->start(60000);
 
     {
-        VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+        std::lock_guard<std::mutex> locker(m_elapseMutex);
         m_userName = CBusinessDataBase::GetInstance()->GetLoginAccount();
     }
 
@@ -335,7 +335,7 @@ void BaseBusinessManagerPresenterClass::executionReport(const QVariant &body)
 
     QString userName;
     {
-        VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+        std::lock_guard<std::mutex> locker(m_elapseMutex);
         userName = m_userName;
     }
     if (record.value(Sec::orderStatus).toString() == Quorix_Values::OrderStatus::pendingNew
@@ -492,7 +492,7 @@ void BaseBusinessManagerPresenterClass::addElapseSample(int ms)
 {
     if (ms < 0)
         return;
-    VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+    std::lock_guard<std::mutex> locker(m_elapseMutex);
     m_elapseAverage = (m_elapseCount * m_elapseAverage + ms) / (m_elapseCount + 1.0);
     ++m_elapseCount;
     if (m_elapseMax < ms)
@@ -507,7 +507,7 @@ void BaseBusinessManagerPresenterClass::slotOrderElapseTimeReportTimeout()
     double average;
     QDateTime reportTime;
     {
-        VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+        std::lock_guard<std::mutex> locker(m_elapseMutex);
         count = m_elapseCount;
         average = m_elapseAverage;
         max = m_elapseMax;

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <mutex>
 
 class OrderDataManager;
 class PositionDataManager;
@@ -85,6 +86,7 @@ protected:
     int m_elapseMax = 0;
     int m_elapseMin = -1;
     QString m_userName;
-    QMutex m_elapseMutex;
+    // A standard mutex, which the thread checker sees.
+    std::mutex m_elapseMutex;
     std::function<QDateTime()> m_clock;
 };

@@ -23,10 +23,10 @@
 
 #include <QElapsedTimer>
 #include <QThread>
-#include <QMutex>
 #include <QtTest>
 
 #include <atomic>
+#include <mutex>
 
 using F = Quorix_Fields;
 using Sec = Quorix_Fields::Security;
@@ -36,14 +36,14 @@ using Row = QVariantMap;
 
 namespace {
 
-QMutex g_logLock;
+std::mutex g_logLock;
 QStringList g_log;
 QtMessageHandler g_previous = nullptr;
 
 void recordLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (text.contains(QLatin1String("simulated back end: request")) || text.contains(QLatin1String("thread running:"))) {
-        QMutexLocker locker(&g_logLock);
+        std::lock_guard<std::mutex> locker(g_logLock);
         g_log.append(text);
     }
     if (g_previous && type != QtDebugMsg)
@@ -52,7 +52,7 @@ void recordLog(QtMsgType type, const QMessageLogContext &context, const QString 
 
 QStringList logLines(const QString &part)
 {
-    QMutexLocker locker(&g_logLock);
+    std::lock_guard<std::mutex> locker(g_logLock);
     QStringList out;
     for (const QString &line : qAsConst(g_log))
         if (line.contains(part))
@@ -86,12 +86,12 @@ public:
     {
         CUnPackMessageCommon unpack;
         unpack.SetUnPackMsg(body, false);
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         events.append({id.toInt(), source, unpack.GetAllValue()});
     }
     int count(int id)
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         int n = 0;
         for (const auto &e : qAsConst(events))
             n += e.id == id;
@@ -99,7 +99,7 @@ public:
     }
     QList<Row> rowsOf(int id)
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         QList<Row> out;
         for (const auto &e : qAsConst(events))
             if (e.id == id)
@@ -112,7 +112,7 @@ public:
         QString source;
         QList<Row> rows;
     };
-    QMutex lock;
+    std::mutex lock;
     QList<Event> events;
 };
 
@@ -356,7 +356,7 @@ void TestHub::facadeAnswers()
     QCOMPARE(m_bottom->rowsOf(EventMsgID::PLUGININSTANCESWITCH).first().value(PluginPropety::PLUGININSTANCE_ID),
              QVariant("M5#P2#_1"));
     {
-        QMutexLocker locker(&m_bottom->lock);
+        std::lock_guard<std::mutex> locker(m_bottom->lock);
         for (const auto &e : qAsConst(m_bottom->events))
             if (e.id == EventMsgID::OPERATOR_MENU)
                 QCOMPARE(e.source, QStringLiteral("VXApp.BaseTradeDataHub"));
