@@ -190,9 +190,10 @@ void TestHub::initTestCase()
 
 void TestHub::cleanupTestCase()
 {
+    QPointer<BottomWidget> gone(m_bottom);
     if (m_bottom)
         m_bottom->deleteLater();
-    QTest::qWait(50);
+    QTRY_VERIFY(gone.isNull());
     m_sim.reset();
     m_workspace.reset();
     vxcore::HCoreServices::setCurrent(nullptr);

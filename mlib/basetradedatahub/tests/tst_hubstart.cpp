@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,8 +75,11 @@ void TestHubStart::acrossRuns()
     QCOMPARE(setting(name).toInt(), 0);
     QCOMPARE(setting(name + "_exitFlag").toInt(), 1);
 
-    // After a clean close the file is kept.
-    const ino_t kept = inodeOf(dbFile(name));
+    // After a clean close the file is kept. A second name of the file keeps
+    // its inode taken, so a new file cannot get the same number.
+    const QString marker = m_dir.filePath(QStringLiteral("marker"));
+    QCOMPARE(::link(QFile::encodeName(dbFile(name)).constData(), QFile::encodeName(marker).constData()), 0);
+    const ino_t kept = inodeOf(marker);
     Run second = run(QStringLiteral("crash"));
     QCOMPARE(second.name, name);
     QVERIFY(!second.log.contains(QLatin1String("delete damaged db file")));
