@@ -132,6 +132,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void positionKey_data();
     void positionKey();
@@ -186,6 +187,13 @@ void TestPositions::cleanup()
     m->exit();
     delete m;
     m = nullptr;
+    // The ended worker thread deletes itself here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestPositions::cleanupTestCase()
+{
+    m_presenter->deleteLater();
 }
 
 void TestPositions::load(const QMap<QString, QList<Row>> &byAccount)
