@@ -108,9 +108,14 @@ void BaseBusinessManagerPresenterClass::setClock(std::function<QDateTime()> cloc
     m_clock = std::move(clock);
 }
 
-QDateTime BaseBusinessManagerPresenterClass::now() const
+QDateTime BaseBusinessManagerPresenterClass::now()
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
+    std::function<QDateTime()> clock;
+    {
+        std::lock_guard<std::mutex> locker(m_elapseMutex);
+        clock = m_clock;
+    }
+    return clock ? clock() : QDateTime::currentDateTime();
 }
 
 OrderDataManager *BaseBusinessManagerPresenterClass::orders()
@@ -505,7 +510,6 @@ void BaseBusinessManagerPresenterClass::slotOrderElapseTimeReportTimeout()
 {
     int count, max, min;
     double average;
-    QDateTime reportTime;
     {
         std::lock_guard<std::mutex> locker(m_elapseMutex);
         count = m_elapseCount;
@@ -516,10 +520,10 @@ void BaseBusinessManagerPresenterClass::slotOrderElapseTimeReportTimeout()
         m_elapseAverage = 0;
         m_elapseMax = 0;
         m_elapseMin = -1;
-        reportTime = m_clock ? m_clock() : QDateTime::currentDateTime();
     }
     if (count == 0)
         return;
+    const QDateTime reportTime = now();
     const QJsonObject stats{{QStringLiteral("TotalNum"), count},
                             {QStringLiteral("ReportTime"), reportTime.toLocalTime().toString(QStringLiteral("hhmmss"))},
                             {QStringLiteral("Avg"), average},

@@ -70,7 +70,7 @@ protected:
     bool refreshAllowed(QAtomicInt &ticks, bool forOrders);
     void postNotice(int msgType, bool rolling, bool pop, const QString &text);
     void subscribeTopics(const QString &subscribeType);
-    QDateTime now() const;
+    QDateTime now();
 
     QMutex m_fundQueryMutex;
     QTimer *m_fundQueryTimer = nullptr;
