@@ -183,6 +183,9 @@ void TestHub::initTestCase()
     m_sim.reset(new VxSim::SimBackEnd(scenario));
     m_sim->start();
     m_bottom = new BottomWidget;
+    // Before the start the workers answer in their state: nothing yet.
+    QVERIFY(BaseBusinessDataInterface::GetOrderDetailByOrderID(QStringLiteral("O1")).isEmpty());
+    QVERIFY(BaseBusinessDataInterface::GetPositionListByAccount({{UA::tradingAccount, "T001"}}).isEmpty());
     // Before the start the main-frame requests only log.
     BaseBusinessDataInterface::OpenMenuTabByMenuID(QStringLiteral("EARLY"));
     BaseBusinessDataInterface::SwitchPluginByPluginInstanceID(QStringLiteral("EARLY#P#_1"));
