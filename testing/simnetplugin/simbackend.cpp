@@ -106,6 +106,7 @@ void SimBackEnd::start()
 
     HCore::instance()->setCommonInfo(Kovarc::ConnectStatus, m_scenario.marketState);
     postEvent(EventMsgID::MARKET_GRPCCONNECTSTATE, m_scenario.marketState);
+    runScript();
 }
 
 void SimBackEnd::publishConnectState()

@@ -139,6 +139,8 @@ bool SimScenario::parse(const QByteArray &json, QString *error)
         texts.insert(t.key(), t.value().toString());
     if (!trade.parse(root.value(QStringLiteral("trade")).toObject(), error))
         return false;
+    if (!script.parse(root, error))
+        return false;
     return true;
 }
 

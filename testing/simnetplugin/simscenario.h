@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simpushes.h"
 #include "simtrade.h"
 
 #include <QList>
@@ -65,6 +66,7 @@ public:
     QList<Row> ticks; // one template record per symbol, "record" names its type
     QMap<QString, QString> texts;
     SimTrade trade; // positions, funds, subscriptions, alarms
+    SimScript script; // pushes and drops
 
     QString text(const QString &key, const QString &fallback) const { return texts.value(key, fallback); }
 };

@@ -104,13 +104,18 @@ BaseBusinessManagerPresenterClass::~BaseBusinessManagerPresenterClass()
 
 void BaseBusinessManagerPresenterClass::setClock(std::function<QDateTime()> clock)
 {
-    VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+    std::lock_guard<std::mutex> locker(m_elapseMutex);
     m_clock = std::move(clock);
 }
 
-QDateTime BaseBusinessManagerPresenterClass::now() const
+QDateTime BaseBusinessManagerPresenterClass::now()
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
+    std::function<QDateTime()> clock;
+    {
+        std::lock_guard<std::mutex> locker(m_elapseMutex);
+        clock = m_clock;
+    }
+    return clock ? clock() : QDateTime::currentDateTime();
 }
 
 OrderDataManager *BaseBusinessManagerPresenterClass::orders()
@@ -173,7 +178,7 @@ void BaseBusinessManagerPresenterClass::slotInit()
     m_elapseReportTimer->start(60000);
 
     {
-        VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+        std::lock_guard<std::mutex> locker(m_elapseMutex);
         m_userName = CBusinessDataBase::GetInstance()->GetLoginAccount();
     }
 
@@ -335,7 +340,7 @@ void BaseBusinessManagerPresenterClass::executionReport(const QVariant &body)
 
     QString userName;
     {
-        VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+        std::lock_guard<std::mutex> locker(m_elapseMutex);
         userName = m_userName;
     }
     if (record.value(Sec::orderStatus).toString() == Quorix_Values::OrderStatus::pendingNew
@@ -492,7 +497,7 @@ void BaseBusinessManagerPresenterClass::addElapseSample(int ms)
 {
     if (ms < 0)
         return;
-    VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+    std::lock_guard<std::mutex> locker(m_elapseMutex);
     m_elapseAverage = (m_elapseCount * m_elapseAverage + ms) / (m_elapseCount + 1.0);
     ++m_elapseCount;
     if (m_elapseMax < ms)
@@ -505,9 +510,8 @@ void BaseBusinessManagerPresenterClass::slotOrderElapseTimeReportTimeout()
 {
     int count, max, min;
     double average;
-    QDateTime reportTime;
     {
-        VxMutexLocker locker(&m_elapseMutex, __FILE__, __LINE__, Q_FUNC_INFO);
+        std::lock_guard<std::mutex> locker(m_elapseMutex);
         count = m_elapseCount;
         average = m_elapseAverage;
         max = m_elapseMax;
@@ -516,10 +520,10 @@ void BaseBusinessManagerPresenterClass::slotOrderElapseTimeReportTimeout()
         m_elapseAverage = 0;
         m_elapseMax = 0;
         m_elapseMin = -1;
-        reportTime = m_clock ? m_clock() : QDateTime::currentDateTime();
     }
     if (count == 0)
         return;
+    const QDateTime reportTime = now();
     const QJsonObject stats{{QStringLiteral("TotalNum"), count},
                             {QStringLiteral("ReportTime"), reportTime.toLocalTime().toString(QStringLiteral("hhmmss"))},
                             {QStringLiteral("Avg"), average},

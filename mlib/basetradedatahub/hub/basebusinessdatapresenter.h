@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <mutex>
 
 class OrderDataManager;
 class PositionDataManager;
@@ -69,7 +70,7 @@ protected:
     bool refreshAllowed(QAtomicInt &ticks, bool forOrders);
     void postNotice(int msgType, bool rolling, bool pop, const QString &text);
     void subscribeTopics(const QString &subscribeType);
-    QDateTime now() const;
+    QDateTime now();
 
     QMutex m_fundQueryMutex;
     QTimer *m_fundQueryTimer = nullptr;
@@ -85,6 +86,7 @@ protected:
     int m_elapseMax = 0;
     int m_elapseMin = -1;
     QString m_userName;
-    QMutex m_elapseMutex;
+    // A standard mutex, which the thread checker sees.
+    std::mutex m_elapseMutex;
     std::function<QDateTime()> m_clock;
 };

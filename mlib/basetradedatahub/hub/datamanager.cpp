@@ -198,8 +198,15 @@ void OrderDataManager::tradeDateChanged(const QString &securityExchange)
 
 void OrderDataManager::newExcutionReport(QVariantMap &record)
 {
-    if (d)
-        emit d->signalReceiveNewExcutionReport(record);
+    if (!d)
+        return;
+    // The store's signal carries a reference, which Qt cannot queue: the
+    // copy crosses into the store's thread first and is raised there, where
+    // the connection to the store's slot is direct.
+    OrderDataManagerPrivateFastDB *worker = d;
+    QMetaObject::invokeMethod(
+        worker, [worker, copy = record]() mutable { emit worker->signalReceiveNewExcutionReport(copy); },
+        Qt::QueuedConnection);
 }
 
 void OrderDataManager::orderQueryResponse(const QVariant &body)

@@ -211,8 +211,12 @@ private slots:
     }
     void cleanup()
     {
+        // Gone before the next test starts: its last log lines come from
+        // its own thread.
+        QPointer<TestPresenter> gone(m_presenter);
         m_presenter->deleteLater();
         m_presenter = nullptr;
+        QTRY_VERIFY(gone.isNull());
     }
 
     // Where one execution report goes, by the two ignore switches.
