@@ -364,8 +364,9 @@ void TestSubCenter::registrations()
     QCOMPARE(tables()->registerInFlight.value(m_sent.first().id()), key);
 
     // A cancel by a presenter that holds nothing, then by one of two holders.
-    VxPresenterClass stranger(QStringLiteral("subcenter#stranger"));
-    m_centre->addSubRequest(&stranger, registration("2", "M1"));
+    auto *stranger = new VxPresenterClass(QStringLiteral("subcenter#stranger"));
+    m_centre->addSubRequest(stranger, registration("2", "M1"));
+    stranger->deleteLater();
     m_centre->addSubRequest(m_p1, registration("2", "M1"));
     QCOMPARE(m_sent.size(), 1);
     QCOMPARE(tables()->registerSubs.value("M1").value(key), QList<VxPresenterClass *>{m_p2});
