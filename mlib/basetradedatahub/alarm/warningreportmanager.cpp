@@ -78,7 +78,7 @@ QString WarningReportManagerPrivate::forwardedText(const QVariantMap &alarm) con
 
 void WarningReportManagerPrivate::ReportWarning(const QVariantMap &alarm)
 {
-    QMutexLocker serialised(&m_mutex);
+    std::lock_guard<std::mutex> serialised(m_mutex);
     const QDateTime now = m_clock();
     const qint64 elapsed = m_windowStart.msecsTo(now);
     const QString info = alarm.value(Alarm::OmbrelAlarmInfo).toString();

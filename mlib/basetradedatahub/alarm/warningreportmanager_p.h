@@ -3,13 +3,13 @@
 #include <basetradedatahub/basetradedatahub_global.h>
 
 #include <QDateTime>
-#include <QMutex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <mutex>
 
 class CMessageCommon;
 class VxPresenterClass;
@@ -53,5 +53,5 @@ private:
 
     Clock m_clock;
     Sender m_sender;
-    QMutex m_mutex;
+    std::mutex m_mutex;
 };

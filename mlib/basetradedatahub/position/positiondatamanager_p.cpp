@@ -2,6 +2,7 @@
 
 #include <basetradedatahub/basebusinessdataprocess.h>
 #include <basetradedatahub/basebusinessdatarequest.h>
+#include <basetradedatahub/lockguards.h>
 
 #include <vxbusinessdata/businessdatabase.h>
 #include <vxdatabase/database.h>
@@ -14,7 +15,6 @@
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
 #include <vxutils/vxcommonutils.h>
-#include <vxutils/vxmutex.h>
 #include <vxutils/vxthread.h>
 #include <vxwidget/vxpresenterclass.h>
 
@@ -26,11 +26,6 @@
 using Sec = Quorix_Fields::Security;
 using Sys = Quorix_Fields::System;
 using UA = Quorix_Fields::UserAccount;
-
-#define POS_WRITE_GUARD(name, lock) \
-    VxWriteLocker name(&(lock), QStringLiteral(__FILE__), __LINE__, QString::fromLatin1(Q_FUNC_INFO))
-#define POS_READ_GUARD(name, lock) \
-    VxReadLocker name(&(lock), QStringLiteral(__FILE__), __LINE__, QString::fromLatin1(Q_FUNC_INFO))
 
 namespace {
 
@@ -98,7 +93,7 @@ void PositionDataManagerPrivate::exit()
 
 bool PositionDataManagerPrivate::isInited()
 {
-    POS_READ_GUARD(guard, m_dataLock);
+    TRADEDATA_READ_GUARD(guard, m_dataLock);
     return m_inited;
 }
 
@@ -229,8 +224,8 @@ void PositionDataManagerPrivate::endLoad()
 
 void PositionDataManagerPrivate::slotRefreshData(QList<QVariantMap> param)
 {
-    POS_WRITE_GUARD(dataGuard, m_dataLock);
-    POS_WRITE_GUARD(indexGuard, m_indexLock);
+    TRADEDATA_WRITE_GUARD(dataGuard, m_dataLock);
+    TRADEDATA_WRITE_GUARD(indexGuard, m_indexLock);
     if (m_refreshing)
         return;
     m_inited = false;
@@ -291,8 +286,8 @@ void PositionDataManagerPrivate::slotReceiveQueryPositionResponse(QVariant data)
     const bool more = header.value(Sys::hasFollowup).toBool();
     const bool success = status == Quorix_Values::RequestExeStatus::success;
 
-    POS_WRITE_GUARD(dataGuard, m_dataLock);
-    POS_WRITE_GUARD(indexGuard, m_indexLock);
+    TRADEDATA_WRITE_GUARD(dataGuard, m_dataLock);
+    TRADEDATA_WRITE_GUARD(indexGuard, m_indexLock);
     if (m_pendingRequestIds.contains(id)) {
         if (!more)
             m_pendingRequestIds.removeAll(id);
@@ -333,7 +328,7 @@ void PositionDataManagerPrivate::slotReceivetradingPositionReport(QVariantMap da
 {
     const QString key = positionKey(data);
     const QString portfolio = data.value(Sec::portfolioNo).toString();
-    POS_WRITE_GUARD(dataGuard, m_dataLock);
+    TRADEDATA_WRITE_GUARD(dataGuard, m_dataLock);
     if (!portfolio.isEmpty()) {
         QString &text = m_portfolioStore[portfolio][key];
         QVariantMap stored;
@@ -350,7 +345,7 @@ void PositionDataManagerPrivate::slotReceivetradingPositionReport(QVariantMap da
     if (stored == m_positionStore.end()) {
         m_positionStore.insert(key, data);
         {
-            POS_WRITE_GUARD(indexGuard, m_indexLock);
+            TRADEDATA_WRITE_GUARD(indexGuard, m_indexLock);
             indexKey(key, data);
         }
         putEvent(EventMsgID::USERPOSITIONDETAIL_UPDATE, &data);
@@ -411,7 +406,7 @@ QList<QVariantMap> PositionDataManagerPrivate::GetPositionListByAccount(
     const QString &securitySubType)
 {
     QList<QVariantMap> result;
-    POS_READ_GUARD(dataGuard, m_dataLock);
+    TRADEDATA_READ_GUARD(dataGuard, m_dataLock);
     if (!m_inited)
         return result;
     const QList<QPair<const Index *, QString>> restrictions{
@@ -419,7 +414,7 @@ QList<QVariantMap> PositionDataManagerPrivate::GetPositionListByAccount(
         {&m_exchangeIndex, securityExchange},       {&m_holdTypeIndex, holdType},
         {&m_securityTypeIndex, securityType},       {&m_securitySubTypeIndex, securitySubType}};
     for (const QString &account : resolveAccounts(filter, true)) {
-        POS_READ_GUARD(indexGuard, m_indexLock);
+        TRADEDATA_READ_GUARD(indexGuard, m_indexLock);
         // The intersection of the account's set with every restricting set,
         // walked from the smallest of them.
         QList<const KeySet *> sets;

@@ -1,6 +1,8 @@
 #include "subcentermanager.h"
 #include "subcentermanager_p.h"
 
+#include <basetradedatahub/lockguards.h>
+
 #include <vxcore/hcore.h>
 #include <vxdefine/quorix_fields.h>
 #include <vxdefine/quorix_msgtype.h>
@@ -9,7 +11,6 @@
 #include <vxmsg/messagecommon.h>
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
-#include <vxutils/vxmutex.h>
 #include <vxwidget/vxpresenterclass.h>
 
 #include <QCoreApplication>
@@ -24,10 +25,8 @@ using UA = Quorix_Fields::UserAccount;
 using Info = Quorix_Fields::StockExtraInfomation;
 using SubscribeType = Quorix_Values::SubscribeType;
 
-#define SUB_WRITE_GUARD(lock) \
-    VxWriteLocker guard(&(lock), QStringLiteral(__FILE__), __LINE__, QString::fromLatin1(Q_FUNC_INFO))
-#define SUB_READ_GUARD(lock) \
-    VxReadLocker guard(&(lock), QStringLiteral(__FILE__), __LINE__, QString::fromLatin1(Q_FUNC_INFO))
+#define SUB_WRITE_GUARD(lock) TRADEDATA_WRITE_GUARD(guard, lock)
+#define SUB_READ_GUARD(lock) TRADEDATA_READ_GUARD(guard, lock)
 
 
 namespace {

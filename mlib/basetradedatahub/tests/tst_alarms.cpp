@@ -16,9 +16,9 @@
 #include <vxwidget/vxpresenterclass.h>
 
 #include <QFile>
-#include <QMutex>
 #include <QtTest>
 
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -74,7 +74,7 @@ private:
     VxPresenterClass *m_presenter = nullptr;
     std::unique_ptr<WarningReportManagerPrivate> m_reporter;
     QDateTime m_now;
-    QMutex m_sentLock;
+    std::mutex m_sentLock;
     QList<QList<Row>> m_sent;
 };
 
@@ -106,7 +106,7 @@ std::unique_ptr<WarningReportManagerPrivate> TestAlarms::make()
             rows[0].insert("source", msg->GetSrcid());
             rows[0].insert("presenter", presenter->pluginPid());
             delete msg;
-            QMutexLocker locker(&m_sentLock);
+            std::lock_guard<std::mutex> locker(m_sentLock);
             m_sent.append(rows);
             return 0;
         });

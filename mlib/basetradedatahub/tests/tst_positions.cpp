@@ -18,6 +18,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <future>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -47,11 +49,24 @@ public:
 
     using PositionDataManagerPrivate::periodicQuery;
 
-    // Runs fn on the manager's thread and waits for it.
+    std::atomic<int> eventCount{0};
+
+    // Runs fn on the manager's thread and waits for it (with a hand-over
+    // the thread checker sees).
     template<typename Fn>
     void onWorker(Fn fn)
     {
-        QMetaObject::invokeMethod(this, fn, Qt::BlockingQueuedConnection);
+        // The worker's copy keeps the promise alive until set_value returns.
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        QMetaObject::invokeMethod(
+            this,
+            [&fn, done] {
+                fn();
+                done->set_value();
+            },
+            Qt::QueuedConnection);
+        finished.wait();
     }
     QList<int> eventIds() const
     {
@@ -63,7 +78,11 @@ public:
     QString requestId(int i) const { return requests.value(i).value(Sys::clientMsgID).toString(); }
 
 protected:
-    void putEvent(int eventId, const Row *body) override { events.append({eventId, body ? *body : Row()}); }
+    void putEvent(int eventId, const Row *body) override
+    {
+        events.append({eventId, body ? *body : Row()});
+        ++eventCount;
+    }
     int sendRequest(CMessageCommon *request) override
     {
         CUnPackMessageCommon unpack;
@@ -518,12 +537,12 @@ void TestPositions::signalsReachTheWorker()
     emit m->signalInitData();
     QTRY_VERIFY(m->isInited());
     emit m->signalReceivetradingPositionReport(position("A1", "600000"));
-    QTRY_COMPARE(m->events.size(), 2);
+    QTRY_COMPARE(m->eventCount.load(), 2);
     m->exit();
     // The thread has ended: a later signal is not handled.
     emit m->signalReceivetradingPositionReport(position("A1", "510050"));
     QTest::qWait(50);
-    QCOMPARE(m->events.size(), 2);
+    QCOMPARE(m->eventCount.load(), 2);
 }
 
 void TestPositions::queriesDuringPushes()

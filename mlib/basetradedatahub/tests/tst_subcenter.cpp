@@ -3,6 +3,7 @@
 
 #include <basetradedatahub/subcentermanager.h>
 #include <basetradedatahub/subcentermanager_p.h>
+#include <basetradedatahub/lockguards.h>
 
 #include <vxcore/hcore.h>
 #include <vxdefine/quorix_fields.h>
@@ -16,6 +17,8 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <atomic>
+#include <mutex>
 #include <thread>
 
 using Sec = Quorix_Fields::Security;
@@ -112,8 +115,9 @@ private:
     VxPresenterClass *m_sender = nullptr;
     QPointer<VxPresenterClass> m_p1;
     QPointer<VxPresenterClass> m_p2;
+    std::mutex m_sentLock;
     QList<Sent> m_sent;
-    int m_result = 0;
+    std::atomic<int> m_result{0};
 };
 
 void TestSubCenter::initTestCase()
@@ -129,9 +133,10 @@ void TestSubCenter::initTestCase()
     m_centre->setSender([this](VxPresenterClass *presenter, CMessageCommon *msg) {
         CUnPackMessageCommon unpack;
         unpack.SetUnPackMsg(msg->GetMsg(), false);
+        std::lock_guard<std::mutex> locker(m_sentLock);
         m_sent.append({msg->GetType().toString(), presenter->pluginPid(), unpack.GetAllValue()});
         delete msg;
-        return m_result;
+        return m_result.load();
     });
 }
 
@@ -177,6 +182,9 @@ void TestSubCenter::pass(bool trading)
     else
         m_centre->OnTeliqConnectStatusChanged(NET_STATE::CONNECTED);
     QThreadPool::globalInstance()->waitForDone();
+    // What the pass wrote is seen here through the locks it took.
+    std::lock_guard<std::mutex> sentSeen(m_sentLock);
+    TRADEDATA_READ_GUARD(tablesSeen, tables()->lock);
 }
 
 QList<Sent> TestSubCenter::sent(const QString &type) const
@@ -356,8 +364,9 @@ void TestSubCenter::registrations()
     QCOMPARE(tables()->registerInFlight.value(m_sent.first().id()), key);
 
     // A cancel by a presenter that holds nothing, then by one of two holders.
-    VxPresenterClass stranger(QStringLiteral("subcenter#stranger"));
-    m_centre->addSubRequest(&stranger, registration("2", "M1"));
+    auto *stranger = new VxPresenterClass(QStringLiteral("subcenter#stranger"));
+    m_centre->addSubRequest(stranger, registration("2", "M1"));
+    stranger->deleteLater();
     m_centre->addSubRequest(m_p1, registration("2", "M1"));
     QCOMPARE(m_sent.size(), 1);
     QCOMPARE(tables()->registerSubs.value("M1").value(key), QList<VxPresenterClass *>{m_p2});
