@@ -21,6 +21,8 @@ PACKAGES=(
   # the sqlcipher command-line tool, for the encrypted SQL driver's
   # interchange tests (its SQLite comes from npm, below)
   sqlcipher
+  # Qt's own translations, packed into the main program
+  qttranslations5-l10n
   # scripting
   python3-dev python3-openpyxl
   # tests and benchmarks
@@ -80,3 +82,5 @@ fetch_npm_package better-sqlite3-multiple-ciphers 13.0.3
 fetch_npm_package echarts 4.6.0
 fetch_npm_package echarts 5.3.2
 fetch_npm_package pdfjs-dist 2.2.228
+# jQuery for the main program's web pages.
+fetch_npm_package jquery 3.3.1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QPointer>
 #include <QRect>
@@ -7,7 +8,9 @@
 #include <QUrl>
 
 class IRkAbstractPage;
+class RkGraphicsView;
 class RkTabBar;
+class RkTabButton;
 
 // The pages of the data-terminal window, one per tab of its RkTabBar, in the
 // tab bar's order. Tabs follow their page's title and icon; closing a tab
@@ -42,11 +45,23 @@ public slots:
     void handleIconChanged(const QIcon &icon);
     void handleTitleChanged(const QString &title);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void restoreFromWindow(QWidget *standIn, QWidget *window);
     void onTabClosed(QWidget *page);
     void onNewTab();
     void onCurrentChanged(int index);
     bool isHomeTab(QWidget *page) const;
+    void releasePage(QWidget *page);
+    RkGraphicsView *projectIntoScene(int index, QWidget *asWidget, bool isCurrent);
+    void projectWebView(int index, QWidget *asWidget, const QRect &screenRect, bool isCurrent);
+    void followPage(QWidget *page, QWidget *window, RkTabButton *button);
 
     QPointer<RkTabBar> m_tabBar;
+    // In-tab views of projected tabs, and the page each shows.
+    QHash<RkGraphicsView *, QPointer<QWidget>> m_sceneViews;
+    // Stand-ins of web pages shown in a projection window, and that window.
+    QHash<QWidget *, QPointer<QWidget>> m_standIns;
 };
