@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QWebEngineProfile>
 
 namespace ZevalStartup {
@@ -71,6 +72,28 @@ void initApplication(RkApplication *app)
         static GXDataApi::VXOptionCodeTranlater translator;
         translator.init();
     });
+}
+
+bool start(RkApplication &app, int argc, char **argv)
+{
+    // Lives as long as the application it is installed on.
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("://qt_zh_CN.qm")))
+        app.installTranslator(translator);
+    qDebug() << "初始化主程序";
+
+    initApplication(&app);
+    if (!RkCore::instance()->cleanDir(webCacheFolder()))
+        qWarning() << "clear web cache failed";
+
+    RkLoginManager *login = RkLoginManager::instance();
+    QObject::connect(login, &RkLoginManager::signalLoginSuccess, login, &onLoginSuccess, Qt::DirectConnection);
+    QObject::connect(RkCore::instance(), &RkCore::signalSkinChanged, VxMainFrameInterface::GetInstance(),
+                     &VxMainFrameInterface::slotSkinChanged);
+    if (!login->zevalLogin(app, argc, argv))
+        return false;
+    qInfo() << "the login screen is up";
+    return true;
 }
 
 RkMainWindow *onLoginSuccess(const UserInfo &user, const QList<QNetworkCookie> &cookies)

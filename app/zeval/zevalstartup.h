@@ -33,6 +33,12 @@ QString webCacheFolder();
 // login manager, service configuration and the security dictionary.
 void initApplication(RkApplication *app);
 
+// Everything between the application object and its event loop: Qt's
+// translation, the framework, the emptied web cache, the hand-over of the
+// login and its success. True when the caller runs the event loop; false
+// when the login manager refused (an update took over).
+bool start(RkApplication &app, int argc, char **argv);
+
 // Opens the browser-like main window after a login and ties it to the
 // trading main frame; the window deletes itself when closed.
 RkMainWindow *onLoginSuccess(const UserInfo &user, const QList<QNetworkCookie> &cookies);
