@@ -7,7 +7,9 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -168,6 +170,7 @@ void RkBookmarksManager::save()
     const QString path = storageFile();
     if (path.isEmpty())
         return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(QJsonDocument(doc).toJson()) < 0 || !file.commit())

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QDebug>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,6 +95,7 @@ void RkHistoryManager::save()
         o.insert(QStringLiteral("lastVisited"), item.lastVisited.toString(Qt::ISODateWithMs));
         items.append(o);
     }
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(QJsonDocument(items).toJson(QJsonDocument::Compact)) < 0 || !file.commit())

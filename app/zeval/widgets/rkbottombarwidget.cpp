@@ -31,6 +31,14 @@ QVariant userSetting(const QString &key, const QVariant &defaultValue)
     return settings ? settings->value(key, defaultValue) : defaultValue;
 }
 
+// A skin picture, or the program's own picture of that name when the skin
+// has none.
+QIcon skinOrOwnIcon(const QString &name, const QString &format)
+{
+    const QIcon icon = RkPic::icon(name, format);
+    return icon.isNull() ? QIcon(QStringLiteral(":/%1.%2").arg(name, format)) : icon;
+}
+
 QToolButton *toolButton(const QString &name, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -144,10 +152,10 @@ void RkBottomBarWidget::buildZoomPopup()
     m_zoomLabel->setMinimumWidth(100);
     m_scaleMin = toolButton(QStringLiteral("pbScaleMin"), frame);
     m_scaleMin->setToolTip(QStringLiteral("缩小文字"));
-    m_scaleMin->setIcon(RkPic::icon(QStringLiteral("move"), QStringLiteral("svg")));
+    m_scaleMin->setIcon(skinOrOwnIcon(QStringLiteral("move"), QStringLiteral("svg")));
     m_popupScaleMax = toolButton(QStringLiteral("pbScaleMax"), frame);
     m_popupScaleMax->setToolTip(QStringLiteral("放大文字"));
-    m_popupScaleMax->setIcon(RkPic::icon(QStringLiteral("add"), QStringLiteral("svg")));
+    m_popupScaleMax->setIcon(skinOrOwnIcon(QStringLiteral("add"), QStringLiteral("svg")));
     m_reset = new QPushButton(QStringLiteral("重置"), frame);
     m_reset->setObjectName(QStringLiteral("resetScaleBtn"));
     m_reset->setToolTip(QStringLiteral("重置为系统默认级别"));

@@ -17,6 +17,11 @@ RkLineEdit::RkLineEdit(QWidget *parent)
     , m_leadingAction(new QAction(this))
 {
     setNormalBgColor(palette().color(QPalette::Base));
+    // The field paints its own background and progress; the frame's panel
+    // stays transparent so that both show.
+    QPalette transparent = palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    setPalette(transparent);
     addAction(m_leadingAction, QLineEdit::LeadingPosition);
 }
 

@@ -13,8 +13,7 @@
 #include <QSet>
 #include <QStandardPaths>
 
-QString RkSiteIcons::mWebFaviconCachePath =
-    QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/favicon");
+QString RkSiteIcons::mWebFaviconCachePath;
 
 namespace {
 
@@ -33,6 +32,9 @@ QString RkSiteIcons::cacheFile(const QString &host)
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]*$"));
     if (host.isEmpty() || !plain.match(host).hasMatch() || host.contains(QLatin1String("..")))
         return QString();
+    if (mWebFaviconCachePath.isEmpty())
+        mWebFaviconCachePath = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+            + QStringLiteral("/favicon");
     return QDir(mWebFaviconCachePath).filePath(host + QStringLiteral(".ico"));
 }
 

@@ -14,8 +14,8 @@ class QAction;
 class RkSiteIcons
 {
 public:
-    // The favicon cache folder; by default "favicon" in the user's cache
-    // location.
+    // The favicon cache folder; when empty at first use, "favicon" in the
+    // user's cache location.
     static QString mWebFaviconCachePath;
 
     // Gives the action the site's icon now or when it arrives (while the

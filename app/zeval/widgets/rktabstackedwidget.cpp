@@ -47,9 +47,13 @@ RkTabStackedWidget::RkTabStackedWidget(QWidget *parent)
 RkTabStackedWidget::~RkTabStackedWidget()
 {
     qDebug() << "RkTabStackedWidget::~RkTabStackedWidget";
-    // Projection windows of web pages hold pages of this stack.
+    // Projection windows show pages of this stack: they go with it.
     for (const QPointer<QWidget> &window : qAsConst(m_standIns))
         delete window.data();
+    for (auto it = m_sceneViews.constBegin(); it != m_sceneViews.constEnd(); ++it)
+        for (QGraphicsView *view : it.key()->scene()->views())
+            if (view != it.key())
+                delete view;
 }
 
 QString RkTabStackedWidget::futuresQuoteUrl()
