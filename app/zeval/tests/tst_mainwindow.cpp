@@ -11,6 +11,7 @@
 #include "../widgets/rknorightframe.h"
 #include "../widgets/rktabstackedwidget.h"
 
+#include <history/rkhistorymanager.h>
 #include <rkcore/rkcfg.h>
 #include <rkcore/rkcore.h>
 #include <rkcore/rktabbar.h>
@@ -20,6 +21,7 @@
 #include <vxtesting/testworkspace.h>
 #include <webapiclient/rkrequestmenudata.h>
 #include <webpane/rkprotocol.h>
+#include <vxwidget/vxdialog.h>
 
 #include <QAction>
 #include <QJsonArray>
@@ -28,6 +30,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUrlQuery>
@@ -369,6 +373,66 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
+    void functionMenuButton_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<bool>("button");
+        QTest::newRow("TRUE") << QByteArray("useFuncBtn=TRUE\n") << true;
+        QTest::newRow("true") << QByteArray("useFuncBtn=true\n") << true;
+        QTest::newRow("yes") << QByteArray("useFuncBtn=yes\n") << false;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+
+    void functionMenuButton()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(bool, button);
+        writeCfg(QStringLiteral("app.ini"), "[General]\nhomeUrl=view://testpage?home=1\n" + setting);
+        showWindow();
+        QCOMPARE(m_window->functionMenuButton() != nullptr, button);
+        if (button)
+            QCOMPARE(m_window->functionMenuButton()->objectName(), QStringLiteral("tbFeatureMenu"));
+    }
+
+    void titleBarButtons_askTheTradingFrame()
+    {
+        showWindow();
+        QSignalSpy plugins(m_window.get(), &RkMainWindow::signalShowPlugins);
+        QSignalSpy cloud(m_window.get(), &RkMainWindow::signalShowCloudWidget);
+        QSignalSpy cfg(m_window.get(), &RkMainWindow::signalShowCfgWidget);
+        for (const char *name : {"selectPluginBtn", "cloudBtn", "cfgBtn"})
+            m_window->findChild<QPushButton *>(QLatin1String(name))->click();
+        QCOMPARE(plugins.count() + cloud.count() + cfg.count(), 3);
+        QCOMPARE(plugins.count(), 1);
+    }
+
+    void urlChanges_goToTheHistory()
+    {
+        showWindow();
+        TestPage *home = pageAt(0);
+        emit home->urlChanged(QUrl("https://news.example/a"));
+        emit home->urlChanged(QUrl("view://testpage?x=1"));
+        const QList<RkHistoryItem> items = RkHistoryManager::globalHistoryManager()->history();
+        QVERIFY(!items.isEmpty());
+        QCOMPARE(items.first().url, QStringLiteral("https://news.example/a"));
+        for (const RkHistoryItem &item : items)
+            QVERIFY(!item.url.startsWith(QLatin1String("view:")));
+    }
+
+    void accountDialogs_madeOnceAndKeptOnTop()
+    {
+        showWindow();
+        m_window->showBindAccount();
+        m_window->showBindAccount();
+        m_window->showCancelAccount();
+        const QList<VxDialog *> dialogs = m_window->findChildren<VxDialog *>();
+        QCOMPARE(dialogs.size(), 2); // one per command; the pages do not exist here
+        for (VxDialog *dialog : dialogs) {
+            QVERIFY(dialog->isVisible());
+            QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+        }
+    }
+
     // ---- zoom and sound
 
     void zoomAndMute_reachEveryPageOnce()
@@ -388,7 +452,10 @@ private slots:
         QCOMPARE(second->zoom, 1.5);
         QCOMPARE(m_window->zoomFactor(), 1.5);
 
-        m_window->setAudioMuted(true);
+        // The bottom bar drives both.
+        emit m_window->bottomBarWidget()->signalValueChanged(2.0);
+        QCOMPARE(second->zoom, 2.0);
+        emit m_window->bottomBarWidget()->signalMutedChanged(true);
         QVERIFY(home->muted && second->muted);
         const int muteCalls = home->muteCalls;
         m_window->setAudioMuted(true);
