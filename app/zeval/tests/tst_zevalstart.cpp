@@ -159,11 +159,18 @@ int runRealStart(RkApplication &app, const QString &shot)
     TestPagePublisher pages;
     pages.initialize({}, &error);
 
+    // What an earlier run left in the web cache goes at the start.
+    const QString leftOver = ZevalStartup::webCacheFolder() + QStringLiteral("/earlier-run");
+    QDir().mkpath(ZevalStartup::webCacheFolder());
+    QFile(leftOver).open(QIODevice::WriteOnly);
+
     int argc = 1;
     char name[] = "zeval";
     char *argv[] = {name, nullptr};
     if (!ZevalStartup::start(app, argc, argv))
         return fail("start refused");
+    if (QFile::exists(leftOver))
+        return fail("web cache not emptied");
     HLoginMainScreen *screen = nullptr;
     if (!QTest::qWaitFor([&] { return (screen = StartDriver::loginScreen()) != nullptr; }, 20000))
         return fail("no login screen");
