@@ -14,7 +14,7 @@ if [ ! -x "$app" ]; then
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "run: no display. The terminal is a desktop program: start it inside a graphical"
+  echo "run: no display. The terminal is a desktop program: start it inside a graphical" >&2
   echo "     session (or set DISPLAY, e.g. under 'xvfb-run -a scripts/run.sh')." >&2
   exit 1
 fi
@@ -28,22 +28,37 @@ fi
 cd "$appdir"
 "$peer" &
 peer_pid=$!
-stop_peer() {
+app_pid=""
+stop_all() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+  fi
   if kill -0 "$peer_pid" 2>/dev/null; then
     kill "$peer_pid" 2>/dev/null || true
     wait "$peer_pid" 2>/dev/null || true
   fi
 }
-trap stop_peer EXIT
-trap 'exit 130' INT TERM
+trap stop_all EXIT
+sleep 0.5
+if ! kill -0 "$peer_pid" 2>/dev/null; then
+  echo "run: the demo peer did not start (is its port, in res/demo/httppeer.json, taken?)" >&2
+  exit 1
+fi
 
 account="$(python3 -c '
-import json, sys
+import json
 users = json.load(open("res/demo/scenario.json"))["users"]
 print("user %s, password %s" % (users[0]["userId"], users[0]["password"]))
 ' 2>/dev/null || echo "see res/demo/scenario.json")"
 echo "run: demo account: $account (tick the agreement box, then log in)"
 
+"$app" "$@" &
+app_pid=$!
+# Ctrl-C or a termination ends the terminal first, then the peer.
+trap 'kill "$app_pid" 2>/dev/null || true' INT TERM
 status=0
-"$app" "$@" || status=$?
+while kill -0 "$app_pid" 2>/dev/null; do
+  if wait "$app_pid"; then status=0; else status=$?; fi
+done
 exit "$status"
