@@ -3,6 +3,7 @@
 #include "rkmainwindow.h"
 
 #include <appcfgstore/rkserviceconfig.h>
+#include <featuremenu/rkfunctionmenu.h>
 #include <gxdataapi/vxoptioncodetranlater.h>
 #include <login/rkloginmanager.h>
 #include <marketstore/rkdictmanger.h>
@@ -76,6 +77,11 @@ void initApplication(RkApplication *app)
 
 bool start(RkApplication &app, int argc, char **argv)
 {
+    // Types that travel in signals and variants between the halves.
+    qRegisterMetaType<USERINFO>("UserInfo");
+    qRegisterMetaType<QList<QNetworkCookie>>();
+    qRegisterMetaType<_FunctionMenuNode>("FunctionMenuNode");
+
     // Lives as long as the application it is installed on.
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("://qt_zh_CN.qm")))

@@ -13,6 +13,10 @@
 
 #include <appcore/login/hloginmainscreen.h>
 #include <rkcore/rkapplication.h>
+#include <rkcore/rkcfg.h>
+#include <rkcore/rkcore.h>
+#include <webapiclient/rkrequestmenudata.h>
+#include <vxmainframe/vxmainframeinterface.h>
 #include <rkcore/rktabbar.h>
 #include <vxmainframe/clientmenulayout.h>
 #include <vxmainframe/hmainframe.h>
@@ -21,6 +25,9 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSet>
@@ -90,6 +97,51 @@ private slots:
             child.kill();
             child.waitForFinished(5000);
         }
+    }
+
+    // A login opens a window that follows the trading frame's requests.
+    void loginSuccessTiesTheWindowToTheFrame()
+    {
+        VxTesting::TestWorkspace ws;
+        RkCfg::instance()->setRootPath(ws.filePath(QStringLiteral("cfg")));
+        ws.writeFile(QStringLiteral("cfg/global/app.ini"), "[General]\nhomeUrl=view://testpage?home=1\n");
+        const QJsonArray data{
+            QJsonObject{{"MENU_ID", "T1"}, {"P_MENU_ID", "ENTAPP"}, {"MENU_CPTN", "Top"}, {"MENU_TYP", "0"},
+                        {"AUTH", "1"}, {"MENU_SN", 1}},
+            QJsonObject{{"MENU_ID", "C1"}, {"P_MENU_ID", "T1"}, {"MENU_CPTN", "Child"}, {"MENU_TYP", "0"},
+                        {"MENU_URL", "view://testpage?m=c1"}, {"AUTH", "1"}, {"MENU_SN", 1}}};
+        ws.writeFile(QStringLiteral("app/config/menu.json"),
+                     QJsonDocument(QJsonObject{{"state", 1}, {"data", data}}).toJson());
+        RkRequestMenuData::instance()->setConfigFolder(ws.appFilePath(QStringLiteral("config")));
+        TestPagePublisher pages;
+        QString error;
+        QVERIFY(pages.initialize({}, &error));
+
+        QPointer<RkMainWindow> window = ZevalStartup::onLoginSuccess(UserInfo(), {});
+        QVERIFY(window);
+        QCOMPARE(RkCore::instance()->mainWindow(), window.data());
+        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+        VxMainFrameInterface *frame = VxMainFrameInterface::GetInstance();
+
+        emit frame->signalSetMainFrameVisible(false);
+        QVERIFY(!window->isVisible());
+        emit frame->signalSetMainFrameVisible(true);
+        QVERIFY(window->isVisible());
+
+        const int before = window->tabStack()->count();
+        emit frame->signalOpenRkMenu(QStringLiteral("C1"));
+        QCOMPARE(window->tabStack()->count(), before + 1);
+
+        // A restart of the trading frame closes the window without asking.
+        VxTesting::ModalResponder responder;
+        emit frame->signalReboot();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QCOMPARE(responder.answeredCount(), 0);
+        // The window asked the application to quit as it went; a turn of the
+        // application's loop takes that back for the tests that follow.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     // The in-process start runs in a child of this test: closing the data
