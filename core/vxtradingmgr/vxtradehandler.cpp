@@ -1,5 +1,6 @@
 #include "vxtradehandler.h"
 
+#include <TradeUtils/tradeutils.h>
 #include <TradeUtils/vxpresenterclassmgr.h>
 #include <TradeVocabulary/dazaza_fields.h>
 #include <TradeVocabulary/dazaza_values.h>
@@ -48,6 +49,21 @@ public:
         warnOnce();
         return {};
     }
+    QList<AccountInfo> GetFundAccountList(bool, int, bool) override
+    {
+        warnOnce();
+        return {};
+    }
+    QStringList GetTradingAccountListByProduct(const QString &, bool, int, bool) override
+    {
+        warnOnce();
+        return {};
+    }
+    QMap<QString, QString> GetAuthTradeProductAccountList() override
+    {
+        warnOnce();
+        return {};
+    }
 
 private:
     void warnOnce()
@@ -57,6 +73,31 @@ private:
     }
     QAtomicInt m_warned;
 };
+
+} // namespace
+
+QList<IDazazaBusinessDataLookup::AccountInfo> IDazazaBusinessDataLookup::GetFundAccountList(bool, int, bool)
+{
+    return {};
+}
+
+QStringList IDazazaBusinessDataLookup::GetTradingAccountListByProduct(const QString &, bool, int, bool)
+{
+    return {};
+}
+
+QMap<QString, QString> IDazazaBusinessDataLookup::GetAuthTradeProductAccountList()
+{
+    return {};
+}
+
+// Event ids are the process-wide ones of the trading pages, whoever answers.
+int IDazazaBusinessDataLookup::GetZevalEventMsgIdByStr(const QString &name)
+{
+    return TradeUtils::GetZevalEventMsgIdByStr(name);
+}
+
+namespace {
 
 IDazazaBusinessDataLookup *lookup()
 {

@@ -10,6 +10,7 @@
 #include <QReadWriteLock>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class CMessageCommon;
@@ -57,6 +58,8 @@ public:
     {
         QString tradingAccount;
         QString assetProp;   // "7": a credit account
+        QString productAccount;
+        QString organCode;
     };
 
     virtual ~IDazazaBusinessDataLookup() = default;
@@ -65,6 +68,17 @@ public:
     virtual QString GetCurrentSecurityAccountByTradingAndExchange(const QString &tradingAccount,
                                                                   const QString &exchange) = 0;
     virtual QVariantMap GetSecurityDetailsBySymbol(const QString &symbol) = 0;
+
+    // Accounts and products of the login, for the product-information
+    // service. They answer empty unless the implementation gives them; wait
+    // blocks until the fund accounts are initialised.
+    virtual QList<AccountInfo> GetFundAccountList(bool wait, int authorityType, bool includeUnselected);
+    virtual QStringList GetTradingAccountListByProduct(const QString &productAccount, bool wait, int authorityType,
+                                                       bool includeUnselected);
+    // Product account -> product name of the products the user may trade.
+    virtual QMap<QString, QString> GetAuthTradeProductAccountList();
+    // The run-time id of a named page event (created on first use).
+    virtual int GetZevalEventMsgIdByStr(const QString &name);
 };
 
 // Packs order, cancel and option requests into back-end messages and sends

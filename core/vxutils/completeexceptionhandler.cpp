@@ -533,3 +533,11 @@ extern "C" void set_thread_exception_handlers()
     std::set_terminate(catched_terminate_handler);
     installSignalHandler(SIGFPE, catched_sigfpe_handler);
 }
+
+extern "C" void set_crash_dump_folder(const char *folder)
+{
+    prepare();
+    if (!folder || !*folder || std::strlen(folder) >= sizeof(g_dumpFolder))
+        return;
+    std::strcpy(g_dumpFolder, folder);
+}

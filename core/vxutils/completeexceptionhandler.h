@@ -10,4 +10,7 @@
 extern "C" {
 VXUTILS_EXPORT void set_process_exception_handlers();
 VXUTILS_EXPORT void set_thread_exception_handlers();
+// Writes the reports into this folder (which must exist) from now on, in
+// place of the working folder; a path too long for the handlers is ignored.
+VXUTILS_EXPORT void set_crash_dump_folder(const char *folder);
 }

@@ -208,6 +208,8 @@ void SimBackEnd::handle(const QString &source, const QString &type, const QList<
         return;
     }
 
+    if (answerProductInfo(source, type, rows))
+        return;
     if (type == Quorix_MsgType::userRequest) {
         answerLogin(source, rows);
     } else if (type == QLatin1String("126155")) {

@@ -215,4 +215,51 @@ QList<QVariantMap> orderFormDescriptions()
     };
 }
 
+QList<_TableData> quoteRows()
+{
+    struct Quote
+    {
+        const char *code;
+        const char *name;
+        double preClose, now, volume, amount;
+    };
+    static const Quote quotes[] = {
+        {"600000", "浦发银行", 7.12, 7.25, 412356, 2.98e8}, {"600519", "贵州茅台", 1688.0, 1672.5, 21034, 3.52e9},
+        {"000001", "平安银行", 10.46, 10.58, 835120, 8.81e8}, {"000858", "五粮液", 132.4, 132.4, 96512, 1.28e9},
+        {"601318", "中国平安", 41.9, 42.37, 512330, 2.17e9},  {"300750", "宁德时代", 188.2, 184.06, 203114, 3.76e9},
+        {"600036", "招商银行", 32.15, 32.6, 610245, 1.99e9},  {"002594", "比亚迪", 215.3, 219.88, 88420, 1.94e9},
+    };
+    const auto fixed = [](double v) { return QString::number(v, 'f', 2); };
+    QList<_TableData> rows;
+    int second = 0;
+    for (const Quote &q : quotes) {
+        _TableData row;
+        row.code = QString::fromLatin1(q.code);
+        row.id = row.code;
+        row.name = QString::fromUtf8(q.name);
+        row.market = row.code.startsWith(QLatin1Char('6')) ? 1 : 2;
+        const double diff = q.now - q.preClose;
+        row.riseFall = diff > 0 ? 0 : diff < 0 ? 1 : 2;
+        row.values = {{QStringLiteral("Code"), row.code},
+                      {QStringLiteral("Name"), row.name},
+                      {QStringLiteral("Now"), fixed(q.now)},
+                      {QStringLiteral("DifferRange"), fixed(diff / q.preClose * 100) + QLatin1Char('%')},
+                      {QStringLiteral("Difference"), fixed(diff)},
+                      {QStringLiteral("DifferRange5Min"), fixed(diff / q.preClose * 10) + QLatin1Char('%')},
+                      {QStringLiteral("Volume"), fixed(q.volume / 10000) + QStringLiteral("万")},
+                      {QStringLiteral("Amount"), fixed(q.amount / 1e8) + QStringLiteral("亿")},
+                      {QStringLiteral("Huanshou"), QStringLiteral("0.42%")},
+                      {QStringLiteral("VolumeRatio"), QStringLiteral("1.08")},
+                      {QStringLiteral("Amplitude"), QStringLiteral("2.31%")},
+                      {QStringLiteral("Open"), fixed(q.preClose * 1.002)},
+                      {QStringLiteral("High"), fixed(qMax(q.now, q.preClose) * 1.01)},
+                      {QStringLiteral("Low"), fixed(qMin(q.now, q.preClose) * 0.99)},
+                      {QStringLiteral("PreClose"), fixed(q.preClose)},
+                      {QStringLiteral("PE"), QStringLiteral("12.6")},
+                      {QStringLiteral("Time"), QStringLiteral("10:31:%1").arg(second += 7, 2, 10, QLatin1Char('0'))}};
+        rows << row;
+    }
+    return rows;
+}
+
 } // namespace gallery

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <widgetparts/rktabledata.h>
+
 // Sample data of the widget gallery: what a trader sees on an ordinary
 // morning, so that every widget is judged with realistic content.
 namespace gallery {
@@ -26,6 +28,9 @@ RecordList trades(const QColor &buy, const QColor &sell);
 // Algorithm instances under their algorithms, linked by field 2.
 QList<QVariantMap> algoHeads();
 RecordList algoTree();
+
+// Rows of the data terminal's quote table (the stock template's columns).
+QList<_TableData> quoteRows();
 
 // The parameter descriptions of an order form.
 QList<QVariantMap> orderFormDescriptions();

@@ -7,6 +7,7 @@
 // The skins, their images and the static colours come from the application
 // folder (the program's own folder, or VX_APP_DIR).
 #include "gallerydata.h"
+#include "gallerypages.h"
 
 #include <vxcfg/hconfig.h>
 #include <vxcore/happlication.h>
@@ -32,11 +33,16 @@
 #include <vxwidget/vxtabwidget.h>
 #include <vxwidget/vxtreeview.h>
 
+#include <marketstore/rkfinancemanager.h>
+#include <quotegrid/rkquotegrid.h>
+#include <widgetparts/rkcustomtablewidget.h>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -385,6 +391,30 @@ QWidget *buildCompleter(CompleterPage &holder)
     return popup;
 }
 
+// The data terminal's quote table with a morning's quotes, styled by the
+// skin's quote sheets.
+QWidget *buildQuoteGrid()
+{
+    // No quote server: the table's requests go nowhere.
+    RkFinanceManager::instance()->initFinanceServer(QStringLiteral("127.0.0.1"), 1);
+    auto *grid = new RkQuoteGrid;
+    grid->resize(760, 300);
+    grid->setSettingBtnVisible(true);
+    const QString skin = HConfig::instance().skinPath + QLatin1Char('/') + HCore::instance()->getCurrentSkinId();
+    QString sheet;
+    for (const QString &file : {QStringLiteral("/quote/newquotegrid.css"), QStringLiteral("/quote/customtable.css")}) {
+        QFile css(skin + file);
+        if (css.open(QIODevice::ReadOnly))
+            sheet += QString::fromUtf8(css.readAll());
+    }
+    grid->loadSkin(sheet);
+    grid->show();
+    settle();
+    grid->tableWidget()->slotCreateTableData(gallery::quoteRows());
+    grid->tableWidget()->setRowSelected(1);
+    return grid;
+}
+
 bool save(QWidget *widget, const QString &file, QTextStream &err)
 {
     widget->ensurePolished();
@@ -432,6 +462,8 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("skin"), QStringLiteral("Skin id."), QStringLiteral("id"),
                       QStringLiteral("navyblue")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the images."), QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("set"), QStringLiteral("Which widgets: base (the framework's) or login."),
+                      QStringLiteral("set"), QStringLiteral("base")});
     parser.process(app);
     const QString out = parser.value(QStringLiteral("out"));
     if (out.isEmpty() || !QDir().mkpath(out)) {
@@ -441,7 +473,24 @@ int main(int argc, char **argv)
     if (!applySkin(app, parser.value(QStringLiteral("skin")), err))
         return 1;
 
-    const QList<QPair<QString, std::function<QWidget *()>>> widgets{
+    const QString set = parser.value(QStringLiteral("set"));
+    const QDir folder(out);
+    if (set != QLatin1String("base")) {
+        if (set != QLatin1String("login")) {
+            err << "widgetgallery: no widget set " << set << '\n';
+            return 2;
+        }
+        bool ok = true;
+        const QList<Page> pages = loginPages();
+        for (const Page &page : pages) {
+            std::unique_ptr<QWidget> widget(page.second());
+            ok = save(widget.get(), folder.filePath(page.first + QStringLiteral(".png")), err) && ok;
+        }
+        QTextStream(stdout) << "widgetgallery: " << pages.size() << " images in " << out << '\n';
+        return ok ? 0 : 1;
+    }
+
+    const QList<Page> widgets{
         {QStringLiteral("orders"), buildOrders},
         {QStringLiteral("trades"), buildTrades},
         {QStringLiteral("orderbook"), buildOrderBook},
@@ -453,9 +502,9 @@ int main(int argc, char **argv)
         {QStringLiteral("loading"), buildLoading},
         {QStringLiteral("tabs"), buildTabs},
         {QStringLiteral("controls"), buildControls},
+        {QStringLiteral("quotegrid"), buildQuoteGrid},
     };
     bool ok = true;
-    const QDir folder(out);
     for (const auto &entry : widgets) {
         std::unique_ptr<QWidget> widget(entry.second());
         ok = save(widget.get(), folder.filePath(entry.first + QStringLiteral(".png")), err) && ok;
@@ -465,6 +514,7 @@ int main(int argc, char **argv)
     ok = popup && save(popup, folder.filePath(QStringLiteral("filterpopup.png")), err) && ok;
     CompleterPage completer;
     ok = save(buildCompleter(completer), folder.filePath(QStringLiteral("completer.png")), err) && ok;
+    RkFinanceManager::instance()->disconnectServer();
     QTextStream(stdout) << "widgetgallery: " << widgets.size() + 2 << " images in " << out << '\n';
     return ok ? 0 : 1;
 }

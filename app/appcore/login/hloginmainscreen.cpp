@@ -28,6 +28,7 @@
 #include <QDir>
 #include <vxappfolder/appfolder.h>
 #include <QDebug>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,13 +70,20 @@ HLoginMainScreen::HLoginMainScreen(QWidget *parent)
     qRegisterMetaType<VxBindAccountInfo>("VxBindAccountInfo");
     qRegisterMetaType<QList<VxBindAccountInfo>>("QList<VxBindAccountInfo>");
     buildForm();
+    readNetworkInfo();
+    applyTestModeBanner(m_bigImage);
     m_screenInfo.insert(QStringLiteral("versionnum"), TradeUtils::GetAppVersion());
     m_version->setText(QStringLiteral("V") + TradeUtils::GetAppVersion());
     m_screenInfo.insert(QStringLiteral("LastLoginName"),
                         CDataBase::GetInstance()->GetStaticCfgValue(Constants::LastLoginName, Constants::LastLoginName));
     m_userName->setText(m_screenInfo.value(QStringLiteral("LastLoginName")).toString());
-    getUserNameList();
+    m_userName->selectAll();
+    m_userName->setFocus();
+    buildUserNamePopup();
+    m_loginButton->installEventFilter(this);
+    m_localNetFlag->setVisible(HCore::instance()->IsLocalNet());
     m_loginButton->setBtnEnable(canLogin());
+    QTimer::singleShot(5000, this, &HLoginMainScreen::slotNetStatusChanged);
     MacHandler::instance()->startGetMac();
 
     // The documents service works in a thread of the screen's own.
@@ -134,13 +142,20 @@ void HLoginMainScreen::buildForm()
     auto *all = new QHBoxLayout(this);
     all->setContentsMargins(0, 0, 0, 0);
     all->setSpacing(0);
-    auto *bigImage = new QWidget(this);
-    bigImage->setObjectName(QStringLiteral("wid_bigImage"));
-    bigImage->setFixedSize(600, 547);
+    m_bigImage = new QWidget(this);
+    m_bigImage->setObjectName(QStringLiteral("wid_bigImage"));
+    m_bigImage->setFixedSize(600, 547);
+    auto *bigImageLayout = new QHBoxLayout(m_bigImage);
+    bigImageLayout->setContentsMargins(0, 0, 0, 0);
+    auto *bigImage = new QFrame(m_bigImage);
+    bigImage->setObjectName(QStringLiteral("bigImage"));
+    bigImage->setFrameShape(QFrame::NoFrame);
+    bigImageLayout->addWidget(bigImage);
+    buildCarousel(bigImage);
     auto *info = new QWidget(this);
     info->setObjectName(QStringLiteral("wid_loginInfo"));
     info->setFixedSize(400, 547);
-    all->addWidget(bigImage);
+    all->addWidget(m_bigImage);
     all->addWidget(info);
 
     auto *column = new QVBoxLayout(info);
@@ -149,12 +164,14 @@ void HLoginMainScreen::buildForm()
     auto *top = new QHBoxLayout;
     top->setContentsMargins(40, 0, 13, 0);
     top->setSpacing(8);
-    m_netType = new QPushButton(tr("未知"), info);
+    m_netType = new DazazaPushButton(tr("未知"), info);
+    m_netType->setStyleType(DazazaPushButton::BtnStyleType::Text);
     m_netType->setObjectName(QStringLiteral("pushButton_netType"));
     m_netType->setMinimumWidth(60);
     m_netType->setToolTip(QStringLiteral("点我进行“通信设置”"));
     auto *settingBtn = new DazazaIconButton(info);
     settingBtn->setObjectName(QStringLiteral("pushButton_setting"));
+    settingBtn->setIconStyleType(DazazaIconButton::IconBtnStyleType::Setting);
     settingBtn->hide();
     auto *minBtn = new QPushButton(info);
     minBtn->setObjectName(QStringLiteral("minBtn"));
@@ -280,10 +297,33 @@ void HLoginMainScreen::buildForm()
     links->addStretch();
     column->addLayout(links);
     connect(registerBtn, &QPushButton::clicked, this, &HLoginMainScreen::on_pushButton_registerAccount_clicked);
+    connect(reset, &QPushButton::clicked, this, &HLoginMainScreen::slotResetBtnClicked);
+    auto *welcome = new QHBoxLayout;
+    auto *welcomeText = new QLabel(tr("欢迎使用ZEVAL综合金融终端！"), info);
+    welcomeText->setObjectName(QStringLiteral("la_welcome"));
+    auto *ipv6Flag = new QLabel(info);
+    ipv6Flag->setObjectName(QStringLiteral("label_ipv6Flag"));
+    ipv6Flag->setFixedSize(30, 16);
+    welcome->addStretch();
+    welcome->addWidget(welcomeText);
+    welcome->addWidget(ipv6Flag);
+    welcome->addStretch();
+    column->addLayout(welcome);
     column->addStretch();
+    auto *versionRow = new QHBoxLayout;
+    versionRow->setSpacing(6);
     m_version = new QLabel(info);
     m_version->setObjectName(QStringLiteral("la_version"));
-    column->addWidget(m_version, 0, Qt::AlignHCenter);
+    m_version->setFixedHeight(20);
+    m_localNetFlag = new QLabel(info);
+    m_localNetFlag->setObjectName(QStringLiteral("label_localNetFlag"));
+    m_localNetFlag->setFixedSize(40, 16);
+    versionRow->addStretch();
+    versionRow->addWidget(m_version);
+    versionRow->addWidget(m_localNetFlag);
+    versionRow->addStretch();
+    column->addLayout(versionRow);
+    column->addSpacing(5);
 
     connect(m_userName, &QLineEdit::textChanged, this, &HLoginMainScreen::slotTextChanged);
     connect(m_password, &QLineEdit::textChanged, this, &HLoginMainScreen::slotTextChanged);
@@ -429,10 +469,6 @@ void HLoginMainScreen::enterMainWindow()
     }
 }
 
-void HLoginMainScreen::slotNetTypeBtnClicked()
-{
-}
-
 void HLoginMainScreen::slotMainFrameLoadFinished()
 {
     stopLoginTimer();
@@ -461,8 +497,10 @@ void HLoginMainScreen::slotCloseBtnPressed()
 
 void HLoginMainScreen::slotTextChanged()
 {
-    if (sender() == m_userName)
+    if (sender() == m_userName) {
+        showUserNamePopup();
         m_password->clear();
+    }
     showRemindMessage(NetworkManager::instance()->statusMessage(), QString());
     m_token->setStyleSheet(m_token->text().isEmpty() ? QStringLiteral("font-size:12px;color:#515867;")
                                                      : QStringLiteral("font-size:18px;color:#ffffff;"));
@@ -505,6 +543,10 @@ void HLoginMainScreen::slotExternTips(bool hasError, const QString &statusMsg)
 
 bool HLoginMainScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_userName && m_userPopup && filterUserNameEvent(event))
+        return true;
+    if (watched == m_loginButton && event->type() == QEvent::MouseMove)
+        return true;
     if (watched == m_remind && event->type() == QEvent::Resize
         && m_remind->property("remindErrorCode").toString() == kNetSettingsCode) {
         QTimer::singleShot(0, this, [this] {

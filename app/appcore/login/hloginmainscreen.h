@@ -19,6 +19,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShortcut;
+class QListView;
+class QStringListModel;
+class QModelIndex;
+class AnimationStackWidget;
+class DazazaPushButton;
+class VxDialog;
 class VxStatusLabel;
 class QThread;
 
@@ -120,6 +126,9 @@ public slots:
     void on_pb_privacyPolicy_3_clicked();
     void on_pb_agreementLicense_3_clicked();
     void slotMainCheckPassword(const QString &tradingAccount, const QString &password);
+    void slotResetBtnClicked();
+    void slotNetStatusChanged();
+    void showUserNamePopup();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -127,9 +136,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildForm();
+    void buildCarousel(QWidget *host);
+    bool slideCarousel(int timerId);
+    void buildUserNamePopup();
+    void chooseUserName(const QModelIndex &index);
+    bool filterUserNameEvent(QEvent *event);
+    void readNetworkInfo();
+    void applyTestModeBanner(QWidget *host);
     void setShortcutsConnected(bool on);
     QVariantMap loginRequest(const QString &user, const QString &password, const QString &token, bool fromForm) const;
     void sendLogin(const QVariantMap &request);
@@ -164,7 +182,14 @@ private:
     QLineEdit *m_token = nullptr;
     CustomLoginBtn *m_loginButton = nullptr;
     DazazaElidedLabel *m_remind = nullptr;
-    QPushButton *m_netType = nullptr;
+    DazazaPushButton *m_netType = nullptr;
+    QListView *m_userPopup = nullptr;
+    QStringListModel *m_userNames = nullptr;
+    AnimationStackWidget *m_imageStack = nullptr;
+    int m_slideTimerId = 0;
+    VxDialog *m_netDialog = nullptr;
+    QLabel *m_localNetFlag = nullptr;
+    QWidget *m_bigImage = nullptr;
     class LoginSystemSettingPanel *m_settingPanel = nullptr;
     QPushButton *m_consent = nullptr;
     VxStatusLabel *m_netStatus = nullptr;

@@ -2,6 +2,8 @@
 // answers up to the hand-over to the main frame.
 #include "hloginmainscreen.h"
 
+#include "accountdialogs.h"
+
 #include "../logincodec.h"
 #include "checkfundpassword.h"
 #include "customloginbtn.h"
@@ -219,6 +221,8 @@ void HLoginMainScreen::timerEvent(QTimerEvent *event)
         unlockInputs();
         return;
     }
+    if (slideCarousel(event->timerId()))
+        return;
     QWidget::timerEvent(event);
 }
 
@@ -522,6 +526,7 @@ void HLoginMainScreen::slotReceiveEvent(const QVariant &eventId, const QVariant 
             if (!certs.isEmpty() && !certs.contains(CERT_STATUS::OK))
                 showRemindMessage(certs.first().toString(), QString());
         }
+        slotNetStatusChanged();
     } else if (id == EventMsgID::SYSTEMLOADSTATUS) {
         const QVariantMap body = data.toMap();
         if (body.value(F::System::requestExeStatus).toString() != Quorix_Values::RequestExeStatus::success)
@@ -607,15 +612,12 @@ void HLoginMainScreen::on_pushButton_registerAccount_clicked()
         unlockInputs();
     } else {
         showRemindMessage(QString(), QString());
+        auto *dialog = new RegisterAccount;
+        dialog->setWindowModality(Qt::ApplicationModal);
+        // Dismissed without its close button, it is deleted all the same.
+        connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+        dialog->show();
     }
-}
-
-void HLoginMainScreen::on_pb_privacyPolicy_3_clicked()
-{
-}
-
-void HLoginMainScreen::on_pb_agreementLicense_3_clicked()
-{
 }
 
 void HLoginMainScreen::slotMainCheckPassword(const QString &tradingAccount, const QString &password)

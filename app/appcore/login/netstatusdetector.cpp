@@ -76,10 +76,10 @@ NetStatusDetector::~NetStatusDetector()
         m_thread->quit();
         m_thread->wait(30000);
     }
-    qDeleteAll(m_speedDetectors);
-    m_speedDetectors.clear();
-    if (m_lookupId >= 0)
-        QHostInfo::abortHostLookup(m_lookupId);
+    qDeleteAll(speedDetectors);
+    speedDetectors.clear();
+    if (dnsTask >= 0)
+        QHostInfo::abortHostLookup(dnsTask);
 }
 
 QMap<QString, NetStatusInfoSt> NetStatusDetector::buildSites(const Gateways &gateways)
@@ -146,7 +146,7 @@ QList<NetStatusInfoSt> NetStatusDetector::getAllNetInfo() const
 QString NetStatusDetector::getInternetIp() const
 {
     QReadLocker locker(&m_lock);
-    return m_internetIp;
+    return internetIp;
 }
 
 QString NetStatusDetector::getDnsStatusText() const
@@ -274,7 +274,7 @@ void NetStatusDetector::refreshNetStatus()
         addr = addr.section(QLatin1Char('|'), 0, 0);
     QString ip, port;
     TradeUtils::TransIpStr2IpAndPort(addr, ip, port);
-    m_h5nManagerStatus = testConnection(ip, port);
+    h5nManagerStatus = testConnection(ip, port);
 }
 
 void NetStatusDetector::askInternetIp()
@@ -290,7 +290,7 @@ void NetStatusDetector::askInternetIp()
         TradeUtils::TransStr2Map(QString::fromUtf8(reply->readAll()), map);
         if (!map.isEmpty()) {
             QWriteLocker locker(&m_lock);
-            m_internetIp = map.value(QStringLiteral("ip")).toString();
+            internetIp = map.value(QStringLiteral("ip")).toString();
         }
         reply->deleteLater();
     });
@@ -303,7 +303,7 @@ void NetStatusDetector::askInternetIp()
 void NetStatusDetector::lookUpDomainName()
 {
     // One lookup at a time: a lookup still running is left to finish.
-    if (m_lookupId >= 0)
+    if (dnsTask >= 0)
         return;
     if (m_options.domain.isEmpty()) {
         m_dnsStatus = 1;
@@ -314,7 +314,7 @@ void NetStatusDetector::lookUpDomainName()
     const int id = QHostInfo::lookupHost(m_options.domain, this, [this, limit](const QHostInfo &info) {
         limit->stop();
         limit->deleteLater();
-        m_lookupId = -1;
+        dnsTask = -1;
         QStringList addresses;
         for (const QHostAddress &address : info.addresses())
             addresses.append(address.toString());
@@ -325,12 +325,12 @@ void NetStatusDetector::lookUpDomainName()
         }
         m_dnsStatus = dnsStatusFor(info.error() == QHostInfo::NoError, addresses, sites);
     });
-    m_lookupId = id;
+    dnsTask = id;
     connect(limit, &QTimer::timeout, this, [this, limit, id] {
-        if (m_lookupId != id)
+        if (dnsTask != id)
             return;
         QHostInfo::abortHostLookup(id);
-        m_lookupId = -1;
+        dnsTask = -1;
         m_dnsStatus = 1;
         limit->deleteLater();
     });
@@ -350,10 +350,10 @@ void NetStatusDetector::detectSpeed()
 {
     QList<NetStatusInfoSt> sites = getAllNetInfo();
     for (const NetStatusInfoSt &site : qAsConst(sites)) {
-        SpeedDetector *detector = m_speedDetectors.value(site.ip);
+        SpeedDetector *detector = speedDetectors.value(site.ip);
         if (!detector) {
             detector = new SpeedDetector(site.ip, quint16(site.tradePort.toInt()), this);
-            m_speedDetectors.insert(site.ip, detector);
+            speedDetectors.insert(site.ip, detector);
             connect(detector, &SpeedDetector::signalDelayDetected, this, &NetStatusDetector::onDelayDetected);
         }
         // A site's detector never runs twice at once: a site still being
@@ -382,7 +382,7 @@ void NetStatusDetector::slotNetStatusChanged(const QVariant &type, const QVarian
 {
     Q_UNUSED(data)
     if (type.toInt() == EventMsgID::SYSTEM_CONNECTSTATE)
-        TradeUtils::OnceTimer(m_options.linkCheckDelayMs, this, m_onceTimerId);
+        TradeUtils::OnceTimer(m_options.linkCheckDelayMs, this, onceTimerId);
 }
 
 void NetStatusDetector::timeout(const QString &name)

@@ -69,7 +69,7 @@ public:
     QString getInternetIp() const;
     QString getDnsStatusText() const;
     int getDnsStatus() const { return m_dnsStatus.load(); }
-    int getH5nManagerStatus() const { return m_h5nManagerStatus.load(); }
+    int getH5nManagerStatus() const { return h5nManagerStatus.load(); }
     void requestNetStatusRefresh();
     void requestSpeedDetect();
 
@@ -108,12 +108,12 @@ private:
     VxThread *m_thread = nullptr;
     mutable QReadWriteLock m_lock;
     QMap<QString, NetStatusInfoSt> m_sites;
-    std::atomic<int> m_h5nManagerStatus{3};
-    QString m_onceTimerId;
+    std::atomic<int> h5nManagerStatus{3};
+    QString onceTimerId;
     QThreadPool *m_pool = nullptr;
-    QMap<QString, SpeedDetector *> m_speedDetectors;
+    QMap<QString, SpeedDetector *> speedDetectors;
     QSet<QString> m_measuring; // sites whose speed detector is running
-    QString m_internetIp;
+    QString internetIp;
     std::atomic<int> m_dnsStatus{3};
-    int m_lookupId = -1;
+    int dnsTask = -1;
 };

@@ -13,6 +13,7 @@
 #include "documentsfixture.h"
 
 #include <appcore/login/networkmanager.h>
+#include <vxtesting/modalresponder.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 #include <vxtradefixtures/scriptedbackend.h>
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTcpServer>
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
@@ -367,7 +369,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(remind()->toolTip(), QStringLiteral("【32046】网关不可用"), 2000);
         QCOMPARE(remind()->property("remindErrorCode").toString(), QStringLiteral("32046"));
         QSignalSpy opened(m_screen->findChild<QPushButton *>(QStringLiteral("pushButton_netType")), &QPushButton::clicked);
+        VxTesting::ModalResponder responder;
+        responder.answerNext([](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
         QTest::mouseClick(remind(), Qt::LeftButton);
+        QCOMPARE(responder.answeredCount(), 1);
         QCOMPARE(opened.count(), 1);
         QVERIFY(field("password_lineEdit")->text().isEmpty());
         QVERIFY(button()->btnEnable());

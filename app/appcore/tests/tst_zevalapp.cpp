@@ -5,6 +5,8 @@
 #include "documentsfixture.h"
 
 #include <appcore/login/networkmanager.h>
+#include <appcore/login/clientstatusmonitorwidget.h>
+#include <vxtesting/modalresponder.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 #include <vxtradefixtures/staticconfigfixture.h>
@@ -206,8 +208,15 @@ private slots:
         // A click on the line opens the communication settings.
         auto *net = screen.findChild<QPushButton *>(QStringLiteral("pushButton_netType"));
         QSignalSpy clicks(net, &QPushButton::clicked);
+        VxTesting::ModalResponder responder;
+        bool monitorShown = false;
+        responder.answerNext([&monitorShown](QWidget *w) {
+            monitorShown = w->findChild<ClientStatusMonitorWidget *>() != nullptr;
+            qobject_cast<QDialog *>(w)->reject();
+        });
         QTest::mouseClick(line, Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
+        QVERIFY(monitorShown);
         screen.showRemindMessage(QString(), QString());
         QVERIFY(line->text().isEmpty());
         QTest::mouseClick(line, Qt::LeftButton);

@@ -50,6 +50,9 @@ int main(int argc, char **argv)
     char folder[4096];
     if (argc > 2 && std::string(argv[2]) == "remove-folder" && ::getcwd(folder, sizeof(folder)))
         ::rmdir(folder);
+    // Reports into a chosen folder.
+    if (argc > 2 && std::string(argv[2]).rfind("folder=", 0) == 0)
+        set_crash_dump_folder(argv[2] + 7);
     const std::string mode = argv[1];
     if (mode == "segv") {
         crashHelperSegv();

@@ -60,6 +60,7 @@ private slots:
     void keepsTheSixNewestDumps();
     void dumpsOfOneSecondDoNotCollide();
     void reportsWhenTheFolderIsGone();
+    void reportsIntoAChosenFolder();
 };
 
 void TestCrashHandler::initTestCase()
@@ -192,6 +193,17 @@ void TestCrashHandler::reportsWhenTheFolderIsGone()
              qPrintable(run.errors));
     // No report file, no description.
     QVERIFY(!run.errors.contains(QStringLiteral("CallStack")));
+    QVERIFY(dumpFiles(workspace.path()).isEmpty());
+}
+
+void TestCrashHandler::reportsIntoAChosenFolder()
+{
+    VxTesting::TestWorkspace workspace;
+    const QString chosen = workspace.filePath(QStringLiteral("crashes"));
+    QVERIFY(QDir().mkpath(chosen));
+    const Run run = runHelper(workspace.path(), {QStringLiteral("segv"), QStringLiteral("folder=") + chosen});
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QCOMPARE(dumpFiles(chosen).size(), 1);
     QVERIFY(dumpFiles(workspace.path()).isEmpty());
 }
 

@@ -194,7 +194,14 @@ private slots:
         QCOMPARE(waitEnd(task.get()), int(DownloadFinished));
         const QString name = kind == "redirect" ? QStringLiteral("r1") : QStringLiteral("odd.bin");
         QCOMPARE(readAll(m_folder + "/" + name), body);
-        QCOMPARE(rangesOf(m_server->requests(), "/odd.bin").size(), ranged ? 3 : 0);
+        const int asked = rangesOf(m_server->requests(), "/odd.bin").size();
+        if (kind == "ignore") {
+            // The first whole-body answer cancels the other ranges, which may
+            // never have reached the server.
+            QVERIFY2(asked >= 1 && asked <= 3, qPrintable(QString::number(asked)));
+        } else {
+            QCOMPARE(asked, ranged ? 3 : 0);
+        }
         // Ranges go to the final address only.
         QCOMPARE(rangesOf(m_server->requests(), "/r1").size(), 0);
         QCOMPARE(task->info().segmentCount, kind == "ignore" || kind == "nolength" ? 1 : 3);

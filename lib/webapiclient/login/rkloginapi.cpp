@@ -306,7 +306,8 @@ void RkLoginApi::postData(const QUrl &url, const QByteArray &body)
         qCDebug(lcWebApi) << "url is invaild ==>" << url.toString();
         return;
     }
-    auto *manager = new QNetworkAccessManager;
+    // Owned by the client too, so a client that goes first takes it along.
+    auto *manager = new QNetworkAccessManager(this);
     manager->setCookieJar(m_cookieJar);
     m_cookieJar->setParent(this); // the jar stays ours and outlives the manager
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -372,7 +373,8 @@ void RkLoginApi::getAESystemVerifycode(const QUrl &url)
         qCDebug(lcWebApi) << "url is invaild ==>" << url.toString();
         return;
     }
-    auto *manager = new QNetworkAccessManager;
+    // Owned by the client too, so a client that goes first takes it along.
+    auto *manager = new QNetworkAccessManager(this);
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkRequest request(url);
     RkRequestText::prepare(request);

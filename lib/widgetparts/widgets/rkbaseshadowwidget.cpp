@@ -26,7 +26,8 @@ QStringList RkBaseShadowWidget::builtInShadowImages()
             QStringLiteral(":/bg/shadow_top_right.png"),   QStringLiteral(":/bg/shadow_bottom_right.png")};
 }
 
-void RkBaseShadowWidget::paintShadowFrame(QPainter *painter, const QSize &size, int b, const QStringList &images)
+void RkBaseShadowWidget::paintShadowFrame(QPainter *painter, const QSize &size, int b, const QStringList &images,
+                                          qreal xRadius, qreal yRadius, Qt::SizeMode mode)
 {
     const int w = size.width();
     const int h = size.height();
@@ -48,7 +49,7 @@ void RkBaseShadowWidget::paintShadowFrame(QPainter *painter, const QSize &size, 
     }
     painter->setBrush(QColor(QStringLiteral("#ffffff")));
     painter->setPen(Qt::NoPen);
-    painter->drawRoundedRect(QRect(0, 0, w, h).adjusted(b, b, -b, -b), 1, 1);
+    painter->drawRoundedRect(QRect(0, 0, w, h).adjusted(b, b, -b, -b), xRadius, yRadius, mode);
 }
 
 void RkBaseShadowWidget::drawFrame(QPainter *painter)

@@ -21,8 +21,11 @@ public:
     // The eight images in drawing order: top-left, left, bottom-left, top,
     // bottom, right, top-right, bottom-right.
     static QStringList builtInShadowImages();
-    // Paints the band of width `band` around a white body over `size`.
-    static void paintShadowFrame(QPainter *painter, const QSize &size, int band, const QStringList &images);
+    // Paints the band of width `band` around a white body over `size`, a
+    // rectangle rounded by the radii (in pixels, or in percent of the half
+    // sides with Qt::RelativeSize).
+    static void paintShadowFrame(QPainter *painter, const QSize &size, int band, const QStringList &images,
+                                 qreal xRadius = 1, qreal yRadius = 1, Qt::SizeMode mode = Qt::AbsoluteSize);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

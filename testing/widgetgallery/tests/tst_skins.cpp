@@ -272,7 +272,7 @@ void TestSkins::gallery()
     QCOMPARE(gallery.exitCode(), 0);
 
     const QStringList expected{"orders", "trades", "orderbook", "algotree", "parameterform", "messagebox",
-                               "confirmdialog", "dialog", "loading", "tabs", "controls", "filterpopup", "completer"};
+                               "confirmdialog", "dialog", "loading", "tabs", "controls", "quotegrid", "filterpopup", "completer"};
     QCOMPARE(QDir(out).entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size());
     for (const QString &name : expected) {
         const QImage image(out + QLatin1Char('/') + name + QStringLiteral(".png"));

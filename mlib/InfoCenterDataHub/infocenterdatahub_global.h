@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(INFOCENTERDATAHUB_LIBRARY)
+#define INFOCENTERDATAHUB_EXPORT Q_DECL_EXPORT
+#else
+#define INFOCENTERDATAHUB_EXPORT Q_DECL_IMPORT
+#endif

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(PRODUCTINFODATAHUB_LIBRARY)
+#define PRODUCTINFODATAHUB_EXPORT Q_DECL_EXPORT
+#else
+#define PRODUCTINFODATAHUB_EXPORT Q_DECL_IMPORT
+#endif

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace gallery {
+
+// One gallery image: its file name and the function that builds the widget.
+using Page = QPair<QString, std::function<QWidget *()>>;
+
+// The windows of the login part (the "login" set).
+QList<Page> loginPages();
+
+} // namespace gallery
