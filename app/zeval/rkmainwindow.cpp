@@ -3,7 +3,6 @@
 
 #include "rkmainwindow.h"
 
-#include "logindoor.h"
 
 #include "widgets/rkbottombarwidget.h"
 #include "widgets/rknavgationbar.h"
@@ -12,6 +11,7 @@
 
 #include <bookmarks/rkbookmarksmanager.h>
 #include <history/rkhistorymanager.h>
+#include <login/rkcheckdialog.h>
 #include <marketstore/rkfinancemanager.h>
 #include <rkcore/rkapplication.h>
 #include <rkcore/rkconnector.h>
@@ -525,7 +525,7 @@ void RkMainWindow::setAudioMuted(bool muted)
 
 bool RkMainWindow::askUser(const QString &title, const QString &text)
 {
-    return LoginDoor::ask(this, title, text);
+    return RkCheckDialog::showCheckDialog(this, title, text);
 }
 
 void RkMainWindow::closeEvent(QCloseEvent *event)

@@ -3,7 +3,6 @@
 
 #include "rkmainwindow.h"
 
-#include "logindoor.h"
 
 #include "widgets/rkaboutfm.h"
 #include "widgets/rknavgationbar.h"
@@ -16,6 +15,7 @@
 #include <downloadwindow/rkdownloadmananger.h>
 #include <featuremenu/rkfunctionmenu.h>
 #include <history/rkhistorymanager.h>
+#include <login/rkchangepwdui.h>
 #include <rkcore/rkbasedlg.h>
 #include <rkcore/rkcore.h>
 #include <rkcore/rkcustommenu.h>
@@ -319,7 +319,8 @@ void RkMainWindow::showAddFav()
 void RkMainWindow::showChangePwd()
 {
     report(RkLogTracking::Open, QStringLiteral("nd:changepwd"));
-    LoginDoor::changePassword(this);
+    RkModifiedDlg dialog;
+    dialog.exec(this);
     report(RkLogTracking::Close, QStringLiteral("nd:changepwd"));
 }
 
