@@ -8,6 +8,7 @@
 #include "../widgets/plugindialog.h"
 #include "../widgets/rkaboutfm.h"
 #include "../widgets/rkbottombarwidget.h"
+#include "../widgets/rknavgationbar.h"
 #include "../widgets/rknorightframe.h"
 #include "../widgets/rktabstackedwidget.h"
 
@@ -558,6 +559,7 @@ private slots:
             menuEntry("C2b", "T1", "Foreign", "2", "", true, "", 3),
             menuEntry("G4", "C2b", "Leaf", "0", "view://testpage?m=c2b", true, "", 1),
             menuEntry("C9", "T1", "Late", "0", "view://testpage?m=late", true, "", 4),
+            menuEntry("CW", "T1", "Board", "0", "https://menu.example/board", true, "", 5),
             menuEntry("T2", "ENTAPP", "Hidden", "1", "", true, "", 2),
             menuEntry("T2a", "T2", "X", "0", "view://testpage?m=x", true, "", 1),
             menuEntry("T3", "ENTAPP", "Solo", "0", "view://testpage?m=solo", false, "", 3),
@@ -576,9 +578,13 @@ private slots:
         QVERIFY(menu);
         // The foreign type-2 child is gone; the local one moves behind the
         // children of other types; every leaf is followed by a separator.
-        QCOMPARE(entries(menu), (QStringList{"Plain(F3)", "-", "Late", "-", "[Local]", "-"}));
-        QMenu *local = menu->actions().at(4)->menu();
+        QCOMPARE(entries(menu), (QStringList{"Plain(F3)", "-", "Late", "-", "Board", "-", "[Local]", "-"}));
+        QMenu *local = menu->actions().at(6)->menu();
         QCOMPARE(entries(local), (QStringList{"LocalLeaf", "-", "Locked", "-"}));
+
+        // Menu pages never show their address in the navigation bar.
+        QVERIFY(RkNavgationBar::isFiltered(QUrl("https://menu.example/board")));
+        QVERIFY(!RkNavgationBar::isFiltered(QUrl("https://other.example/board")));
 
         QString path;
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), "actionPath", Q_ARG(QAction *, local->actions().at(0)),
