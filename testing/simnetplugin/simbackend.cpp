@@ -216,6 +216,9 @@ void SimBackEnd::handle(const QString &source, const QString &type, const QList<
         answerAccountStates(source, rows);
     } else if (type == kSubscribeRequest && !m_scenario.ticks.isEmpty()) {
         subscribe(rows);
+    } else if (m_scenario.trade.handles(type)) {
+        for (CMessageCommon *msg : m_scenario.trade.answer(source, type, rows))
+            PutNetMsg(PluginID::PLUGINNET_GLOBALID, msg);
     } else if (m_scenario.answers.contains(type)) {
         const CannedAnswer &canned = m_scenario.answers[type];
         if (type == Quorix_MsgType::getProductInfoByVersionRequest)

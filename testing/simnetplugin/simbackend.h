@@ -37,6 +37,7 @@ public:
     QString loggedInUser() const { return m_user; }
     // How many requests of a type arrived (for tests; read on this object's thread).
     int requestCount(const QString &type) const { return m_requestCounts.value(type); }
+    const SimTrade &trade() const { return m_scenario.trade; }
     // The check code the back end expects in field 11363.
     static QString expectedCheckCode();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simtrade.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -62,6 +64,7 @@ public:
     int tickIntervalMs = 1000;
     QList<Row> ticks; // one template record per symbol, "record" names its type
     QMap<QString, QString> texts;
+    SimTrade trade; // positions, funds, subscriptions, alarms
 
     QString text(const QString &key, const QString &fallback) const { return texts.value(key, fallback); }
 };

@@ -34,3 +34,21 @@ vx_test(tst_basetradedatahub_orderstore
   LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures)
 target_compile_definitions(tst_basetradedatahub_orderstore PRIVATE
   TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+
+vx_test(tst_basetradedatahub_positions
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_positions.cpp
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures vxtesting)
+
+vx_test(tst_basetradedatahub_subcenter
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_subcenter.cpp
+  LIBS basetradedatahub vxcore vxdefine vxmsg vxwidget vxtradefixtures vxtesting)
+
+vx_test(tst_basetradedatahub_alarms
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_alarms.cpp
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxmsg vxwidget vxappfolder vxtesting)
+
+vx_test(tst_basetradedatahub_presenter
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_presenter.cpp ${CMAKE_CURRENT_LIST_DIR}/storefixture.h
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures)
+target_compile_definitions(tst_basetradedatahub_presenter PRIVATE
+  TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
