@@ -17,6 +17,10 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using Sec = Quorix_Fields::Security;
 using Sys = Quorix_Fields::System;
 using UA = Quorix_Fields::UserAccount;
@@ -145,6 +149,7 @@ private slots:
     void periodicQuerySkipList_data();
     void periodicQuerySkipList();
     void signalsReachTheWorker();
+    void queriesDuringPushes();
 
 private:
     // A loaded manager with the positions given, answered as one page per account.
@@ -511,6 +516,38 @@ void TestPositions::signalsReachTheWorker()
     emit m->signalReceivetradingPositionReport(position("A1", "510050"));
     QTest::qWait(50);
     QCOMPARE(m->events.size(), 2);
+}
+
+void TestPositions::queriesDuringPushes()
+{
+    m->setPresenter(m_presenter);
+    m->onWorker([this] { m->slotInitData(); });
+    QVERIFY(m->isInited());
+    std::atomic<bool> done{false};
+    std::atomic<int> foreign{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            while (!done) {
+                for (const Row &r : m->GetPositionListByAccount({{UA::tradingAccount, "A1"}}, {}, {}, "SH", {}, {}, {}))
+                    if (r.value(UA::tradingAccount).toString() != QLatin1String("A1"))
+                        ++foreign;
+            }
+        });
+    }
+    for (int i = 0; i < 2000; ++i) {
+        Row r = position(i % 2 ? "A1" : "A2", QString::number(100000 + i));
+        r.insert(Sec::symbol, QString::number(i % 50));
+        emit m->signalReceivetradingPositionReport(r);
+    }
+    // Everything queued before this has been handled once it returns.
+    m->onWorker([] {});
+    done = true;
+    for (std::thread &t : readers)
+        t.join();
+    QCOMPARE(foreign.load(), 0);
+    QCOMPARE(m->GetPositionListByAccount({{UA::tradingAccount, "A1"}}, {}, {}, {}, {}, {}, {}).size(), 1000);
+    QCOMPARE(m->GetPositionListByAccount({{UA::tradingAccount, "A1"}}, {}, "1", {}, {}, {}, {}).size(), 40);
 }
 
 VX_TEST_MAIN(TestPositions)
