@@ -6,23 +6,24 @@
 #include <vxcm/id.h>
 #include <vxplugin/iplugin.h>
 
-class BizDataHubPlugin : public IPlugin {
-  Q_OBJECT
-  Q_PLUGIN_METADATA(IID "VXAppPlugin" FILE "BizDataHub.json")
-  Q_INTERFACES(IPlugin)
+class BizDataHubPlugin : public IPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "VXAppPlugin" FILE "BizDataHub.json")
+    Q_INTERFACES(IPlugin)
 
 public:
-  bool initialize(const QStringList &, QString *,
-                  const QString &libraryName) override {
-    auto *holder = new QObject;
-    holder->setObjectName(QStringLiteral("BizDataHub"));
-    holder->setProperty("id", Id("VXApp.BizDataHub").toSetting());
-    holder->setProperty("dllname", libraryName);
-    holder->setProperty("metaId", qRegisterMetaType<BizDataHub>("BizDataHub"));
-    addAutoReleasedObject(holder);
-    return true;
-  }
-  void extensionsInitialized() override {}
+    bool initialize(const QStringList &, QString *, const QString &libraryName) override
+    {
+        auto *holder = new QObject;
+        holder->setObjectName(QStringLiteral("BizDataHub"));
+        holder->setProperty("id", Id("VXApp.BizDataHub").toSetting());
+        holder->setProperty("dllname", libraryName);
+        holder->setProperty("metaId", qRegisterMetaType<BizDataHub>("BizDataHub"));
+        addAutoReleasedObject(holder);
+        return true;
+    }
+    void extensionsInitialized() override {}
 };
 
 #include "bizdatahubplugin.moc"

@@ -25,19 +25,15 @@ void logList(const QString &name, const Rows &listData);
 
 // Copies each key whose value has a non-empty text, as the caller gave it
 // (or its text when asText).
-void copyText(CPackMessageCommon &pack, const Row &from, const QString &key,
-              bool asText = false);
-void copyTexts(CPackMessageCommon &pack, const Row &from,
-               const QStringList &keys);
+void copyText(CPackMessageCommon &pack, const Row &from, const QString &key, bool asText = false);
+void copyTexts(CPackMessageCommon &pack, const Row &from, const QStringList &keys);
 // Copies the key when its integer value is greater than 0.
-void copyPositive(CPackMessageCommon &pack, const Row &from,
-                  const QString &key);
+void copyPositive(CPackMessageCommon &pack, const Row &from, const QString &key);
 
 // Builds the envelope of the pack and sends it (steps of the builders'
 // pattern). idFromEnvelope: the asynchronous result is read from the packed
 // body before it is handed over.
-QString sendRequest(VxPresenterClass *presenter, const CPackMessageCommon &pack,
-                    const QString &msgType, bool sync,
+QString sendRequest(VxPresenterClass *presenter, const CPackMessageCommon &pack, const QString &msgType, bool sync,
                     CUnPackMessageCommon *unpack, bool idFromEnvelope = false);
 
 } // namespace BizData

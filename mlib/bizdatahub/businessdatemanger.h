@@ -18,47 +18,47 @@ namespace BizData {
 // Posts (through signalSendEventMsg) the date change at midnight and, once
 // per exchange in the object's life, the end of the Shanghai and Shenzhen
 // bidding sessions.
-class BIZDATAHUB_EXPORT BusinessDateManger : public QObject {
-  Q_OBJECT
+class BIZDATAHUB_EXPORT BusinessDateManger : public QObject
+{
+    Q_OBJECT
 public:
-  BusinessDateManger();
-  // Stops the timer and the thread, then frees them.
-  ~BusinessDateManger() override;
+    BusinessDateManger();
+    // Stops the timer and the thread, then frees them.
+    ~BusinessDateManger() override;
 
-  // Moves the object into its own thread "BusinessDateManger" and starts it.
-  void startThread();
+    // Moves the object into its own thread "BusinessDateManger" and starts it.
+    void startThread();
 
-  // One step of the clock (what each timer tick runs).
-  void tick();
+    // One step of the clock (what each timer tick runs).
+    void tick();
 
-  QDateTime currentDateTime() const { return businessDateTime; }
-  int timer() const { return timerId; }
+    QDateTime currentDateTime() const { return businessDateTime; }
+    int timer() const { return timerId; }
 
 signals:
-  void signalSendEventMsg(CEventMessageCommon *pEventMsg);
+    void signalSendEventMsg(CEventMessageCommon *pEventMsg);
 
 public slots:
-  void slotBusinessDateInited(qlonglong businessDate);
+    void slotBusinessDateInited(qlonglong businessDate);
 
 private slots:
-  void slotInit();
+    void slotInit();
 
 protected:
-  void timerEvent(QTimerEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
-  // Posts the stop event of the exchange once its stop time has passed.
-  void checkStop(const QString &exchange, QMap<QString, QVariant> &detail,
-                 bool &notified, const QDateTime &next);
+    // Posts the stop event of the exchange once its stop time has passed.
+    void checkStop(const QString &exchange, QMap<QString, QVariant> &detail, bool &notified, const QDateTime &next);
 
-  VxThread *thread = nullptr;
-  QDateTime businessDateTime;
-  int timerId = 0;
-  bool timerStarted = false;
-  QMap<QString, QVariant> shTradeTimeDetail;
-  bool shStopNotified = false;
-  QMap<QString, QVariant> szTradeTimeDetail;
-  bool szStopNotified = false;
+    VxThread *workerThread = nullptr;
+    QDateTime businessDateTime;
+    int timerId = 0;
+    bool timerStarted = false;
+    QMap<QString, QVariant> shTradeTimeDetail;
+    bool shStopNotified = false;
+    QMap<QString, QVariant> szTradeTimeDetail;
+    bool szStopNotified = false;
 };
 
 } // namespace BizData
