@@ -11,3 +11,13 @@ vx_test(tst_bizdatahub
 if(TARGET tst_bizdatahub)
   add_dependencies(tst_bizdatahub vx_resources)
 endif()
+
+# The offscreen frame start with the simulator and the data plug-ins.
+vx_test(tst_bizdataframe
+  SOURCES tests/tst_bizdataframe.cpp
+  LIBS bizdatahub basetradedatahub vxsimnet appcore vxmainframe vxcore vxcfg vxwidget vxbase vxmsg vxevent vxdefine
+       vxdatabase vxbusinessdata vxappfolder
+  TIMEOUT 120)
+if(TARGET tst_bizdataframe)
+  add_dependencies(tst_bizdataframe simnetplugin basedataloader bizdatahub vx_resources)
+endif()
