@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -95,6 +96,32 @@ public:
             pack.AddVaule(F::System::businessDate, value);
         post(type, pack.GetPackedMsg(false));
     }
+};
+
+// The main frame's bottom bar: keeps the notice texts it receives.
+class BottomBar : public VxPresenterClass
+{
+public:
+    BottomBar()
+        : VxPresenterClass(PluginID::BOTTOM_WIDGET)
+    {
+    }
+    void ProcEventMsg(QString, QVariant type, QVariant body) override
+    {
+        if (type.toInt() != EventMsgID::CLIENT_BOTTOMMESSGE)
+            return;
+        CUnPackMessageCommon unpack;
+        unpack.SetUnPackMsg(body, false);
+        QMutexLocker locker(&lock);
+        texts.append(unpack.GetAllValue().value(0).value(QStringLiteral("msgContents")).toString());
+    }
+    QStringList contents()
+    {
+        QMutexLocker locker(&lock);
+        return texts;
+    }
+    QMutex lock;
+    QStringList texts;
 };
 
 QList<QJsonObject> trackedLines()
@@ -402,7 +429,11 @@ private slots:
         QVERIFY(!LogTrackClass::instance()->trackThread());
         QVERIFY(usagetrackkit::eventFilePath().isEmpty());
 
-        // The notice of the monitor goes to the bottom bar.
+        // The monitor's notice goes to the bottom bar.
+        BottomBar bar;
+        emit monitor->PopSingleMessage(QVariantMap{{"msgContents", "warned"}, {"msgType", 1}});
+        QTRY_COMPARE_WITH_TIMEOUT(bar.contents(), QStringList{"warned"}, 5000);
+
         QStringList order;
         connect(
             presenter, &VxPresenterClass::signalDestroying, this, [&] { order << "presenter"; }, Qt::DirectConnection);
