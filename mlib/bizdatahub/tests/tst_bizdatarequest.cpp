@@ -592,7 +592,12 @@ private slots:
     void quotaLogLines()
     {
         g_debugLines.clear();
-        BusinessDataRequest::AlertRskQuotaLimit(m_client.get(), {{"554", "secret"}}, {{{"11083", 1}}}, false, nullptr);
+        QString id;
+        sendAsync(
+            [](VxPresenterClass *p, bool s, CUnPackMessageCommon *u) {
+                return BusinessDataRequest::AlertRskQuotaLimit(p, {{"554", "secret"}}, {{{"11083", 1}}}, s, u);
+            },
+            &id);
         QCOMPARE(g_debugLines.size(), 2);
         QVERIFY(g_debugLines.at(0).startsWith("BusinessDataRequest::AlertRskQuotaLimit : data="));
         QVERIFY(!g_debugLines.at(0).contains("secret"));
