@@ -17,21 +17,21 @@
 // A relative configuration path is taken from the application folder.
 //
 // All operations are thread-safe; callers normally use one thread.
-class USAGETRACKKIT_EXPORT usagetrackkit {
+class USAGETRACKKIT_EXPORT usagetrackkit
+{
 public:
-  // A fresh id for this installation's session (a UUID without braces).
-  static QString genDistinctID();
-  // Remembers the id and reads the configuration; false when the file
-  // could not be read (the defaults apply then) or the data folder cannot
-  // be made. Events are recorded either way when a file can be opened.
-  static bool init(const QString &distinctId, const QString &configPath);
-  static void setUserId(const QString &userId);
-  // Appends one event line (written through to the file's buffer).
-  static void trackEvent(const QDateTime &time,
-                         const QMap<QString, QString> &properties);
-  // Flushes the event file; false when nothing is open.
-  static bool flush();
+    // A fresh id for this installation's session (a UUID without braces).
+    static QString genDistinctID();
+    // Remembers the id and reads the configuration; false when the file
+    // could not be read (the defaults apply then) or the data folder cannot
+    // be made. Events are recorded either way when a file can be opened.
+    static bool init(const QString &distinctId, const QString &configPath);
+    static void setUserId(const QString &userId);
+    // Appends one event line (written through to the file's buffer).
+    static void trackEvent(const QDateTime &time, const QMap<QString, QString> &properties);
+    // Flushes the event file; false when nothing is open.
+    static bool flush();
 
-  // Where events go (empty before init).
-  static QString eventFilePath();
+    // Where events go (empty before init).
+    static QString eventFilePath();
 };
