@@ -211,6 +211,8 @@ void SimBackEnd::handle(const QString &source, const QString &type, const QList<
 
     if (answerProductInfo(source, type, rows))
         return;
+    if (answerBizData(source, type, rows))
+        return;
     if (type == Quorix_MsgType::userRequest) {
         answerLogin(source, rows);
     } else if (type == QLatin1String("126155")) {

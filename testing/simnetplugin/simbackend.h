@@ -56,6 +56,7 @@ private:
     void answerProducts(const QString &source, const CannedAnswer &canned, const QList<Row> &rows);
     void answerCanned(const QString &source, const CannedAnswer &canned, const QList<Row> &rows);
     bool answerProductInfo(const QString &source, const QString &type, const QList<Row> &rows); // simproductinfo.cpp
+    bool answerBizData(const QString &source, const QString &type, const QList<Row> &rows); // simbizdata.cpp
     void subscribe(const QList<Row> &rows);
     // One quotation answer per market, addressed to the requester.
     void answerCodeTable(const QString &source, const QList<Row> &rows);
