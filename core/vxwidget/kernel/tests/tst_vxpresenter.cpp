@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 
@@ -311,6 +312,7 @@ private slots:
     void serviceBase();
     void initAfterConstruction_data();
     void initAfterConstruction();
+    void startsWhenBuiltWithoutEventLoop();
     void deleteFromAnotherThread_data();
     void deleteFromAnotherThread();
 
@@ -853,6 +855,37 @@ void TestVxPresenter::initAfterConstruction()
         worker.quit();
         QVERIFY(worker.wait(5000));
     }
+}
+
+// A thread that never comes back to an event loop (a pool thread loading
+// plug-ins) cannot say when construction is over; its presenter still starts
+// and its request timer runs.
+void TestVxPresenter::startsWhenBuiltWithoutEventLoop()
+{
+    const QString name = QStringLiteral("noloop%1").arg(++m_serial);
+    TestPresenter *presenter = nullptr;
+    QSemaphore checked;
+    QSemaphore deleted;
+    std::atomic_bool timedOut{false};
+    QScopedPointer<QThread> builder(QThread::create([&] {
+        presenter = new TestPresenter(name);
+        presenter->setRequestTimeOut(1);
+        presenter->sendRequest_Async(request(QStringLiteral("silent")));
+        QElapsedTimer waited;
+        waited.start();
+        while (presenter->calls.count('a') == 0 && waited.elapsed() < 5000)
+            QThread::msleep(10);
+        timedOut = presenter->calls.count('a') == 1 && presenter->calls.all('a').first().code == 1;
+        checked.release();
+        // Ending the thread frees what the presenter left to it.
+        deleted.acquire();
+    }));
+    builder->start();
+    QVERIFY(checked.tryAcquire(1, 10000));
+    QVERIFY(timedOut);
+    delete presenter;
+    deleted.release();
+    QVERIFY(builder->wait(5000));
 }
 
 void TestVxPresenter::deleteFromAnotherThread_data()
