@@ -15,6 +15,7 @@
 #include <vxtesting/testmain.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMutex>
 #include <QSemaphore>
 #include <QThread>
@@ -877,8 +878,12 @@ void TestVxPresenter::startsWhenBuiltWithoutEventLoop()
             QThread::msleep(10);
         timedOut = presenter->calls.count('a') == 1 && presenter->calls.all('a').first().code == 1;
         checked.release();
-        // Ending the thread frees what the presenter left to it.
+        // What the presenter left to this thread (its private part, its
+        // thread object) goes in a last turn of an event loop.
         deleted.acquire();
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
     }));
     builder->start();
     QVERIFY(checked.tryAcquire(1, 10000));
