@@ -16,9 +16,9 @@
 // missing or circular.
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>

@@ -115,8 +115,9 @@ QStringList coreSources()
 QStringList dataTerminalSources()
 {
     QStringList files;
-    const QStringList candidates = sourcesIn({QStringLiteral("lib"), QStringLiteral("app/login"), QStringLiteral("app/zeval"),
-                                              QStringLiteral("app/proxy"), QStringLiteral("platform/rkcore")});
+    const QStringList candidates = sourcesIn({QStringLiteral("lib"), QStringLiteral("app/login"),
+                                              QStringLiteral("app/zeval"), QStringLiteral("app/proxy"),
+                                              QStringLiteral("platform/rkcore")});
     for (const QString &file : candidates) {
         const QString text = readAll(file);
         if (text.contains(QLatin1String("RkCore")) && !text.contains(QLatin1String("HCore")))
@@ -243,6 +244,10 @@ void TestSkins::skinDescriptions()
 
     // The data terminal's skins, the ids its skin menu names.
     QCOMPARE(skinIdsOf(sourceRkSkins()), (QStringList{"black", "dark", "default", "mid"}));
+    // Skins of one look share its files.
+    QCOMPARE(baseOf(sourceSkins(), QStringLiteral("white")), QStringLiteral("default"));
+    QCOMPARE(baseOf(sourceRkSkins(), QStringLiteral("dark")), QStringLiteral("black"));
+    QCOMPARE(baseOf(sourceRkSkins(), QStringLiteral("mid")), QStringLiteral("black"));
 }
 
 void TestSkins::registeredStylesExist_data()
@@ -353,7 +358,8 @@ void TestSkins::inheritedSkins()
     const QString built = VxTesting::builtAppDir() + QStringLiteral("/res/") + folder + QLatin1Char('/') + skin;
     const QStringList chain = inheritance(root, skin);
     QVERIFY2(chain.size() > 1, qPrintable(QStringLiteral("base %1 is no skin").arg(baseOf(root, skin))));
-    QVERIFY2(baseOf(root, chain.last()).isEmpty(), qPrintable(QStringLiteral("circular base: ") + chain.join(QLatin1Char(' '))));
+    QVERIFY2(baseOf(root, chain.last()).isEmpty(),
+             qPrintable(QStringLiteral("circular base: ") + chain.join(QLatin1Char(' '))));
 
     int sheets = 0;
     for (const QString &base : chain.mid(1)) {
@@ -476,7 +482,8 @@ void TestSkins::dataTerminalImagesExist()
     QVERIFY(images.size() >= 3);
     const QString built = builtRkSkins() + QLatin1Char('/') + skin + QLatin1Char('/');
     for (const QString &image : qAsConst(images)) {
-        const bool found = !QImage(built + image).isNull() || !QImage(built + QStringLiteral("images/") + image).isNull();
+        const bool found =
+            !QImage(built + image).isNull() || !QImage(built + QStringLiteral("images/") + image).isNull();
         QVERIFY2(found, qPrintable(built + image));
     }
 }
