@@ -412,7 +412,11 @@ void TestSkins::dataTerminalStylesExist()
             const QString misplaced = sourceSkins() + QLatin1Char('/') + trading + QLatin1Char('/') + style;
             QVERIFY2(!QFileInfo::exists(misplaced), qPrintable(misplaced + QStringLiteral(" belongs in res/rkskin")));
         }
-        if (notDrawnYet.contains(style))
+        // A sheet being drawn goes into every skin at once.
+        bool drawn = false;
+        for (const QString &id : skinIdsOf(sourceRkSkins()))
+            drawn = drawn || !skinSource(sourceRkSkins(), id, style).isEmpty();
+        if (notDrawnYet.contains(style) && !drawn)
             continue;
         const QString source = skinSource(sourceRkSkins(), skin, style);
         QVERIFY2(!source.isEmpty(), qPrintable(skin + QLatin1Char('/') + style));
