@@ -401,7 +401,7 @@ void TestSkins::dataTerminalStylesExist()
         "controls/rkbasedlg.css",   "controls/rkbaseframe.css",   "controls/rkbasewindow.css",
         "controls/rkcustommenu.css", "controls/rktabbar.css",     "login/chgpwd.css",
         "login/closeDialog.css",    "login/contact.css",          "login/login.css",
-        "login/userview.css",       "main/statusbar.css"};
+        "login/userview.css",       "main/mainwindow.css",        "main/statusbar.css"};
     const QStringList styles = registrations(dataTerminalSources()).styles;
     QVERIFY2(styles.size() >= 20, qPrintable(styles.join(QLatin1Char(' '))));
     QVERIFY(styles.contains(QStringLiteral("quote/newquotegrid.css")));
