@@ -20,7 +20,6 @@
 #include <vxtesting/modalresponder.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
-#include <webapiclient/rkrequestmenudata.h>
 #include <webpane/rkprotocol.h>
 #include <vxwidget/vxdialog.h>
 
@@ -110,7 +109,6 @@ private slots:
         RkCfg::instance()->setRootPath(m_ws->filePath(QStringLiteral("cfg")));
         RkCfg::instance()->toGlobalSpace();
         writeCfg(QStringLiteral("app.ini"), "[General]\nhomeUrl=view://testpage?home=1\n");
-        RkRequestMenuData::instance()->setConfigFolder(m_ws->appFilePath(QStringLiteral("config")));
         TestPage::created().clear();
     }
 

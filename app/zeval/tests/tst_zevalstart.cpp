@@ -15,7 +15,6 @@
 #include <rkcore/rkapplication.h>
 #include <rkcore/rkcfg.h>
 #include <rkcore/rkcore.h>
-#include <webapiclient/rkrequestmenudata.h>
 #include <vxmainframe/vxmainframeinterface.h>
 #include <rkcore/rktabbar.h>
 #include <vxmainframe/clientmenulayout.h>
@@ -112,7 +111,6 @@ private slots:
                         {"MENU_URL", "view://testpage?m=c1"}, {"AUTH", "1"}, {"MENU_SN", 1}}};
         ws.writeFile(QStringLiteral("app/config/menu.json"),
                      QJsonDocument(QJsonObject{{"state", 1}, {"data", data}}).toJson());
-        RkRequestMenuData::instance()->setConfigFolder(ws.appFilePath(QStringLiteral("config")));
         TestPagePublisher pages;
         QString error;
         QVERIFY(pages.initialize({}, &error));
