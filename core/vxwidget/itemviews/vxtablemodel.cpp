@@ -264,7 +264,6 @@ void VxTableModel::addRecordData(const Record &record)
         d->keyIndex.insert(key, d->rows.size() - 1);
     if (d->viewFilterable && shown)
         d->displayKeys.append(key);
-    d->updateColumnTypes(record);
     if (announce)
         endInsertRows();
 
@@ -370,8 +369,7 @@ RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &recor
         if (keyed) {
             const auto fresh = freshAt.constFind(key);
             if (fresh != freshAt.constEnd()) {
-                if (!mergeRecord(plan.fresh[fresh.value()], record).isEmpty())
-                    d->updateColumnTypes(record);
+                mergeRecord(plan.fresh[fresh.value()], record);
                 continue;
             }
             const int p = d->keyIndex.value(key, -1);
@@ -388,7 +386,6 @@ RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &recor
         plan.freshKeys.append(key);
         if (keyed)
             freshAt.insert(key, plan.fresh.size() - 1);
-        d->updateColumnTypes(record);
     }
 
     plan.dropped = count - (head - front) - tail;
@@ -402,9 +399,84 @@ RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &recor
 
 } // namespace
 
+// The common append: every record new, keyed apart from the rest of the
+// list, and room for all of them. Their keys go into the index as they are
+// found; at the first record that is not such (a known or repeated key, an
+// empty one) the keys entered are taken out again and false is returned, so
+// the general plan can take over. The model is not announced to here.
+namespace {
+
+bool enterPlainAppend(VxTableModelPrivate *d, const QList<Record> &records, QStringList *keys)
+{
+    if (d->rows.size() + records.size() > qMax(1, d->maxRowCount))
+        return false;
+    if (d->keyColumns.isEmpty())
+        return true;
+    const int first = d->rows.size();
+    d->keyIndex.reserve(first + records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        const QString key = d->rowKey(records.at(i));
+        const int before = d->keyIndex.size();
+        int *slot = key.isEmpty() ? nullptr : &d->keyIndex[key];
+        if (!slot || d->keyIndex.size() == before) {
+            for (int j = 0; j < i; ++j)
+                d->keyIndex.remove(keys ? keys->at(j) : d->rowKey(records.at(j)));
+            return false;
+        }
+        *slot = first + i;
+        if (keys)
+            keys->append(key);
+    }
+    return true;
+}
+
+} // namespace
+
 void VxTableModel::addRecordDataList(const QList<Record> &records)
 {
+    if (records.isEmpty())
+        return;
     const bool keyed = !d->keyColumns.isEmpty();
+    QStringList plainKeys;
+    if (d->viewFilterable)
+        plainKeys.reserve(records.size());
+    if (enterPlainAppend(d, records, d->viewFilterable ? &plainKeys : nullptr)) {
+        int shownCount = records.size();
+        QList<bool> shown;
+        if (d->viewFilterable) {
+            shownCount = 0;
+            shown.reserve(records.size());
+            for (const Record &record : records) {
+                shown.append(d->isRowMatchFilter(record));
+                shownCount += shown.constLast() ? 1 : 0;
+            }
+        }
+        const bool announce = shownCount > 0 && !d->delayDisplay;
+        const int firstShown = d->shownRowCount();
+        if (announce)
+            beginInsertRows(QModelIndex(), firstShown, firstShown + shownCount - 1);
+        // An empty model takes the caller's list as it is (shared).
+        if (d->rows.isEmpty())
+            d->rows = records;
+        else
+            d->rows.append(records);
+        if (d->viewFilterable) {
+            for (int i = 0; i < records.size(); ++i) {
+                if (shown.at(i))
+                    d->displayKeys.append(keyed ? plainKeys.at(i) : QString());
+            }
+        }
+        if (announce)
+            endInsertRows();
+        if (shownCount > 0) {
+            if (d->delayDisplay)
+                startDelayTimer();
+            else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
+                d->updateCheckState();
+        }
+        return;
+    }
+
     const RecordListPlan plan = planRecordList(d, records, DropEnd::Front, 0);
     if (plan.dropped > 0) {
         qDebug() << "111111111111111111111111111111" << d->rows.size() << d->maxRowCount;
@@ -473,7 +545,6 @@ int VxTableModel::insertRecordData(int position, const Record &record)
     if (announce)
         beginInsertRows(QModelIndex(), shownPos, shownPos);
     d->rows.insert(position, record);
-    d->updateColumnTypes(record);
     if (!d->keyColumns.isEmpty()) {
         d->shiftKeyPositions(position, 1);
         d->keyIndex.insert(key, position);
@@ -567,7 +638,6 @@ void VxTableModel::updataRecordData(const Record &record)
     const QList<int> changed = mergeRecord(d->rows[pos], record);
     if (changed.isEmpty())
         return;
-    d->updateColumnTypes(record);
     const bool checkCellGiven = record.contains(CheckBoxCellId);
 
     if (!d->viewFilterable) {
@@ -624,7 +694,6 @@ void VxTableModel::updataRecordDatas(const QList<Record> &records)
             continue;
         if (mergeRecord(d->rows[pos], record).isEmpty())
             continue;
-        d->updateColumnTypes(record);
         if (!d->viewFilterable)
             continue;
         const int shownPos = d->shownPositionOfKey(key);
@@ -651,7 +720,6 @@ void VxTableModel::updateRecordDataList(const QList<Record> &records)
             keys.insert(key);
         }
         kept.append(record);
-        d->updateColumnTypes(record);
     }
 
     beginResetModel();
