@@ -33,11 +33,23 @@ QString VxTableModelPrivate::rowKey(const Record &record) const
 {
     QString key;
     for (const int field : keyColumns) {
-        const auto cell = record.constFind(field);
+        // Key fields often come first: the lowest field is at hand without a
+        // walk down the tree.
+        auto cell = record.constBegin();
+        if (cell == record.constEnd())
+            break;
+        if (cell.key() != field)
+            cell = record.constFind(field);
         if (cell == record.constEnd())
             continue;
         for (const QString *role : {&UserRole, &DisplayRole, &CustomRole}) {
-            const QString text = cell->value(*role).toString();
+            const auto value = cell->constFind(*role);
+            if (value == cell->constEnd())
+                continue;
+            // A text is taken as it is (shared), anything else converted.
+            const QString text = value->userType() == QMetaType::QString
+                ? *static_cast<const QString *>(value->constData())
+                : value->toString();
             if (!text.isEmpty()) {
                 key += text;
                 break;
