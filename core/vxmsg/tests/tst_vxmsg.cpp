@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <limits>
 
@@ -128,8 +129,17 @@ void TestVxMsg::newPackerIsStamped()
     QCOMPARE(Quorix_Fields::System::clientMsgID, kMsgId);
 
     const QString id = a.GetValue(kMsgId).toString();
-    QVERIFY2(QRegularExpression(QStringLiteral("^trader7-[0-9a-f]{32}$")).match(id).hasMatch(), qPrintable(id));
+    // A random (version 4, RFC 4122 variant) UUID in 32 hex digits.
+    const QRegularExpression idForm(QStringLiteral("^trader7-[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}$"));
+    QVERIFY2(idForm.match(id).hasMatch(), qPrintable(id));
     QVERIFY(id != b.GetValue(kMsgId).toString());
+    QSet<QString> ids;
+    for (int i = 0; i < 2000; ++i) {
+        const QString next = CPackMessageCommon().GetValue(kMsgId).toString();
+        QVERIFY2(idForm.match(next).hasMatch(), qPrintable(next));
+        ids.insert(next);
+    }
+    QCOMPARE(ids.size(), 2000);
 
     const QVariantList packed = a.GetPackedMsg(false).toList();
     QCOMPARE(packed.size(), 1);

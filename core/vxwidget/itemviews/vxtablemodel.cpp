@@ -284,21 +284,25 @@ QList<int> mergeRecord(Record &row, const Record &record)
     QList<int> changed;
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
         const QVariantMap &given = it.value();
-        const auto current = qAsConst(row).constFind(it.key());
-        if (current != row.constEnd() && current.value() == given)
+        // One walk to the cell, for the look and the write.
+        auto current = row.find(it.key());
+        if (current == row.end()) {
+            row.insert(it.key(), given);
+            changed.append(it.key());
+            continue;
+        }
+        QVariantMap &cell = current.value();
+        if (cell == given)
             continue;
         // A cell that gives every role the row's cell has replaces it whole
         // and shares the caller's data; otherwise its roles are written in.
         bool coversAll = true;
-        if (current != row.constEnd()) {
-            for (auto role = current.value().constBegin(); role != current.value().constEnd(); ++role) {
-                if (!given.contains(role.key())) {
-                    coversAll = false;
-                    break;
-                }
+        for (auto role = cell.constBegin(); role != cell.constEnd(); ++role) {
+            if (!given.contains(role.key())) {
+                coversAll = false;
+                break;
             }
         }
-        QVariantMap &cell = row[it.key()];
         if (coversAll) {
             cell = given;
         } else {
