@@ -147,12 +147,12 @@ using Row = QVector<QPair<QString, QVariant>>;
 // are short, and a call per comparison would cost more than the comparison.
 inline bool keyLess(const QString &a, const QString &b)
 {
-    const ushort *p = a.utf16();
-    const ushort *q = b.utf16();
+    const QChar *p = a.constData();
+    const QChar *q = b.constData();
     const int n = qMin(a.size(), b.size());
     for (int i = 0; i < n; ++i) {
         if (p[i] != q[i])
-            return p[i] < q[i];
+            return p[i].unicode() < q[i].unicode();
     }
     return a.size() < b.size();
 }
