@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QVector>
 
+#include <cmath>
+
 namespace {
 
 // Key of the login name in row 0 (the business vocabulary's
@@ -117,6 +119,36 @@ QString idTail()
         out[2 + 2 * i] = QLatin1Char(hex[bytes[i] & 0x0F]);
     }
     return text;
+}
+
+// QString::number(value, 'f', precision). A value that precision decimals
+// hold exactly (prices, amounts: value * 10^precision comes out a whole
+// number well inside a double's integer range) is written out directly; the
+// rest take Qt's conversion. Inside that range the product is within an
+// eighth of the whole number, so both round to the same digits.
+QString fixedText(double value, int precision)
+{
+    static const double scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    constexpr double kLimit = 1125899906842624.0; // 2^50
+    if (precision >= 0 && precision <= 9 && !std::signbit(value)) {
+        const double scaled = value * scales[precision];
+        if (scaled < kLimit && scaled == std::floor(scaled)) {
+            ushort buffer[32];
+            ushort *end = buffer + 32;
+            ushort *p = end;
+            quint64 n = quint64(scaled);
+            int digits = 0;
+            do {
+                if (digits == precision && precision > 0)
+                    *--p = ushort('.');
+                *--p = ushort('0' + n % 10);
+                n /= 10;
+                ++digits;
+            } while (n != 0 || digits <= precision);
+            return QString(reinterpret_cast<const QChar *>(p), int(end - p));
+        }
+    }
+    return QString::number(value, 'f', precision);
 }
 
 enum class PackAction { Keep, Drop, Text, Group };
@@ -302,7 +334,7 @@ int CPackMessageCommon::AddVaule(QString key, QVariant value)
 
 int CPackMessageCommon::AddVaule(QString key, double value, int precision)
 {
-    return AddVaule(key, QVariant(QString::number(value, 'f', precision)));
+    return AddVaule(key, QVariant(fixedText(value, precision)));
 }
 
 int CPackMessageCommon::AddRowVaule(const QMap<QString, QVariant> &row)
