@@ -277,11 +277,24 @@ void VxTableModel::addRecordData(const Record &record)
 
 namespace {
 
+bool recordDiffers(const Record &row, const Record &record)
+{
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        if (row.value(it.key()) != it.value())
+            return true;
+    }
+    return false;
+}
+
 // Writes the record's cells into the row, role by role; returns the fields
 // whose cells differed.
 QList<int> mergeRecord(Record &row, const Record &record)
 {
     QList<int> changed;
+    // A row still shared with a caller's record is copied only when it
+    // changes.
+    if (!row.isDetached() && !recordDiffers(row, record))
+        return changed;
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
         const QVariantMap &given = it.value();
         // One walk to the cell, for the look and the write.
@@ -403,13 +416,13 @@ RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &recor
 
 } // namespace
 
+namespace {
+
 // The common append: every record new, keyed apart from the rest of the
 // list, and room for all of them. Their keys go into the index as they are
 // found; at the first record that is not such (a known or repeated key, an
 // empty one) the keys entered are taken out again and false is returned, so
 // the general plan can take over. The model is not announced to here.
-namespace {
-
 bool enterPlainAppend(VxTableModelPrivate *d, const QList<Record> &records, QStringList *keys)
 {
     if (d->rows.size() + records.size() > qMax(1, d->maxRowCount))
@@ -616,19 +629,6 @@ int VxTableModel::insertRecordDataList(int position, const QList<Record> &record
     }
     return inserted.size();
 }
-
-namespace {
-
-bool recordDiffers(const Record &row, const Record &record)
-{
-    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-        if (row.value(it.key()) != it.value())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void VxTableModel::updataRecordData(const Record &record)
 {
