@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -12,12 +13,47 @@ QAtomicPointer<dbAccess> g_defaultAccess;
 
 const char kEmpty[] = "";
 
-QString columnList(const dbTableDescriptor &table, const QString &prefix)
+// The fixed statements of a table, written once per table.
+struct TableStatements
 {
+    QString table;
+    int fields = 0;
+    QString load;
+    QString insert;
+    QString remove;
+    QStringList nextValues;
+};
+
+const TableStatements &statementsOf(const dbTableDescriptor &table)
+{
+    static std::mutex lock;
+    static QHash<const dbTableDescriptor *, TableStatements> written;
+    std::lock_guard<std::mutex> locker(lock);
+    auto it = written.find(&table);
+    if (it != written.end() && it->table == table.name && it->fields == table.fields.size())
+        return *it;
+    TableStatements s;
+    s.table = table.name;
+    s.fields = table.fields.size();
+    const QString name = dbDatabase::quoteName(table.name);
     QStringList columns;
-    for (const dbFieldDescriptor &f : table.fields)
-        columns.append(prefix + dbDatabase::quoteName(f.name));
-    return columns.join(QStringLiteral(", "));
+    QStringList inserted;
+    QStringList marks;
+    for (const dbFieldDescriptor &f : table.fields) {
+        columns.append(dbDatabase::quoteName(f.name));
+        if (f.offset < 0)
+            continue;
+        inserted.append(dbDatabase::quoteName(f.name));
+        marks.append(QStringLiteral("?"));
+        if (f.indexType & dbAutoIncrement)
+            s.nextValues.append(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
+                                    .arg(dbDatabase::quoteName(f.name), name));
+    }
+    s.load = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QStringLiteral(", ")), name);
+    s.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(name, inserted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    s.remove = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(name);
+    return *written.insert(&table, s);
 }
 
 // The value of a row member as bound to a statement.
@@ -174,10 +210,7 @@ bool dbAnyCursor::load()
     if (m_pos < 0 || m_pos >= m_oids.size() || !m_db)
         return false;
     QSqlQuery q;
-    if (!m_db->exec(q,
-                    QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                        .arg(columnList(m_table, QString()), dbDatabase::quoteName(m_table.name)),
-                    {static_cast<qlonglong>(m_oids.at(m_pos))}))
+    if (!m_db->exec(q, statementsOf(m_table).load, {static_cast<qlonglong>(m_oids.at(m_pos))}))
         return false;
     if (!q.next()) {
         // Removed by another thread since the selection.
@@ -186,11 +219,14 @@ bool dbAnyCursor::load()
     }
     m_texts.resize(m_table.fields.size());
     m_values.clear();
+    // Only a cursor for update compares the row with what it read.
+    const bool keep = m_type == dbCursorForUpdate;
     for (int i = 0; i < m_table.fields.size(); ++i) {
         const dbFieldDescriptor &f = m_table.fields.at(i);
         if (f.offset >= 0 && m_row)
             setMember(f, m_row, q.value(i), m_texts[i]);
-        m_values.append(f.offset >= 0 && m_row ? memberValue(f, m_row) : QVariant());
+        if (keep)
+            m_values.append(f.offset >= 0 && m_row ? memberValue(f, m_row) : QVariant());
     }
     q.finish();
     m_loaded = true;
@@ -295,8 +331,7 @@ bool dbAnyCursor::remove()
     if (!begin(true))
         return false;
     QSqlQuery q;
-    const bool ok = m_db->exec(q, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbDatabase::quoteName(m_table.name)),
-                               {static_cast<qlonglong>(m_oids.at(m_pos))});
+    const bool ok = m_db->exec(q, statementsOf(m_table).remove, {static_cast<qlonglong>(m_oids.at(m_pos))});
     q.finish();
     m_oids.remove(m_pos);
     m_loaded = false;
@@ -311,7 +346,7 @@ int dbAnyCursor::removeAllSelected()
         return 0;
     int removed = 0;
     QSqlQuery q;
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbDatabase::quoteName(m_table.name));
+    const QString &sql = statementsOf(m_table).remove;
     for (std::int64_t oid : qAsConst(m_oids)) {
         if (m_db->exec(q, sql, {static_cast<qlonglong>(oid)}))
             removed += q.numRowsAffected();
@@ -334,33 +369,26 @@ std::int64_t dbAnyCursor::insertRow(const dbTableDescriptor &table, void *row, d
     if (!db || !access->attach() || !db->beginTransaction())
         return 0;
     QSqlQuery q;
+    const TableStatements &statements = statementsOf(table);
     // Auto-increment fields: the table's next counter value.
+    int counter = 0;
     for (const dbFieldDescriptor &f : table.fields) {
         if (!(f.indexType & dbAutoIncrement) || f.offset < 0)
             continue;
-        if (!db->exec(q, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
-                             .arg(dbDatabase::quoteName(f.name), dbDatabase::quoteName(table.name))))
+        if (!db->exec(q, statements.nextValues.at(counter++)))
             return 0;
         q.next();
         QByteArray unused;
         setMember(f, row, q.value(0), unused);
         q.finish();
     }
-    QStringList names;
-    QStringList marks;
     QVariantList values;
+    values.reserve(table.fields.size());
     for (const dbFieldDescriptor &f : table.fields) {
-        if (f.offset < 0)
-            continue;
-        names.append(dbDatabase::quoteName(f.name));
-        marks.append(QStringLiteral("?"));
-        values.append(memberValue(f, row));
+        if (f.offset >= 0)
+            values.append(memberValue(f, row));
     }
-    if (!db->exec(q,
-                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(dbDatabase::quoteName(table.name), names.join(QStringLiteral(", ")),
-                           marks.join(QStringLiteral(", "))),
-                  values))
+    if (!db->exec(q, statements.insert, values))
         return 0;
     const std::int64_t oid = q.lastInsertId().toLongLong();
     q.finish();

@@ -170,6 +170,11 @@ bool dbDatabase::configure(QSqlDatabase &db)
         return false;
     q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // Pages of the tables and their indexes stay in memory: a page of one
+    // account's rows touches pages all over the table.
+    q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     auto *driver = qobject_cast<QSqlCipherDriver *>(db.driver());
     if (!driver)
         return false;
@@ -216,6 +221,21 @@ bool dbDatabase::open(const QString &dbName, const QString &filePath)
                     ok = q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                                     .arg(quoteName(table.name + QLatin1Char('_') + f.name), quoteName(table.name),
                                          quoteName(f.name)));
+                }
+                for (const QStringList &fields : table.compositeIndexes) {
+                    if (!ok)
+                        break;
+                    QStringList names;
+                    QStringList columns;
+                    for (const QString &field : fields) {
+                        const bool down = field.endsWith(QLatin1String(" desc"));
+                        const QString name = down ? field.left(field.size() - 5) : field;
+                        names.append(name);
+                        columns.append(quoteName(name) + (down ? QStringLiteral(" DESC") : QString()));
+                    }
+                    ok = q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                    .arg(quoteName(table.name + QLatin1Char('_') + names.join(QLatin1Char('_'))),
+                                         quoteName(table.name), columns.join(QStringLiteral(", "))));
                 }
                 if (!ok) {
                     error = q.lastError().text();

@@ -70,6 +70,11 @@ struct FASTDB_EXPORT dbTableDescriptor
 {
     QString name;
     QVector<dbFieldDescriptor> fields;
+    // Indexes over several fields, in order (a field name ending in " desc"
+    // sorts that field downward), beside the fields' own indexes: they let
+    // a selection by the leading fields come out in the order of the next
+    // one without reading the rows.
+    QVector<QStringList> compositeIndexes;
 
     int fieldIndex(const QString &field) const;
 };

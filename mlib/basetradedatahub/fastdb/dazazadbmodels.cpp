@@ -171,7 +171,11 @@ const dbTableDescriptor &DBModels::EntrustModel::dbDescriptor()
          ENTRUST(oppoTraderId, dbNoIndex), ENTRUST(oppoOrganId, dbNoIndex), ENTRUST(platformType, dbNoIndex),
          ENTRUST(repurchaseDate, dbNoIndex), ENTRUST(expireYearRate, dbNoIndex),
          ENTRUST(oppoSecurityAccount, dbNoIndex), ENTRUST(settleType, dbNoIndex), ENTRUST(oppoSeatNo, dbNoIndex),
-         ENTRUST(duplexAppointNo, dbNoIndex), ENTRUST(elapseTime, dbNoIndex), ENTRUST(lastDealTime, dbNoIndex)}};
+         ENTRUST(duplexAppointNo, dbNoIndex), ENTRUST(elapseTime, dbNoIndex), ENTRUST(lastDealTime, dbNoIndex)},
+        // An account's orders newest first, filtered by status, without
+        // reading the rows.
+        {{QStringLiteral("tradingAccount"), QStringLiteral("createTime"), QStringLiteral("ordStatus")},
+         {QStringLiteral("assetAccount"), QStringLiteral("createTime"), QStringLiteral("ordStatus")}}};
     return table;
 }
 
@@ -183,7 +187,9 @@ const dbTableDescriptor &DBModels::ExecutionModel::dbDescriptor()
          EXECUTION(clientExecutionId, dbHashed), EXECUTION(lastPrice, dbNoIndex), EXECUTION(lastQty, dbNoIndex),
          EXECUTION(position, dbHashed), EXECUTION(modifiedTime, dbNoIndex), EXECUTION(entrustRef, dbHashed),
          EXECUTION(lastAmount, dbNoIndex), EXECUTION(securityExchange, dbHashed), EXECUTION(securityId, dbNoIndex),
-         EXECUTION(tradingFee, dbNoIndex), EXECUTION(executionCommission, dbNoIndex), EXECUTION(symbol, dbHashed)}};
+         EXECUTION(tradingFee, dbNoIndex), EXECUTION(executionCommission, dbNoIndex), EXECUTION(symbol, dbHashed)},
+        // The executions of an order with their times, without reading them.
+        {{QStringLiteral("entrustRef"), QStringLiteral("execTime")}}};
     return table;
 }
 
@@ -192,7 +198,8 @@ const dbTableDescriptor &OrderStationInfoModel::dbDescriptor()
     static const dbTableDescriptor table{
         QStringLiteral("OrderStationInfoModel"),
         {DB_FIELD(OrderStationInfoModel, orderStationKey, dbHashed | dbAutoIncrement),
-         DB_FIELD(OrderStationInfoModel, orderStation, dbHashed | dbIndexed)}};
+         DB_FIELD(OrderStationInfoModel, orderStation, dbHashed | dbIndexed)},
+        {}};
     return table;
 }
 

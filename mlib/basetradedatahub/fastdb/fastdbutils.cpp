@@ -44,7 +44,8 @@ const dbTableDescriptor &DataVersionModel::dbDescriptor()
 {
     static const dbTableDescriptor table{QStringLiteral("DataVersionModel"),
                                          {DB_FIELD(DataVersionModel, dataType, dbHashed),
-                                          DB_FIELD(DataVersionModel, version, dbNoIndex)}};
+                                          DB_FIELD(DataVersionModel, version, dbNoIndex)},
+                                         {}};
     return table;
 }
 

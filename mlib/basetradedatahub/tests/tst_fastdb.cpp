@@ -97,7 +97,8 @@ void TestFastDb::initTestCase()
     dbDatabase::declareTable({QStringLiteral("TestModel"),
                               {{QStringLiteral("a"), tpString, dbHashed, -1, QString()},
                                {QStringLiteral("b"), tpStdString, dbNoIndex, -1, QString()},
-                               {QStringLiteral("c"), tpInt8, dbIndexed, -1, QString()}}});
+                               {QStringLiteral("c"), tpInt8, dbIndexed, -1, QString()}},
+                              {}});
     const QString ini = m_ini.filePath(QStringLiteral("FastDBTables.ini"));
     writeFile(ini, "[TestModel]\na=k1\nb=k2\nc=k2\nzz=k9\n[Other]\nx=k5\n");
     FastdbUtils::setConfigFile(ini);
