@@ -283,6 +283,22 @@ int main(int argc, char **argv)
         rows = store.GetOrderListByAccount(account, total, 0, 100, {"2", "7", "8"}, {}, {}).size();
     });
     std::printf("GetOrderListByAccount first page: %d of %d rows, median %.2f ms\n", rows, total, orderMs);
+    if (qEnvironmentVariableIsSet("BENCH_PROBE")) {
+        const double selMs = pageTimes([&] {
+            dbCursor<DBModels::EntrustModel> c(dbCursorViewOnly, true);
+            dbQuery q;
+            q.append("tradingAccount=").add(QByteArray("T7")).append("and ordStatus StrInList").add(QByteArray("2,7,8")).append("order by createTime desc");
+            rows = c.select(q);
+        });
+        const double loadMs = pageTimes([&] {
+            dbCursor<DBModels::EntrustModel> c(dbCursorViewOnly, true);
+            dbQuery q;
+            q.append("tradingAccount=").add(QByteArray("T7")).append("and ordStatus StrInList").add(QByteArray("2,7,8")).append("order by createTime desc");
+            rows = c.select(q);
+            for (int i = 0; i < 99; ++i) c.next();
+        });
+        std::printf("probe: select %.2f ms, select+100 loads %.2f ms\n", selMs, loadMs);
+    }
     const double execMs = pageTimes([&] {
         rows = store.GetExecutionListByAccount(account, total, 0, 100, {}, {}).size();
     });
@@ -304,7 +320,8 @@ int main(int argc, char **argv)
     std::printf("hand-written statement: %d rows, median %.2f ms; store/hand %.1f\n", rows, handMs, orderMs / handMs);
     printPlan(conn, "the hand-written statement", hand.lastQuery());
     printPlan(conn, "the order page",
-              "SELECT t.rowid FROM EntrustModel t WHERE t.tradingAccount = ? AND StrInList(t.ordStatus, ?) "
+              "SELECT t.rowid FROM EntrustModel t WHERE t.tradingAccount = ? AND (instr(t.ordStatus, ',') = 0 AND "
+              "instr(',' || ? || ',', ',' || t.ordStatus || ',') > 0) "
               "ORDER BY t.createTime DESC");
     printPlan(conn, "the execution page",
               "SELECT t.rowid FROM ExecutionModel t LEFT JOIN EntrustModel r0 ON r0.rowid = t.entrustRef "

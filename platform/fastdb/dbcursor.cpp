@@ -183,6 +183,9 @@ int dbAnyCursor::select(const dbQuery &query)
     m_loaded = false;
     if (!begin(m_type == dbCursorForUpdate))
         return 0;
+    // A view-only cursor that ends the transaction reads its rows in one.
+    if (m_type == dbCursorViewOnly && m_endTransaction)
+        m_db->beginRead();
     m_selected = true;
     QString sql;
     QVariantList values;
@@ -218,16 +221,15 @@ bool dbAnyCursor::load()
         return false;
     }
     m_texts.resize(m_table.fields.size());
-    m_values.clear();
-    // Only a cursor for update compares the row with what it read.
-    const bool keep = m_type == dbCursorForUpdate;
     for (int i = 0; i < m_table.fields.size(); ++i) {
         const dbFieldDescriptor &f = m_table.fields.at(i);
         if (f.offset >= 0 && m_row)
             setMember(f, m_row, q.value(i), m_texts[i]);
-        if (keep)
-            m_values.append(f.offset >= 0 && m_row ? memberValue(f, m_row) : QVariant());
     }
+    if (m_row)
+        m_read = QByteArray(static_cast<const char *>(m_row), static_cast<int>(m_rowSize));
+    else
+        m_read.clear();
     q.finish();
     m_loaded = true;
     return true;
@@ -288,6 +290,62 @@ bool dbAnyCursor::atOid(std::int64_t oid)
     return false;
 }
 
+namespace {
+
+std::size_t memberSize(int type)
+{
+    switch (type) {
+    case tpBool:
+    case tpInt1:
+        return 1;
+    case tpInt2:
+        return 2;
+    case tpInt4:
+    case tpReal4:
+        return 4;
+    case tpInt8:
+    case tpReference:
+    case tpReal8:
+        return 8;
+    case tpString:
+        return sizeof(const char *);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool dbAnyCursor::sameAsRead(const dbFieldDescriptor &f) const
+{
+    if (m_read.size() != static_cast<int>(m_rowSize) || !m_row)
+        return false;
+    const char *now = static_cast<const char *>(m_row) + f.offset;
+    const char *then = m_read.constData() + f.offset;
+    if (f.type != tpString)
+        return std::memcmp(now, then, memberSize(f.type)) == 0;
+    const char *a = *reinterpret_cast<const char *const *>(now);
+    const char *b = *reinterpret_cast<const char *const *>(then);
+    return a == b || std::strcmp(a ? a : kEmpty, b ? b : kEmpty) == 0;
+}
+
+void dbAnyCursor::keepAsRead(const dbFieldDescriptor &f, int index)
+{
+    if (m_read.size() != static_cast<int>(m_rowSize) || !m_row)
+        return;
+    char *then = m_read.data() + f.offset;
+    const char *now = static_cast<const char *>(m_row) + f.offset;
+    if (f.type != tpString) {
+        std::memcpy(then, now, memberSize(f.type));
+        return;
+    }
+    // The text written is kept here: the caller's may not outlive the row.
+    const char *text = *reinterpret_cast<const char *const *>(now);
+    m_texts[index] = QByteArray(text ? text : kEmpty);
+    const char *kept = m_texts[index].constData();
+    std::memcpy(then, &kept, sizeof kept);
+}
+
 bool dbAnyCursor::update()
 {
     if (!hasCurrent()) {
@@ -302,13 +360,11 @@ bool dbAnyCursor::update()
         const dbFieldDescriptor &f = m_table.fields.at(i);
         if (f.offset < 0)
             continue;
-        const QVariant value = memberValue(f, m_row);
-        if (i < m_values.size() && value == m_values.at(i))
+        if (sameAsRead(f))
             continue;
         sets.append(dbDatabase::quoteName(f.name) + QStringLiteral(" = ?"));
-        values.append(value);
-        if (i < m_values.size())
-            m_values[i] = value;
+        values.append(memberValue(f, m_row));
+        keepAsRead(f, i);
     }
     if (sets.isEmpty())
         return true;

@@ -20,6 +20,7 @@ struct UserFunction
     QString name;
     int argc;
     dbUserFunction function;
+    QString sqlForm;
 };
 QList<UserFunction> &functionList()
 {
@@ -53,6 +54,7 @@ struct dbDatabase::ThreadConnection
 {
     QString name;
     bool inTransaction = false;
+    bool inRead = false;
     QHash<QString, QSqlQuery> statements;
 };
 
@@ -118,25 +120,29 @@ QList<dbTableDescriptor> dbDatabase::tables() const
     return declaredTables();
 }
 
-void dbDatabase::registerFunction(const QString &name, int argc, const dbUserFunction &function)
+void dbDatabase::registerFunction(const QString &name, int argc, const dbUserFunction &function,
+                                  const QString &sqlForm)
 {
     std::lock_guard<std::mutex> locker(g_tablesLock);
     QList<UserFunction> &functions = functionList();
     for (UserFunction &f : functions) {
         if (f.name == name) {
-            f = UserFunction{name, argc, function};
+            f = UserFunction{name, argc, function, sqlForm};
             return;
         }
     }
-    functions.append(UserFunction{name, argc, function});
+    functions.append(UserFunction{name, argc, function, sqlForm});
 }
 
-bool dbDatabase::isInfixFunction(const QString &name)
+bool dbDatabase::isInfixFunction(const QString &name, QString *sqlForm)
 {
     std::lock_guard<std::mutex> locker(g_tablesLock);
     for (const UserFunction &f : functionList()) {
-        if (f.argc == 2 && f.name == name)
+        if (f.argc == 2 && f.name == name) {
+            if (sqlForm)
+                *sqlForm = f.sqlForm;
             return true;
+        }
     }
     return false;
 }
@@ -340,7 +346,7 @@ void dbDatabase::detach(int flags)
     {
         tc->statements.clear();
         QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (tc->inTransaction) {
+        if (tc->inTransaction || tc->inRead) {
             QSqlQuery end(db);
             end.exec((flags & COMMIT) ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
         }
@@ -364,6 +370,9 @@ bool dbDatabase::beginTransaction()
         return false;
     if (tc->inTransaction)
         return true;
+    // A read transaction cannot become a write one once another writer has
+    // committed: it ends first.
+    endRead(tc);
     // Immediate: a writer waits for another writer at its start instead of
     // failing at its first write.
     QSqlQuery begin;
@@ -375,6 +384,30 @@ bool dbDatabase::beginTransaction()
     return true;
 }
 
+bool dbDatabase::beginRead()
+{
+    ThreadConnection *tc = threadConnection();
+    if (!tc)
+        return false;
+    if (tc->inTransaction || tc->inRead)
+        return true;
+    QSqlQuery begin;
+    const bool ok = run(tc, QStringLiteral("BEGIN DEFERRED"), QVariantList(), begin, dbQueryError);
+    begin.finish();
+    tc->inRead = ok;
+    return ok;
+}
+
+void dbDatabase::endRead(ThreadConnection *tc)
+{
+    if (!tc->inRead)
+        return;
+    tc->inRead = false;
+    QSqlQuery end;
+    run(tc, QStringLiteral("COMMIT"), QVariantList(), end, dbQueryError);
+    end.finish();
+}
+
 bool dbDatabase::inTransaction() const
 {
     ThreadConnection *tc = threadConnection();
@@ -384,6 +417,8 @@ bool dbDatabase::inTransaction() const
 void dbDatabase::commit()
 {
     ThreadConnection *tc = threadConnection();
+    if (tc)
+        endRead(tc);
     if (!tc || !tc->inTransaction)
         return;
     tc->inTransaction = false;
@@ -398,6 +433,8 @@ void dbDatabase::commit()
 void dbDatabase::precommit()
 {
     ThreadConnection *tc = threadConnection();
+    if (tc)
+        endRead(tc);
     if (!tc || !tc->inTransaction)
         return;
     tc->inTransaction = false;
@@ -418,6 +455,8 @@ bool dbDatabase::run(ThreadConnection *tc, const QString &sql, const QVariantLis
     auto it = tc->statements.find(sql);
     if (it == tc->statements.end()) {
         QSqlQuery prepared(QSqlDatabase::database(tc->name, false));
+        // Rows are read once, in order: none is kept behind the reader.
+        prepared.setForwardOnly(true);
         if (!prepared.prepare(sql)) {
             handleError(errorClass, prepared.lastError().text() + QStringLiteral(": ") + sql);
             return false;

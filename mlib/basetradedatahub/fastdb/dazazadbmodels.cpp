@@ -73,6 +73,31 @@ SecurityTypes securityTypesOf(const QString &symbol)
     return types;
 }
 
+// The message key of a field of an order (0) or execution (1) row, looked
+// up once per thread and loaded configuration; field names are the
+// literals of this file.
+const QString &fieldKey(int table, const char *field)
+{
+    struct Keys
+    {
+        int generation = -1;
+        QHash<const char *, QString> byField;
+    };
+    thread_local Keys keys[2];
+    Keys &k = keys[table];
+    const int generation = FastdbUtils::configGeneration();
+    if (k.generation != generation) {
+        k.byField.clear();
+        k.generation = generation;
+    }
+    auto it = k.byField.constFind(field);
+    if (it == k.byField.cend())
+        it = k.byField.insert(field, FastdbUtils::getDbFieldName(table == 0 ? DazazaDBModels::kEntrustTable
+                                                                            : DazazaDBModels::kExecutionTable,
+                                                                 QLatin1String(field)));
+    return *it;
+}
+
 // Fills order fields by their configured keys.
 struct EntrustFiller
 {
@@ -82,7 +107,7 @@ struct EntrustFiller
 
     void text(const char *EntrustModel::*member, const char *field) const
     {
-        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        const QString &key = fieldKey(0, field);
         auto it = key.isEmpty() ? record.cend() : record.constFind(key);
         if (it != record.cend())
             row.*member = FastdbUtils::toDbString(it->toString());
@@ -93,7 +118,7 @@ struct EntrustFiller
     template<class I>
     void number(I EntrustModel::*member, const char *field) const
     {
-        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        const QString &key = fieldKey(0, field);
         auto it = key.isEmpty() ? record.cend() : record.constFind(key);
         if (it != record.cend())
             row.*member = static_cast<I>(truncatedNumber(*it));
@@ -116,7 +141,7 @@ struct EntrustAssembler
         const char *value = row.*member;
         if (isEmptyText(value))
             return;
-        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        const QString &key = fieldKey(0, field);
         if (!key.isEmpty())
             record.insert(key, QString::fromUtf8(value));
     }
@@ -124,7 +149,7 @@ struct EntrustAssembler
     template<class I>
     void number(I EntrustModel::*member, const char *field) const
     {
-        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        const QString &key = fieldKey(0, field);
         if (key.isEmpty())
             return;
         if (sizeof(I) == 8)
@@ -147,7 +172,7 @@ const dbTableDescriptor &DBModels::EntrustModel::dbDescriptor()
     static const dbTableDescriptor table{
         QStringLiteral("EntrustModel"),
         {ENTRUST(rid, dbAutoIncrement | dbIndexed), ENTRUST(symbol, dbHashed), ENTRUST(clOrdId, dbHashed),
-         ENTRUST(orderId, dbHashed), ENTRUST(userName, dbHashed), ENTRUST(tradingAccount, dbHashed),
+         ENTRUST(orderId, dbHashed), ENTRUST(userName, dbHashed), ENTRUST(tradingAccount, dbNoIndex),
          ENTRUST(stockAccount, dbNoIndex), ENTRUST(entrustNo, dbNoIndex), ENTRUST(origOrderId, dbNoIndex),
          ENTRUST(ordStatus, dbHashed), ENTRUST(price, dbNoIndex), ENTRUST(orderQty, dbNoIndex),
          ENTRUST(ordSide, dbNoIndex), ENTRUST(batchNo, dbNoIndex), ENTRUST(priceType, dbNoIndex),
@@ -164,7 +189,7 @@ const dbTableDescriptor &DBModels::EntrustModel::dbDescriptor()
          ENTRUST(timeInForce, dbNoIndex), ENTRUST(maxPriceLevels, dbNoIndex), ENTRUST(leaveQty, dbNoIndex),
          ENTRUST(positionProp, dbNoIndex), ENTRUST(finished, dbHashed),
          ENTRUST(counterpartyStockAccount, dbNoIndex), ENTRUST(etfInstId, dbHashed),
-         ENTRUST(transActTime, dbNoIndex), ENTRUST(assetAccount, dbHashed), ENTRUST(clOrdDesc, dbNoIndex),
+         ENTRUST(transActTime, dbNoIndex), ENTRUST(assetAccount, dbNoIndex), ENTRUST(clOrdDesc, dbNoIndex),
          ENTRUST(parties, dbNoIndex), ENTRUST(engagedID, dbNoIndex), ENTRUST(sharesType, dbNoIndex),
          ENTRUST(entrustBalance, dbNoIndex), ENTRUST(insCreateUser, dbNoIndex), ENTRUST(userRef, dbNoIndex),
          ENTRUST(userRef1, dbHashed), ENTRUST(userRef2, dbNoIndex), ENTRUST(clParentOrderId, dbNoIndex),
@@ -173,7 +198,7 @@ const dbTableDescriptor &DBModels::EntrustModel::dbDescriptor()
          ENTRUST(oppoSecurityAccount, dbNoIndex), ENTRUST(settleType, dbNoIndex), ENTRUST(oppoSeatNo, dbNoIndex),
          ENTRUST(duplexAppointNo, dbNoIndex), ENTRUST(elapseTime, dbNoIndex), ENTRUST(lastDealTime, dbNoIndex)},
         // An account's orders newest first, filtered by status, without
-        // reading the rows.
+        // reading the rows; they also serve look-ups by account alone.
         {{QStringLiteral("tradingAccount"), QStringLiteral("createTime"), QStringLiteral("ordStatus")},
          {QStringLiteral("assetAccount"), QStringLiteral("createTime"), QStringLiteral("ordStatus")}}};
     return table;
@@ -437,21 +462,21 @@ void DazazaDBModels::assembleEntrustData(const EntrustModel *row, QMap<QString, 
 
 namespace {
 
-QString executionKey(const char *field)
+const QString &executionKey(const char *field)
 {
-    return FastdbUtils::getDbFieldName(DazazaDBModels::kExecutionTable, QLatin1String(field));
+    return fieldKey(1, field);
 }
 
 const char *executionText(const QMap<QString, QVariant> &record, const char *field)
 {
-    const QString key = executionKey(field);
+    const QString &key = executionKey(field);
     auto it = key.isEmpty() ? record.cend() : record.constFind(key);
     return it == record.cend() ? kEmpty : FastdbUtils::toDbString(it->toString());
 }
 
 qint64 executionNumber(const QMap<QString, QVariant> &record, const char *field)
 {
-    const QString key = executionKey(field);
+    const QString &key = executionKey(field);
     auto it = key.isEmpty() ? record.cend() : record.constFind(key);
     return it == record.cend() ? 0 : truncatedNumber(*it);
 }
@@ -460,7 +485,7 @@ void putExecutionText(QMap<QString, QVariant> &record, const char *field, const 
 {
     if (isEmptyText(value))
         return;
-    const QString key = executionKey(field);
+    const QString &key = executionKey(field);
     if (!key.isEmpty())
         record.insert(key, QString::fromUtf8(value));
 }
@@ -497,7 +522,7 @@ void DazazaDBModels::newExecutionRecord(ExecutionModel &row, const QMap<QString,
 
 void DazazaDBModels::updateExecutionPosition(dbCursor<ExecutionModel> &cursor, const QMap<QString, QVariant> &record)
 {
-    const QString key = executionKey("position");
+    const QString &key = executionKey("position");
     auto it = key.isEmpty() ? record.cend() : record.constFind(key);
     if (it != record.cend())
         cursor->position = FastdbUtils::toDbString(it->toString());
@@ -507,7 +532,7 @@ void DazazaDBModels::assembleExecutionData(dbCursor<ExecutionModel> &cursor, QMa
 {
     const ExecutionModel *row = cursor.get();
     for (const char *field : {"execTime", "modifiedTime"}) {
-        const QString key = executionKey(field);
+        const QString &key = executionKey(field);
         if (!key.isEmpty())
             record.insert(key, static_cast<qlonglong>(field[0] == 'e' ? row->execTime : row->modifiedTime));
     }

@@ -34,6 +34,8 @@ public:
     static void loadDBFieldKeyConfig();
     static bool getFieldInfoFromQuorixField(const QString &table, const QString &key, DBFieldInfo &out);
     static QString getDbFieldName(const QString &table, const QString &field);
+    // Changes whenever the field keys are loaded again.
+    static int configGeneration();
     static char *toDbString(const QString &text);
     static QString getDataVersion(const QString &dataType);
     static bool setDataVersion(const QString &dataType, const QString &version);

@@ -308,6 +308,10 @@ void TestFastDb::strInList_data()
     QTest::newRow("empty part") << "" << true;
     QTest::newRow("other case") << "a" << false;
     QTest::newRow("not trimmed") << " B" << false;
+    // A stored text with a comma is never one part, even where the list
+    // holds the same characters.
+    QTest::newRow("comma in the text") << "A," << false;
+    QTest::newRow("the whole list") << "A,,B" << false;
 }
 
 void TestFastDb::strInList()
