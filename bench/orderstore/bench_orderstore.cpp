@@ -105,7 +105,7 @@ std::vector<Record> makeReports(int count)
             r.insert(Quorix_Fields::CustomField::ExecutionID, QStringLiteral("E%1").arg(i));
             r.insert(Sec::lastQty, "100");
             r.insert(Sec::lastPx, "10.01");
-            r.insert(QStringLiteral("11016"), 1766000000000LL + i);
+            r.insert(Sec::lastTradeTime, 1766000000000LL + i);
         }
         reports.push_back(r);
     }
@@ -144,11 +144,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     MapSettings settings;
     vxcore::HCoreServices::setCurrent(&settings);
-    const QString ini = dir.filePath(QStringLiteral("FastDBTables.ini"));
-    QFile::copy(QStringLiteral(BENCH_FASTDB_TABLES), ini);
-    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
-    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("ExecutionModel/execTime"), QStringLiteral("11016"));
-    FastdbUtils::setConfigFile(ini);
+    FastdbUtils::setConfigFile(QStringLiteral(BENCH_FASTDB_TABLES));
     VxFastDBMgr::instance()->init(QStringLiteral("bench"), nullptr, dir.path());
 
     const std::vector<Record> reports = makeReports(count);
