@@ -12,6 +12,8 @@
 #include <basetradedatahub/vxfastdbmgr.h>
 
 #include <vxcore/hcoreservices.h>
+#include <vxdatabase/database.h>
+#include <vxdefine/constants.h>
 #include <vxdefine/quorix_fields.h>
 
 #include <QCoreApplication>
@@ -147,6 +149,9 @@ int main(int argc, char **argv)
     FastdbUtils::setConfigFile(QStringLiteral(BENCH_FASTDB_TABLES));
     VxFastDBMgr::instance()->init(QStringLiteral("bench"), nullptr, dir.path());
 
+    // Fills move new orders on and later fills add to earlier ones.
+    CDataBase::GetInstance()->SetStaticCfgValue(Constants::ORDERSTATUSSWITCH, "2", "7|8|6|5|E|9", false);
+    CDataBase::GetInstance()->SetStaticCfgValue(Constants::ORDERSTATUSSWITCH, "7", "7|8|6|5", false);
     const std::vector<Record> reports = makeReports(count);
 
     // The store's slot.

@@ -34,3 +34,10 @@ vx_test(tst_basetradedatahub_orderstore
   LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget vxtradefixtures)
 target_compile_definitions(tst_basetradedatahub_orderstore PRIVATE
   TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+
+vx_test(tst_basetradedatahub_concurrency
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_concurrency.cpp ${CMAKE_CURRENT_LIST_DIR}/storefixture.h
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase
+  TIMEOUT 240)
+target_compile_definitions(tst_basetradedatahub_concurrency PRIVATE
+  TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
