@@ -169,25 +169,29 @@ struct EntrustAssembler
 const dbTableDescriptor &DBModels::EntrustModel::dbDescriptor()
 {
     // createTime is described between orderStationKey and modifiedTime.
+    // Fields with a handful of values (user, status, finished, exchange,
+    // security types) have no index of their own: every write would keep
+    // one up to date, and a selection by one of them reads most rows
+    // anyway; status serves from the index over account and time.
     static const dbTableDescriptor table{
         QStringLiteral("EntrustModel"),
         {ENTRUST(rid, dbAutoIncrement | dbIndexed), ENTRUST(symbol, dbHashed), ENTRUST(clOrdId, dbHashed),
-         ENTRUST(orderId, dbHashed), ENTRUST(userName, dbHashed), ENTRUST(tradingAccount, dbNoIndex),
+         ENTRUST(orderId, dbHashed), ENTRUST(userName, dbNoIndex), ENTRUST(tradingAccount, dbNoIndex),
          ENTRUST(stockAccount, dbNoIndex), ENTRUST(entrustNo, dbNoIndex), ENTRUST(origOrderId, dbNoIndex),
-         ENTRUST(ordStatus, dbHashed), ENTRUST(price, dbNoIndex), ENTRUST(orderQty, dbNoIndex),
+         ENTRUST(ordStatus, dbNoIndex), ENTRUST(price, dbNoIndex), ENTRUST(orderQty, dbNoIndex),
          ENTRUST(ordSide, dbNoIndex), ENTRUST(batchNo, dbNoIndex), ENTRUST(priceType, dbNoIndex),
          ENTRUST(cancelledQty, dbNoIndex), ENTRUST(entrustType, dbNoIndex), ENTRUST(avgPrice, dbNoIndex),
          ENTRUST(cumQty, dbNoIndex), ENTRUST(cumAmount, dbNoIndex), ENTRUST(errCode, dbNoIndex),
          ENTRUST(errInfo, dbNoIndex), ENTRUST(position, dbHashed), ENTRUST(instId, dbHashed),
          ENTRUST(positionEffect, dbNoIndex), ENTRUST(investType, dbNoIndex), ENTRUST(closeDirection, dbNoIndex),
-         ENTRUST(coveredFlag, dbNoIndex), ENTRUST(entrustProp, dbNoIndex), ENTRUST(securityExchange, dbHashed),
+         ENTRUST(coveredFlag, dbNoIndex), ENTRUST(entrustProp, dbNoIndex), ENTRUST(securityExchange, dbNoIndex),
          ENTRUST(exchangeSymbol, dbNoIndex), ENTRUST(lastQty, dbNoIndex), ENTRUST(lastPrice, dbNoIndex),
          ENTRUST(listId, dbHashed), ENTRUST(instructionId, dbHashed), ENTRUST(portfolioNo, dbHashed),
          ENTRUST(tradingAction, dbNoIndex), ENTRUST(orderStationKey, dbNoIndex), ENTRUST(createTime, dbIndexed),
-         ENTRUST(modifiedTime, dbNoIndex), ENTRUST(mdcSecurityType, dbHashed),
-         ENTRUST(mdcSecuritySubType, dbHashed), ENTRUST(orderType, dbNoIndex), ENTRUST(minQty, dbNoIndex),
+         ENTRUST(modifiedTime, dbNoIndex), ENTRUST(mdcSecurityType, dbNoIndex),
+         ENTRUST(mdcSecuritySubType, dbNoIndex), ENTRUST(orderType, dbNoIndex), ENTRUST(minQty, dbNoIndex),
          ENTRUST(timeInForce, dbNoIndex), ENTRUST(maxPriceLevels, dbNoIndex), ENTRUST(leaveQty, dbNoIndex),
-         ENTRUST(positionProp, dbNoIndex), ENTRUST(finished, dbHashed),
+         ENTRUST(positionProp, dbNoIndex), ENTRUST(finished, dbNoIndex),
          ENTRUST(counterpartyStockAccount, dbNoIndex), ENTRUST(etfInstId, dbHashed),
          ENTRUST(transActTime, dbNoIndex), ENTRUST(assetAccount, dbNoIndex), ENTRUST(clOrdDesc, dbNoIndex),
          ENTRUST(parties, dbNoIndex), ENTRUST(engagedID, dbNoIndex), ENTRUST(sharesType, dbNoIndex),
@@ -211,7 +215,7 @@ const dbTableDescriptor &DBModels::ExecutionModel::dbDescriptor()
         {EXECUTION(execTime, dbHashed | dbIndexed), EXECUTION(orderId, dbHashed), EXECUTION(execId, dbHashed),
          EXECUTION(clientExecutionId, dbHashed), EXECUTION(lastPrice, dbNoIndex), EXECUTION(lastQty, dbNoIndex),
          EXECUTION(position, dbHashed), EXECUTION(modifiedTime, dbNoIndex), EXECUTION(entrustRef, dbHashed),
-         EXECUTION(lastAmount, dbNoIndex), EXECUTION(securityExchange, dbHashed), EXECUTION(securityId, dbNoIndex),
+         EXECUTION(lastAmount, dbNoIndex), EXECUTION(securityExchange, dbNoIndex), EXECUTION(securityId, dbNoIndex),
          EXECUTION(tradingFee, dbNoIndex), EXECUTION(executionCommission, dbNoIndex), EXECUTION(symbol, dbHashed)},
         // The executions of an order with their times, without reading them.
         {{QStringLiteral("entrustRef"), QStringLiteral("execTime")}}};
