@@ -37,6 +37,9 @@ public:
     QString loggedInUser() const { return m_user; }
     // How many requests of a type arrived (for tests; read on this object's thread).
     int requestCount(const QString &type) const { return m_requestCounts.value(type); }
+    // Trading book scripts: each fill report sent twice; the new-order
+    // report sent again after the fill.
+    void scriptTradingPushes(bool repeatFills, bool staleAfterFill); // simtradingbook.cpp
     // The check code the back end expects in field 11363.
     static QString expectedCheckCode();
 
@@ -48,6 +51,7 @@ private:
     void answerProducts(const QString &source, const CannedAnswer &canned, const QList<Row> &rows);
     void answerCanned(const QString &source, const CannedAnswer &canned, const QList<Row> &rows);
     bool answerProductInfo(const QString &source, const QString &type, const QList<Row> &rows); // simproductinfo.cpp
+    bool answerTradingBook(const QString &source, const QString &type, const QList<Row> &rows); // simtradingbook.cpp
     void subscribe(const QList<Row> &rows);
     // One quotation answer per market, addressed to the requester.
     void answerCodeTable(const QString &source, const QList<Row> &rows);
