@@ -114,7 +114,7 @@ void FastdbUtils::initDBTables(dbDatabase *db)
     }
 }
 
-bool FastdbUtils::getFieldInfoFromQuorixField(const QString &table, const QString &key, DBFieldInfo &out)
+bool FastdbUtils::getFieldInfoFromQuorixField(const QString &table, const QString &key, DBFieldInfo &out, bool warn)
 {
     auto t = g_fieldInfos.constFind(table);
     if (t == g_fieldInfos.cend()) {
@@ -124,6 +124,8 @@ bool FastdbUtils::getFieldInfoFromQuorixField(const QString &table, const QStrin
     }
     auto f = t->constFind(key);
     if (f == t->cend()) {
+        if (!warn)
+            return false;
         qWarning().noquote() << "can not find table field info:" << table << key
                              << QStringLiteral("(%1)").arg(QStringList(t->keys()).join(QStringLiteral(", ")));
         return false;
