@@ -41,3 +41,12 @@ vx_test(tst_basetradedatahub_concurrency
   TIMEOUT 240)
 target_compile_definitions(tst_basetradedatahub_concurrency PRIVATE
   TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+
+if(TARGET vxsimnet)
+  vx_test(tst_basetradedatahub_loadcycle
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_loadcycle.cpp ${CMAKE_CURRENT_LIST_DIR}/storefixture.h
+    LIBS basetradedatahub vxsimnet vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget
+    TIMEOUT 120)
+  target_compile_definitions(tst_basetradedatahub_loadcycle PRIVATE
+    TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+endif()

@@ -14,11 +14,11 @@
 #include <vxdefine/eventmsgid.h>
 #include <vxtesting/testmain.h>
 
-#include <QThread>
-
 #include <atomic>
 #include <limits>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using Sec = Quorix_Fields::Security;
 using Sys = Quorix_Fields::System;
@@ -162,11 +162,10 @@ void TestStoreConcurrency::fourReadersWhileReportsApply()
 
     std::atomic<bool> done{false};
     QVector<ReaderResult> results(4);
-    QList<QThread *> readers;
-    for (int t = 0; t < 4; ++t) {
-        readers.append(QThread::create(readPages, store.get(), t * 5, std::cref(done), std::ref(results[t])));
-        readers.last()->start();
-    }
+    // Plain threads: their join is a hand-over the sanitizer sees.
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back(readPages, store.get(), t * 5, std::cref(done), std::ref(results[t]));
     CountingStore *target = store.get();
     for (int i = 0; i < count; ++i) {
         QMetaObject::invokeMethod(
@@ -177,10 +176,8 @@ void TestStoreConcurrency::fourReadersWhileReportsApply()
     QMetaObject::invokeMethod(target, [] {}, Qt::BlockingQueuedConnection);
     QMetaObject::invokeMethod(target, [] {}, Qt::BlockingQueuedConnection);
     done = true;
-    for (QThread *t : readers) {
-        QVERIFY(t->wait(120000));
-        delete t;
-    }
+    for (std::thread &t : readers)
+        t.join();
     for (const ReaderResult &r : results) {
         QVERIFY2(r.fault.isEmpty(), qPrintable(r.fault));
         QVERIFY(r.pages >= kAccounts);
