@@ -2,7 +2,8 @@
 // presenter routing answers and pushes to the store as the trading data
 // presenter does: three accounts of 2,500 filled orders each load in pages of
 // 1,000; pushes of new orders reach the order and execution events; a failed
-// cancel gives a notice and a status question; a restart on the same trade
+// cancel gives a notice and a status question; the timed queries find what
+// pushes missed; a restart on the same trade
 // date keeps the rows and asks after the greatest position; a new trade
 // date starts empty.
 
@@ -77,6 +78,18 @@ protected:
         OrderDataManagerPrivateFastDB::sendRequest(request);
     }
     QStringList queryAccounts() override { return kAccounts; }
+
+public:
+    // What the timer runs, on the store's thread.
+    void runTimedQueries()
+    {
+        QMetaObject::invokeMethod(this, [this] {
+            incrementalOrderQuery(QString());
+            incrementalExecutionQuery(QString());
+        });
+    }
+
+protected:
     QString currentTradeDate() override { return m_tradeDate; }
 
 private:
@@ -99,6 +112,7 @@ public:
 
     std::atomic<LoadStore *> store{nullptr};
     std::atomic<int> pushes{0};
+    std::atomic<bool> dropPushes{false};
 
     void send(const QString &type, const QList<Record> &rows)
     {
@@ -134,7 +148,7 @@ public:
             return;
         ++pushes;
         LoadStore *s = store.load();
-        if (!s)
+        if (!s || dropPushes)
             return;
         CUnPackMessageCommon unpack;
         unpack.SetUnPackMsg(body, false);
@@ -273,6 +287,24 @@ private slots:
         }());
     }
 
+    void timedQueriesFindWhatPushesMissed()
+    {
+        const int before = m_router->pushes;
+        m_router->dropPushes = true;
+        m_router->send("210000", {buy("T3", 9001)});
+        QTRY_COMPARE_WITH_TIMEOUT(m_router->pushes.load(), before + 3, 10000);
+        m_router->dropPushes = false;
+        m_store->runTimedQueries();
+        QTRY_VERIFY_WITH_TIMEOUT(m_store->events().contains(EventMsgID::USERORDERLIST_UPDATEMISSEDORDER), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_store->events().contains(EventMsgID::USERORDERLIST_UPDATEMISSEDEXECUTION), 10000);
+        int total = 0;
+        const QList<QVariantMap> page =
+            m_store->GetOrderListByAccount({{UA::tradingAccount, "T3"}}, total, 0, 1, {}, {}, {});
+        QCOMPARE(page.value(0).value(Sec::clOrdID).toString(), QStringLiteral("T3-9001"));
+        QCOMPARE(page.value(0).value(Sec::orderStatus).toString(), QStringLiteral("8"));
+        QCOMPARE(total, kOrdersPerAccount + 1);
+    }
+
     void restartOnTheSameDayResumes()
     {
         stopStore();
@@ -296,11 +328,12 @@ private slots:
     void newTradeDateStartsEmpty()
     {
         stopStore();
+        const int orders = rows("EntrustModel");
         QVERIFY(load("20261219"));
         // Emptied, then filled again from the back end alone: each account's
         // first page starts at the beginning.
-        QCOMPARE(rows("EntrustModel"), 3 * kOrdersPerAccount + 1);
-        QCOMPARE(rows("ExecutionModel"), 3 * kOrdersPerAccount + 1);
+        QCOMPARE(rows("EntrustModel"), orders);
+        QCOMPARE(rows("ExecutionModel"), orders);
         int fromStart = 0;
         for (const Record &r : m_store->requests())
             if (r.value(Sys::msgType).toString() == QLatin1String("210006") && !r.contains(Sec::orderID)
