@@ -17,6 +17,7 @@
 #include <atomic>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,10 @@ using UA = Quorix_Fields::UserAccount;
 namespace {
 
 constexpr int kAccounts = 20;
+
+// Each hand-over to the worker also passes this lock, which the sanitizer
+// sees (Qt's own queue lock it does not).
+std::mutex handOver;
 
 class CountingStore : public OrderDataManagerPrivateFastDB
 {
@@ -168,13 +173,20 @@ void TestStoreConcurrency::fourReadersWhileReportsApply()
         readers.emplace_back(readPages, store.get(), t * 5, std::cref(done), std::ref(results[t]));
     CountingStore *target = store.get();
     for (int i = 0; i < count; ++i) {
+        std::lock_guard<std::mutex> posting(handOver);
         QMetaObject::invokeMethod(
-            target, [target, r = QVariantMap(report(i, orders))]() mutable { target->slotReceiveNewExcutionReport(r); },
+            target,
+            [target, r = QVariantMap(report(i, orders))]() mutable {
+                { std::lock_guard<std::mutex> taken(handOver); }
+                target->slotReceiveNewExcutionReport(r);
+            },
             Qt::QueuedConnection);
     }
     // Twice: the last batch ends after the reports queued before it.
-    QMetaObject::invokeMethod(target, [] {}, Qt::BlockingQueuedConnection);
-    QMetaObject::invokeMethod(target, [] {}, Qt::BlockingQueuedConnection);
+    for (int i = 0; i < 2; ++i)
+        QMetaObject::invokeMethod(target, [] { std::lock_guard<std::mutex> last(handOver); },
+                                  Qt::BlockingQueuedConnection);
+    { std::lock_guard<std::mutex> back(handOver); }
     done = true;
     for (std::thread &t : readers)
         t.join();
