@@ -7,6 +7,7 @@
 // strings are fixed-width counters, so their text order is arrival order.
 // A 210006 naming order ids asks for their states. Scripts can repeat each
 // fill report or send the new-order report again after the fill (stale).
+// A request type the scenario answers from its canned answers stays theirs.
 
 #include "simbackend.h"
 
@@ -109,8 +110,10 @@ void SimBackEnd::scriptTradingPushes(bool repeatFills, bool staleAfterFill)
 
 bool SimBackEnd::answerTradingBook(const QString &source, const QString &type, const QList<Row> &rows)
 {
-    if (type != kNewOrderSingle && type != kNewOrderList && type != kCancel && type != kOrderList
-        && type != kExecutionList)
+    // A canned answer of the scenario keeps precedence.
+    if ((type != kNewOrderSingle && type != kNewOrderList && type != kCancel && type != kOrderList
+         && type != kExecutionList)
+        || m_scenario.answers.contains(type))
         return false;
     TradingBook *book = bookOf(this);
     const Row request = rows.value(0);
