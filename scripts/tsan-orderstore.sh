@@ -18,4 +18,7 @@ cmake --build build-tsan -j "${VX_JOBS:-8}" --target tst_basetradedatahub_concur
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$here/scripts/tsan-orderstore.supp ${TSAN_OPTIONS:-}"
 export STORE_REPORTS="${1:-100000}"
 export QT_QPA_PLATFORM=offscreen
-exec timeout 1800 build-tsan/tests/tst_basetradedatahub_concurrency
+# A hundred thousand reports take several minutes under the sanitizer.
+export QTEST_FUNCTION_TIMEOUT=3000000
+export QT_LOGGING_RULES="*.debug=false"
+exec timeout 3000 build-tsan/tests/tst_basetradedatahub_concurrency
