@@ -19,6 +19,7 @@
 #include <vxwidget/vxpresenterclass.h>
 
 #include <QMutex>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -121,6 +122,8 @@ public:
 
 QStringList g_debugLines;
 QtMessageHandler g_previous = nullptr;
+constexpr int kAnswerWaitSeconds = 10;
+
 void keepDebugLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtDebugMsg && text.contains(QLatin1String("BusinessDataRequest::")))
@@ -229,7 +232,9 @@ private slots:
         QVERIFY(m_workspace->isValid());
         startSim({});
         m_client.reset(new Client(QStringLiteral("Test.BizData.Client")));
-        m_client->setRequestTimeOut(1);
+        // Answered requests may take a while on a loaded machine; only the
+        // unanswered ones wait for the short time-out.
+        m_client->setRequestTimeOut(kAnswerWaitSeconds);
         CBusinessDataBase::GetInstance()->AddSecurityProductInfoList({Row{{F::Security::symbol, "600000.SH"},
                                                                           {F::UserAccount::securityExchange, "1"},
                                                                           {F::Security::ExchangeSymbol, "600000"},
@@ -479,6 +484,8 @@ private slots:
         failure.mode = mode;
         failure.text = QStringLiteral("refused");
         startSim({failure});
+        m_client->setRequestTimeOut(1);
+        const auto restore = qScopeGuard([this] { m_client->setRequestTimeOut(kAnswerWaitSeconds); });
         CPackMessageCommon before;
         before.AddVaule(QStringLiteral("sentinel"), QStringLiteral("kept"));
         CUnPackMessageCommon reader;
