@@ -396,12 +396,7 @@ void TestSkins::dataTerminalStylesExist()
 {
     QFETCH(QString, skin);
     // Registered sheets nobody has drawn yet: their views keep Qt's look.
-    static const QStringList notDrawnYet{
-        "about/about.css",          "controls/RkAxisSetDlg.css",  "controls/RkTitleSetDlg.css",
-        "controls/rkbasedlg.css",   "controls/rkbaseframe.css",   "controls/rkbasewindow.css",
-        "controls/rkcustommenu.css", "controls/rktabbar.css",     "login/chgpwd.css",
-        "login/closeDialog.css",    "login/contact.css",          "login/login.css",
-        "login/userview.css",       "main/mainwindow.css",        "main/statusbar.css"};
+    static const QStringList notDrawnYet{};
     const QStringList styles = registrations(dataTerminalSources()).styles;
     QVERIFY2(styles.size() >= 20, qPrintable(styles.join(QLatin1Char(' '))));
     QVERIFY(styles.contains(QStringLiteral("quote/newquotegrid.css")));
