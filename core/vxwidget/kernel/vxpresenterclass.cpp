@@ -15,7 +15,9 @@
 #include <vxutils/vxmutex.h>
 #include <vxutils/vxthread.h>
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 #include <QTimer>
 
 #define VX_LOCK(m) VxMutex::lock(&(m), QStringLiteral(__FILE__), __LINE__, QString::fromLatin1(Q_FUNC_INFO))
@@ -58,6 +60,16 @@ VxPresenterClass::VxPresenterClass(QString name, QObject *parent)
     }
 
     d->thread = new VxThread(nullptr);
+    // The private part and the thread object are deleted later, by the event
+    // loop of the thread they live in. A presenter built on a passing thread
+    // (a facade started on first use) hands them to the application's thread,
+    // whose loop outlives the presenter.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        if (QThread::currentThread() != app->thread()) {
+            d->moveToThread(app->thread());
+            d->thread->moveToThread(app->thread());
+        }
+    }
     moveToThread(d->thread);
     d->thread->setObjectName(name + QStringLiteral("VxPresenterClass_Thread"));
     connect(d->thread, &QThread::started, this, &VxPresenterClass::Initial, Qt::DirectConnection);
