@@ -106,6 +106,7 @@ void SimBackEnd::start()
 
     HCore::instance()->setCommonInfo(Kovarc::ConnectStatus, m_scenario.marketState);
     postEvent(EventMsgID::MARKET_GRPCCONNECTSTATE, m_scenario.marketState);
+    runScript();
 }
 
 void SimBackEnd::publishConnectState()
@@ -210,12 +211,17 @@ void SimBackEnd::handle(const QString &source, const QString &type, const QList<
 
     if (answerProductInfo(source, type, rows))
         return;
+    if (answerBizData(source, type, rows))
+        return;
     if (type == Quorix_MsgType::userRequest) {
         answerLogin(source, rows);
     } else if (type == QLatin1String("126155")) {
         answerAccountStates(source, rows);
     } else if (type == kSubscribeRequest && !m_scenario.ticks.isEmpty()) {
         subscribe(rows);
+    } else if (m_scenario.trade.handles(type)) {
+        for (CMessageCommon *msg : m_scenario.trade.answer(source, type, rows))
+            PutNetMsg(PluginID::PLUGINNET_GLOBALID, msg);
     } else if (m_scenario.answers.contains(type)) {
         const CannedAnswer &canned = m_scenario.answers[type];
         if (type == Quorix_MsgType::getProductInfoByVersionRequest)

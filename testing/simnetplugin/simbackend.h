@@ -37,6 +37,14 @@ public:
     QString loggedInUser() const { return m_user; }
     // How many requests of a type arrived (for tests; read on this object's thread).
     int requestCount(const QString &type) const { return m_requestCounts.value(type); }
+    const SimTrade &trade() const { return m_scenario.trade; }
+    // A message of the back end's own (a report, a reject, a risk-control
+    // answer) to every subscriber of its type; row 0 is the report.
+    void push(const QString &type, const QList<Row> &rows);
+    // "trade" (trading gateway) or "info" (information system): the state in
+    // the common information, then the system's connection event.
+    void setSystemConnected(const QString &system, bool connected);
+
     // The check code the back end expects in field 11363.
     static QString expectedCheckCode();
 
@@ -48,6 +56,7 @@ private:
     void answerProducts(const QString &source, const CannedAnswer &canned, const QList<Row> &rows);
     void answerCanned(const QString &source, const CannedAnswer &canned, const QList<Row> &rows);
     bool answerProductInfo(const QString &source, const QString &type, const QList<Row> &rows); // simproductinfo.cpp
+    bool answerBizData(const QString &source, const QString &type, const QList<Row> &rows); // simbizdata.cpp
     void subscribe(const QList<Row> &rows);
     // One quotation answer per market, addressed to the requester.
     void answerCodeTable(const QString &source, const QList<Row> &rows);
@@ -58,6 +67,8 @@ private:
                 const QString &reason);
     void postEvent(int id, const QVariant &body);
     void emitTicks();
+    // Schedules the scenario's pushes and drops.
+    void runScript();
     QString answerTypeOf(const QString &requestType) const;
 
     SimScenario m_scenario;

@@ -137,6 +137,10 @@ bool SimScenario::parse(const QByteArray &json, QString *error)
     const QJsonObject textMap = root.value(QStringLiteral("texts")).toObject();
     for (auto t = textMap.begin(); t != textMap.end(); ++t)
         texts.insert(t.key(), t.value().toString());
+    if (!trade.parse(root.value(QStringLiteral("trade")).toObject(), error))
+        return false;
+    if (!script.parse(root, error))
+        return false;
     return true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "simpushes.h"
+#include "simtrade.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -62,6 +65,8 @@ public:
     int tickIntervalMs = 1000;
     QList<Row> ticks; // one template record per symbol, "record" names its type
     QMap<QString, QString> texts;
+    SimTrade trade; // positions, funds, subscriptions, alarms
+    SimScript script; // pushes and drops
 
     QString text(const QString &key, const QString &fallback) const { return texts.value(key, fallback); }
 };

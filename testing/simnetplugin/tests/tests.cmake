@@ -13,3 +13,8 @@ vx_test(tst_simframe
 if(TARGET tst_simframe)
   add_dependencies(tst_simframe simnetplugin basedataloader vx_resources)
 endif()
+
+vx_test(tst_simtrade
+  SOURCES tests/tst_simtrade.cpp
+  LIBS vxsimnet vxwidget vxcore vxbase vxmsg vxdefine
+  TIMEOUT 60)
