@@ -89,7 +89,10 @@ void VxMediaPlayer::setBackendFactory(BackendFactory factory)
 
 void VxMediaPlayer::initMediaPlay()
 {
-    if (m_thread)
+    // A start that ends after the application object has begun to close (the
+    // frame starts the player from a pooled job the application's end waits
+    // for) starts nothing: the back end cannot be built without it.
+    if (m_thread || !QCoreApplication::instance())
         return;
     auto *thread = new VxThread;
     thread->setObjectName(QStringLiteral("VxMediaPlayer"));
@@ -110,6 +113,8 @@ void VxMediaPlayer::playSignalMusic(const QString &fileName)
 
 void VxMediaPlayer::slotInitData()
 {
+    if (!QCoreApplication::instance())
+        return;
     m_player.reset(m_factory(this));
     connect(this, &VxMediaPlayer::signalPlaySignalMusic, this, &VxMediaPlayer::slotPlaySignalMusic);
 }
