@@ -6,6 +6,7 @@
 #include <vxdefine/quorix_fields.h>
 #include <vxutils/vxthread.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -139,6 +140,16 @@ CDBSecurityInfo::CDBSecurityInfo(QObject *parent, CDBStaticInfoManager *database
             &CDBSecurityInfo::slotUpdateSecurityProductInfoList);
     connect(this, &CDBSecurityInfo::signalDeleteSecurityProductInfoToDB, this,
             &CDBSecurityInfo::slotDeleteSecurityProductInfoToDB);
+    // The worker ends with the application object, while the database
+    // connections it uses still exist; left running, it would query them
+    // during static destruction.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        VxThread *thread = m_thread;
+        connect(app, &QObject::destroyed, thread, [thread] {
+            thread->quit();
+            thread->wait();
+        }, Qt::DirectConnection);
+    }
     m_thread->start();
 }
 
