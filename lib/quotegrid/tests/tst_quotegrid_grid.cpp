@@ -718,7 +718,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         grid.reset();
-        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!alive);
     }
 };
