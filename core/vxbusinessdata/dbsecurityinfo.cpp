@@ -140,14 +140,13 @@ CDBSecurityInfo::CDBSecurityInfo(QObject *parent, CDBStaticInfoManager *database
             &CDBSecurityInfo::slotUpdateSecurityProductInfoList);
     connect(this, &CDBSecurityInfo::signalDeleteSecurityProductInfoToDB, this,
             &CDBSecurityInfo::slotDeleteSecurityProductInfoToDB);
-    // The worker ends with the application object, while the database
-    // connections it uses still exist; left running, it would query them
-    // during static destruction.
+    // The application object does not end before the start-up load has:
+    // still running, the load would query the databases during static
+    // destruction.
     if (QCoreApplication *app = QCoreApplication::instance()) {
-        VxThread *thread = m_thread;
-        connect(app, &QObject::destroyed, thread, [thread] {
-            thread->quit();
-            thread->wait();
+        connect(app, &QObject::destroyed, this, [this] {
+            if (m_startupDone.tryAcquire(1, 10000))
+                m_startupDone.release();
         }, Qt::DirectConnection);
     }
     m_thread->start();
@@ -234,6 +233,7 @@ void CDBSecurityInfo::initDBSecurityInfo()
     dazaza->updateAllSecurityProductInfoList(rows);
     m_localRecordCount.storeRelease(rows.size());
     qDebug() << "end load security product  info from loacl db";
+    m_startupDone.release();
 }
 
 QList<QMap<QString, QVariant>> CDBSecurityInfo::getAllSecurityProductInfo()
