@@ -151,25 +151,33 @@ function(vx_copy_resources)
     COMMENT "Copying resources into the application folder")
 endfunction()
 
-# The skins' images are drawn as SVG sources (res/skins/<skin>/images/**.svg);
-# the build renders each to the PNG of the same name in the application
-# folder's res/skins/, where the style sheets and widgets find them.
+# The skins' images are drawn as SVG sources: res/skins/<skin>/images/**.svg
+# for the trading half and res/rkskin/<skin>/images/**.svg for the data
+# terminal. The build renders each to the PNG of the same name in the
+# application folder's res/skins/ or res/rkskin/, where the style sheets and
+# widgets find them. A skin whose skin.ini names a "skin/base" gets there
+# every file of its base that it lacks (see vxskinrender).
 function(vx_render_skin_images)
-  set(_src "${CMAKE_SOURCE_DIR}/res/skins")
-  set(_dst "${VX_APP_DIR}/res/skins")
-  file(GLOB_RECURSE _svgs CONFIGURE_DEPENDS RELATIVE "${_src}" "${_src}/*/images/*.svg")
-  set(_pngs)
-  set(_deps)
-  foreach(_svg ${_svgs})
-    string(REGEX REPLACE "\\.svg$" ".png" _png "${_svg}")
-    list(APPEND _pngs "${_dst}/${_png}")
-    list(APPEND _deps "${_src}/${_svg}")
+  set(_outputs)
+  foreach(_folder skins rkskin)
+    set(_src "${CMAKE_SOURCE_DIR}/res/${_folder}")
+    set(_dst "${VX_APP_DIR}/res/${_folder}")
+    file(GLOB_RECURSE _svgs CONFIGURE_DEPENDS RELATIVE "${_src}" "${_src}/*/images/*.svg")
+    file(GLOB_RECURSE _files CONFIGURE_DEPENDS "${_src}/*")
+    set(_stamp "${CMAKE_BINARY_DIR}/vx_skin_images_${_folder}.stamp")
+    set(_pngs)
+    foreach(_svg ${_svgs})
+      string(REGEX REPLACE "\\.svg$" ".png" _png "${_svg}")
+      list(APPEND _pngs "${_dst}/${_png}")
+    endforeach()
+    add_custom_command(OUTPUT ${_pngs} "${_stamp}"
+      COMMAND vxskinrender "${_src}" "${_dst}"
+      COMMAND ${CMAKE_COMMAND} -E touch "${_stamp}"
+      DEPENDS vxskinrender ${_files}
+      COMMENT "Rendering the images of res/${_folder}")
+    list(APPEND _outputs ${_pngs} "${_stamp}")
   endforeach()
-  add_custom_command(OUTPUT ${_pngs}
-    COMMAND vxskinrender "${_src}" "${_dst}"
-    DEPENDS vxskinrender ${_deps}
-    COMMENT "Rendering the skin images")
-  add_custom_target(vx_skin_images ALL DEPENDS ${_pngs})
+  add_custom_target(vx_skin_images ALL DEPENDS ${_outputs})
 endfunction()
 
 # A large library keeps its sources in sub-folders by group (kernel/,

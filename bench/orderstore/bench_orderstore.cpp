@@ -12,11 +12,15 @@
 #include <basetradedatahub/vxfastdbmgr.h>
 
 #include <vxcore/hcoreservices.h>
+#include <vxdatabase/database.h>
+#include <vxdefine/constants.h>
 #include <vxdefine/quorix_fields.h>
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -67,6 +71,24 @@ double seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
+// A new order report; order o belongs to account o % 20.
+Record newOrder(int o)
+{
+    return Record{{Sec::orderID, QStringLiteral("O%1").arg(o)},
+                  {Sec::clOrdID, QStringLiteral("C%1").arg(o)},
+                  {Sec::symbol, QStringLiteral("6%1").arg(o % 500, 5, 10, QChar('0'))},
+                  {UA::tradingAccount, QStringLiteral("T%1").arg(o % 20)},
+                  {UA::assetAccount, QStringLiteral("A%1").arg(o % 20)},
+                  {Sec::orderQty, "1000"},
+                  {Sec::price, "10.01"},
+                  {Sec::side, "1"},
+                  {Quorix_Fields::MDCFieldDefine::mdcSecurityType, "ST"},
+                  {Quorix_Fields::MDCFieldDefine::mdcSubSecurityType, "SUB"},
+                  {Sys::createTime, 1766000000000LL + o},
+                  {Sec::orderStatus, "2"},
+                  {Sec::cumQty, "0"}};
+}
+
 // Reports: order i is created by report i (i < orders); the rest fill
 // orders round-robin, each fill with an execution of its own.
 std::vector<Record> makeReports(int count)
@@ -77,29 +99,36 @@ std::vector<Record> makeReports(int count)
     for (int i = 0; i < count; ++i) {
         const bool fill = i >= orders;
         const int o = fill ? (i - orders) % orders : i;
-        Record r{{Sec::orderID, QStringLiteral("O%1").arg(o)},
-                 {Sec::clOrdID, QStringLiteral("C%1").arg(o)},
-                 {Sec::symbol, QStringLiteral("6%1").arg(o % 500, 5, 10, QChar('0'))},
-                 {UA::tradingAccount, QStringLiteral("T%1").arg(o % 20)},
-                 {UA::assetAccount, QStringLiteral("A%1").arg(o % 20)},
-                 {Sec::orderQty, "1000"},
-                 {Sec::price, "10.01"},
-                 {Sec::side, "1"},
-                 {Quorix_Fields::MDCFieldDefine::mdcSecurityType, "ST"},
-                 {Quorix_Fields::MDCFieldDefine::mdcSubSecurityType, "SUB"},
-                 {Sys::createTime, 1766000000000LL + o},
-                 {Sec::orderStatus, fill ? "7" : "2"},
-                 {Sec::cumQty, fill ? QString::number(100 + (i - orders) / orders * 100) : "0"}};
+        Record r = newOrder(o);
         if (fill) {
+            r.insert(Sec::orderStatus, "7");
+            r.insert(Sec::cumQty, QString::number(100 + (i - orders) / orders * 100));
             r.insert(Sec::execID, QStringLiteral("X%1").arg(i));
             r.insert(Quorix_Fields::CustomField::ExecutionID, QStringLiteral("E%1").arg(i));
             r.insert(Sec::lastQty, "100");
             r.insert(Sec::lastPx, "10.01");
-            r.insert(QStringLiteral("11016"), 1766000000000LL + i);
+            r.insert(Sec::lastTradeTime, 1766000000000LL + i);
         }
         reports.push_back(r);
     }
     return reports;
+}
+
+// The plan SQLite chooses for a statement, on one line.
+void printPlan(QSqlDatabase conn, const char *label, const QString &sql)
+{
+    QSqlQuery q(conn);
+    QStringList steps;
+    bool prepared = q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    for (int i = 0; prepared && i < sql.count(QLatin1Char('?')); ++i)
+        q.bindValue(i, QStringLiteral("T7"));
+    if (prepared && q.exec()) {
+        while (q.next())
+            steps.append(q.value(q.record().count() - 1).toString());
+    } else {
+        steps.append(q.lastError().text());
+    }
+    std::printf("  plan of %s: %s\n", label, qPrintable(steps.join(QStringLiteral("; "))));
 }
 
 double median(std::vector<double> v)
@@ -117,13 +146,12 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     MapSettings settings;
     vxcore::HCoreServices::setCurrent(&settings);
-    const QString ini = dir.filePath(QStringLiteral("FastDBTables.ini"));
-    QFile::copy(QStringLiteral(BENCH_FASTDB_TABLES), ini);
-    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
-    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("ExecutionModel/execTime"), QStringLiteral("11016"));
-    FastdbUtils::setConfigFile(ini);
+    FastdbUtils::setConfigFile(QStringLiteral(BENCH_FASTDB_TABLES));
     VxFastDBMgr::instance()->init(QStringLiteral("bench"), nullptr, dir.path());
 
+    // Fills move new orders on and later fills add to earlier ones.
+    CDataBase::GetInstance()->SetStaticCfgValue(Constants::ORDERSTATUSSWITCH, "2", "7|8|6|5|E|9", false);
+    CDataBase::GetInstance()->SetStaticCfgValue(Constants::ORDERSTATUSSWITCH, "7", "7|8|6|5", false);
     const std::vector<Record> reports = makeReports(count);
 
     // The store's slot.
@@ -219,6 +247,25 @@ int main(int argc, char **argv)
     std::printf("hash map:          %8.0f reports/s (%.3f s)  store/map %.4f\n", count / mapSec, mapSec,
                 mapSec / storeSec);
 
+    // Up to 100,000 orders of the 20 accounts for the queries: further new
+    // orders through the slot, untimed.
+    const int orderCount = count * 2 / 5;
+    for (int o = orderCount; o < count; ++o) {
+        QMetaObject::invokeMethod(
+            target, [target, copy = QVariantMap(newOrder(o))]() mutable { target->slotReceiveNewExcutionReport(copy); },
+            Qt::QueuedConnection);
+    }
+    QMetaObject::invokeMethod(
+        target, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        target, [] {}, Qt::BlockingQueuedConnection);
+    {
+        QSqlQuery q(conn);
+        q.exec("SELECT COUNT(*) FROM EntrustModel");
+        q.next();
+        std::printf("orders for the queries: %lld\n", q.value(0).toLongLong());
+    }
+
     // First pages of one account.
     store.initingQueryFinished();
     const QVariantMap account{{UA::tradingAccount, "T7"}};
@@ -237,6 +284,22 @@ int main(int argc, char **argv)
         rows = store.GetOrderListByAccount(account, total, 0, 100, {"2", "7", "8"}, {}, {}).size();
     });
     std::printf("GetOrderListByAccount first page: %d of %d rows, median %.2f ms\n", rows, total, orderMs);
+    if (qEnvironmentVariableIsSet("BENCH_PROBE")) {
+        const double selMs = pageTimes([&] {
+            dbCursor<DBModels::EntrustModel> c(dbCursorViewOnly, true);
+            dbQuery q;
+            q.append("tradingAccount=").add(QByteArray("T7")).append("and ordStatus StrInList").add(QByteArray("2,7,8")).append("order by createTime desc");
+            rows = c.select(q);
+        });
+        const double loadMs = pageTimes([&] {
+            dbCursor<DBModels::EntrustModel> c(dbCursorViewOnly, true);
+            dbQuery q;
+            q.append("tradingAccount=").add(QByteArray("T7")).append("and ordStatus StrInList").add(QByteArray("2,7,8")).append("order by createTime desc");
+            rows = c.select(q);
+            for (int i = 0; i < 99; ++i) c.next();
+        });
+        std::printf("probe: select %.2f ms, select+100 loads %.2f ms\n", selMs, loadMs);
+    }
     const double execMs = pageTimes([&] {
         rows = store.GetExecutionListByAccount(account, total, 0, 100, {}, {}).size();
     });
@@ -256,6 +319,14 @@ int main(int argc, char **argv)
         hand.finish();
     });
     std::printf("hand-written statement: %d rows, median %.2f ms; store/hand %.1f\n", rows, handMs, orderMs / handMs);
+    printPlan(conn, "the hand-written statement", hand.lastQuery());
+    printPlan(conn, "the order page",
+              "SELECT t.rowid FROM EntrustModel t WHERE t.tradingAccount = ? AND (instr(t.ordStatus, ',') = 0 AND "
+              "instr(',' || ? || ',', ',' || t.ordStatus || ',') > 0) "
+              "ORDER BY t.createTime DESC");
+    printPlan(conn, "the execution page",
+              "SELECT t.rowid FROM ExecutionModel t LEFT JOIN EntrustModel r0 ON r0.rowid = t.entrustRef "
+              "WHERE r0.tradingAccount = ? ORDER BY t.execTime DESC");
 
     // The same pages while reports arrive on another thread.
     std::atomic<bool> stop{false};

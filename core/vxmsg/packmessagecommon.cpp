@@ -5,7 +5,10 @@
 #include <vxdefine/quorix_fields.h>
 #include <vxutils/vxuuid.h>
 
+#include <QRandomGenerator>
 #include <QVector>
+
+#include <cmath>
 
 namespace {
 
@@ -92,6 +95,62 @@ QString scalarText(const QVariant &value)
     }
 }
 
+// "-" and a random (version 4) UUID in 32 lower-case hex digits, the tail
+// CVxUUID::GetUuid puts after the login name. The bits come from the
+// process's seeded generator rather than the system source, which costs a
+// microsecond a draw on the path of every request.
+QString idTail()
+{
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    uchar bytes[16];
+    for (int i = 0; i < 4; ++i) {
+        for (int b = 0; b < 4; ++b)
+            bytes[i * 4 + b] = uchar(words[i] >> (24 - 8 * b));
+    }
+    bytes[6] = uchar((bytes[6] & 0x0F) | 0x40); // version 4
+    bytes[8] = uchar((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
+    static const char hex[] = "0123456789abcdef";
+    QString text(33, Qt::Uninitialized);
+    QChar *out = text.data();
+    out[0] = QLatin1Char('-');
+    for (int i = 0; i < 16; ++i) {
+        out[1 + 2 * i] = QLatin1Char(hex[bytes[i] >> 4]);
+        out[2 + 2 * i] = QLatin1Char(hex[bytes[i] & 0x0F]);
+    }
+    return text;
+}
+
+// QString::number(value, 'f', precision). A value that precision decimals
+// hold exactly (prices, amounts: value * 10^precision comes out a whole
+// number well inside a double's integer range) is written out directly; the
+// rest take Qt's conversion. Inside that range the product is within an
+// eighth of the whole number, so both round to the same digits.
+QString fixedText(double value, int precision)
+{
+    static const double scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    constexpr double kLimit = 1125899906842624.0; // 2^50
+    if (precision >= 0 && precision <= 9 && !std::signbit(value)) {
+        const double scaled = value * scales[precision];
+        if (scaled < kLimit && scaled == std::floor(scaled)) {
+            ushort buffer[32];
+            ushort *end = buffer + 32;
+            ushort *p = end;
+            quint64 n = quint64(scaled);
+            int digits = 0;
+            do {
+                if (digits == precision && precision > 0)
+                    *--p = ushort('.');
+                *--p = ushort('0' + n % 10);
+                n /= 10;
+                ++digits;
+            } while (n != 0 || digits <= precision);
+            return QString(reinterpret_cast<const QChar *>(p), int(end - p));
+        }
+    }
+    return QString::number(value, 'f', precision);
+}
+
 enum class PackAction { Keep, Drop, Text, Group };
 
 inline PackAction packAction(const QVariant &value, bool groupFlag)
@@ -114,39 +173,90 @@ inline PackAction packAction(const QVariant &value, bool groupFlag)
     }
 }
 
-// The packed form of one row. A row that needs no change is handed out as
-// it is (implicitly shared); otherwise a copy is changed in place.
-QVariantMap packRow(const QMap<QString, QVariant> &row, bool groupFlag)
-{
-    auto it = row.cbegin();
-    for (; it != row.cend(); ++it) {
-        if (packAction(it.value(), groupFlag) != PackAction::Keep)
-            break;
-    }
-    if (it == row.cend())
-        return row;
+using Row = QVector<QPair<QString, QVariant>>;
 
-    QVariantMap out = row;
-    for (auto o = out.begin(); o != out.end();) {
-        switch (packAction(o.value(), groupFlag)) {
+// QString's own order (UTF-16 code units, then length), inline: field keys
+// are short, and a call per comparison would cost more than the comparison.
+inline bool keyLess(const QString &a, const QString &b)
+{
+    const QChar *p = a.constData();
+    const QChar *q = b.constData();
+    const int n = qMin(a.size(), b.size());
+    for (int i = 0; i < n; ++i) {
+        if (p[i] != q[i])
+            return p[i].unicode() < q[i].unicode();
+    }
+    return a.size() < b.size();
+}
+
+// Position of the first entry whose key is not less than key. A key that
+// follows the one written last (keys written in ascending order) is placed
+// with two comparisons.
+int lowerBound(const Row &row, const QString &key, int hint = -1)
+{
+    int low = 0;
+    int high = row.size();
+    if (hint >= 0 && hint < high && keyLess(row.at(hint).first, key)) {
+        if (hint + 1 == high || !keyLess(row.at(hint + 1).first, key))
+            return hint + 1;
+        low = hint + 1;
+    } else if (high > 0 && keyLess(row.at(high - 1).first, key)) {
+        return high;
+    }
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (keyLess(row.at(middle).first, key))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+bool holds(const Row &row, int at, const QString &key)
+{
+    return at < row.size() && !keyLess(key, row.at(at).first);
+}
+
+// Sets key in row; returns where the entry is, a hint for the next write.
+int setEntry(Row &row, const QString &key, const QVariant &value, int hint = -1)
+{
+    const int at = lowerBound(row, key, hint);
+    if (holds(row, at, key))
+        row[at].second = value;
+    else
+        row.insert(at, qMakePair(key, value));
+    return at;
+}
+
+// Room for a typical row, so filling it does not grow it step by step.
+Row newRow()
+{
+    Row row;
+    row.reserve(24);
+    return row;
+}
+
+// The packed form of one row, laid out in key order (each entry goes in
+// after the last one, without a search).
+QVariantMap packRow(const Row &row, bool groupFlag)
+{
+    QVariantMap out;
+    for (const auto &entry : row) {
+        const QVariant &value = entry.second;
+        switch (packAction(value, groupFlag)) {
         case PackAction::Keep:
-            ++o;
+            out.insert(out.cend(), entry.first, value);
             break;
         case PackAction::Drop:
-            o = out.erase(o);
             break;
         case PackAction::Text:
-            o.value() = scalarText(o.value());
-            ++o;
+            out.insert(out.cend(), entry.first, scalarText(value));
             break;
         case PackAction::Group: {
-            const QVariantList list = o.value().toList();
-            if (list.isEmpty()) {
-                o = out.erase(o);
-            } else {
-                o.value() = vxmsg::encodeGroup(o.key(), list);
-                ++o;
-            }
+            const QVariantList list = value.toList();
+            if (!list.isEmpty())
+                out.insert(out.cend(), entry.first, vxmsg::encodeGroup(entry.first, list));
             break;
         }
         }
@@ -161,9 +271,8 @@ CPackMessageCommon::CPackMessageCommon()
     , m_idPending(true)
     , m_idLogin(CVxUUID::GetInstance()->getLoginName())
 {
-    QMap<QString, QVariant> first;
-    first.insert(kLoginNameKey, m_idLogin);
-    m_rows.append(first);
+    m_rows.append(newRow());
+    m_rows.first().append(qMakePair(kLoginNameKey, QVariant(m_idLogin)));
 }
 
 // A copy carries the same id as its original.
@@ -197,19 +306,19 @@ void CPackMessageCommon::stampId() const
     if (!m_idPending)
         return;
     m_idPending = false;
-    const QString id = CVxUUID::GetInstance()->GetUuid();
-    m_rows.first().insert(Quorix_Fields::System::clientMsgID, m_idLogin + id.mid(id.size() - 33));
+    setEntry(m_rows.first(), Quorix_Fields::System::clientMsgID, m_idLogin + idTail());
 }
 
 void CPackMessageCommon::keyWritten(const QString &key)
 {
-    if (m_idPending && m_currentRow == 0 && key == Quorix_Fields::System::clientMsgID)
+    if (m_idPending && m_currentRow == 0 && key.size() == Quorix_Fields::System::clientMsgID.size()
+        && key == Quorix_Fields::System::clientMsgID)
         m_idPending = false;
 }
 
 int CPackMessageCommon::AddRow()
 {
-    m_rows.append(QMap<QString, QVariant>());
+    m_rows.append(newRow());
     ++m_currentRow;
     return 0;
 }
@@ -219,21 +328,21 @@ int CPackMessageCommon::AddVaule(QString key, QVariant value)
     if (value.isNull())
         return -1;
     keyWritten(key);
-    m_rows[m_currentRow].insert(key, value);
+    m_lastAt = setEntry(m_rows[m_currentRow], key, value, m_lastAt);
     return 0;
 }
 
 int CPackMessageCommon::AddVaule(QString key, double value, int precision)
 {
-    return AddVaule(key, QVariant(QString::number(value, 'f', precision)));
+    return AddVaule(key, QVariant(fixedText(value, precision)));
 }
 
 int CPackMessageCommon::AddRowVaule(const QMap<QString, QVariant> &row)
 {
-    QMap<QString, QVariant> &current = m_rows[m_currentRow];
+    Row &current = m_rows[m_currentRow];
     for (auto it = row.cbegin(); it != row.cend(); ++it) {
         keyWritten(it.key());
-        current.insert(it.key(), it.value());
+        m_lastAt = setEntry(current, it.key(), it.value(), m_lastAt);
     }
     return 0;
 }
@@ -250,7 +359,9 @@ QVariant CPackMessageCommon::GetValue(QString key) const
 {
     if (m_idPending && m_currentRow == 0 && key == Quorix_Fields::System::clientMsgID)
         stampId();
-    return m_rows.at(m_currentRow).value(key, QVariant(0));
+    const Row &row = m_rows.at(m_currentRow);
+    const int at = lowerBound(row, key);
+    return holds(row, at, key) ? row.at(at).second : QVariant(0);
 }
 
 int CPackMessageCommon::GetRowCount() const
@@ -261,7 +372,10 @@ int CPackMessageCommon::GetRowCount() const
 void CPackMessageCommon::delValue(const QString &key)
 {
     keyWritten(key);
-    m_rows[m_currentRow].remove(key);
+    Row &row = m_rows[m_currentRow];
+    const int at = lowerBound(row, key);
+    if (holds(row, at, key))
+        row.remove(at);
 }
 
 const QVariant CPackMessageCommon::GetPackedMsg(bool groupFlag) const
@@ -269,7 +383,7 @@ const QVariant CPackMessageCommon::GetPackedMsg(bool groupFlag) const
     stampId();
     QVariantList packed;
     packed.reserve(m_rows.size());
-    for (const QMap<QString, QVariant> &row : m_rows)
+    for (const Row &row : qAsConst(m_rows))
         packed.append(packRow(row, groupFlag));
     return packed;
 }

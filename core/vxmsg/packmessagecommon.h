@@ -5,8 +5,10 @@
 #include <QList>
 #include <QMap>
 #include <QMetaType>
+#include <QPair>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 // Builds the body of a message: a list of rows, each a map from a field key
 // to a value. Row 0 carries a client message id (key "10029") and the login
@@ -65,8 +67,15 @@ private:
     // removes before one was drawn is never drawn.
     void keyWritten(const QString &key);
 
+    // A row: its entries in ascending key order (QMap's order), so packing
+    // lays each packed map out in one pass and a filled row costs one
+    // allocation rather than one per entry.
+    using Row = QVector<QPair<QString, QVariant>>;
+
     int m_currentRow;
-    mutable QList<QMap<QString, QVariant>> m_rows;
+    mutable QVector<Row> m_rows;
+    // Where the last write went: where the next one of ascending keys goes.
+    int m_lastAt = -1;
     mutable bool m_idPending;
     QString m_idLogin; // the login name at construction, for the id
 };

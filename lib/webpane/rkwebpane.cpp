@@ -17,7 +17,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 #include <QUrlQuery>
@@ -78,13 +77,8 @@ RkWebPane::~RkWebPane() = default;
 
 void RkWebPane::setUp()
 {
-    // The cache goes to the cache location, not beside the program.
-    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                          + QStringLiteral("/web");
-    if (profile->cachePath() != cache)
-        profile->setCachePath(cache);
-    auto *page = new RkWebPage(profile, this);
+    // The program decides where the profile keeps its cache.
+    auto *page = new RkWebPage(QWebEngineProfile::defaultProfile(), this);
     setPage(page);
     connect(this, &QWebEngineView::loadProgress, this, [this](int p) { m_loadProgress = p; });
     connect(this, &QWebEngineView::loadStarted, this, [this] { m_loadProgress = 0; });
@@ -183,7 +177,22 @@ QString RkWebPane::pageUrl()
     const QVariant nd = property("nd_url");
     if (nd.isValid())
         return nd.toString();
-    return url().toDisplayString();
+    return currentAddress().toDisplayString();
+}
+
+QUrl RkWebPane::currentAddress() const
+{
+    // The engine reports an address only once it commits the load; until
+    // then the page is at the address it was asked to load, so that a
+    // second request for it finds this page.
+    const QUrl current = url();
+    return current.isEmpty() ? m_requestedUrl : current;
+}
+
+void RkWebPane::loadAddress(const QUrl &url)
+{
+    m_requestedUrl = url;
+    load(url);
 }
 
 QIcon RkWebPane::icon()
@@ -250,11 +259,11 @@ void RkWebPane::setPageUrl(const QString &text)
         invoker.addArg("QString", text).addArg("QString", searchPrefix());
         invoker.setReturnType("QUrl");
         if (invoker.invoke(window, "getCanVisiteUrl")) {
-            load(invoker.result().toUrl());
+            loadAddress(invoker.result().toUrl());
             return;
         }
     }
-    load(QUrl(text, QUrl::TolerantMode));
+    loadAddress(QUrl(text, QUrl::TolerantMode));
 }
 
 QString RkWebPane::searchPrefix()
@@ -274,7 +283,7 @@ QString RkWebPane::homeUrl()
 
 void RkWebPane::goHome()
 {
-    load(QUrl::fromUserInput(homeUrl()));
+    loadAddress(QUrl::fromUserInput(homeUrl()));
 }
 
 bool RkWebPane::hasBack()
@@ -339,9 +348,10 @@ void RkWebPane::setFontFamily(int, const QString &family)
 
 void RkWebPane::save(QVariantMap &state)
 {
-    qCDebug(webLog) << "RkWebPane::save,url:" << url() << "openInNewPage:" << m_openInNewTab
+    const QUrl address = currentAddress();
+    qCDebug(webLog) << "RkWebPane::save,url:" << address << "openInNewPage:" << m_openInNewTab
                     << "hideScrollBar" << m_hideScrollBars;
-    state.insert(QStringLiteral("url"), url());
+    state.insert(QStringLiteral("url"), address);
     state.insert(QStringLiteral("title"), m_title);
     state.insert(QStringLiteral("isShowTitle"), m_showTitle);
     state.insert(QStringLiteral("openInNewPage"), m_openInNewTab);

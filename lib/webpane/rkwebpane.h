@@ -119,6 +119,10 @@ protected:
 private:
     void setUp();
     void openSettings();
+    // Loads an address and keeps it as the page's address until the engine
+    // reports one of its own.
+    void loadAddress(const QUrl &url);
+    QUrl currentAddress() const;
 
     int m_loadProgress = 0;
     QVariantMap m_args;
@@ -129,4 +133,5 @@ private:
     int m_refreshSeconds = 0;
     QString m_title;
     bool m_showTitle = false;
+    QUrl m_requestedUrl;
 };

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -12,12 +13,47 @@ QAtomicPointer<dbAccess> g_defaultAccess;
 
 const char kEmpty[] = "";
 
-QString columnList(const dbTableDescriptor &table, const QString &prefix)
+// The fixed statements of a table, written once per table.
+struct TableStatements
 {
+    QString table;
+    int fields = 0;
+    QString load;
+    QString insert;
+    QString remove;
+    QStringList nextValues;
+};
+
+const TableStatements &statementsOf(const dbTableDescriptor &table)
+{
+    static std::mutex lock;
+    static QHash<const dbTableDescriptor *, TableStatements> written;
+    std::lock_guard<std::mutex> locker(lock);
+    auto it = written.find(&table);
+    if (it != written.end() && it->table == table.name && it->fields == table.fields.size())
+        return *it;
+    TableStatements s;
+    s.table = table.name;
+    s.fields = table.fields.size();
+    const QString name = dbDatabase::quoteName(table.name);
     QStringList columns;
-    for (const dbFieldDescriptor &f : table.fields)
-        columns.append(prefix + dbDatabase::quoteName(f.name));
-    return columns.join(QStringLiteral(", "));
+    QStringList inserted;
+    QStringList marks;
+    for (const dbFieldDescriptor &f : table.fields) {
+        columns.append(dbDatabase::quoteName(f.name));
+        if (f.offset < 0)
+            continue;
+        inserted.append(dbDatabase::quoteName(f.name));
+        marks.append(QStringLiteral("?"));
+        if (f.indexType & dbAutoIncrement)
+            s.nextValues.append(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
+                                    .arg(dbDatabase::quoteName(f.name), name));
+    }
+    s.load = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QStringLiteral(", ")), name);
+    s.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(name, inserted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    s.remove = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(name);
+    return *written.insert(&table, s);
 }
 
 // The value of a row member as bound to a statement.
@@ -147,6 +183,9 @@ int dbAnyCursor::select(const dbQuery &query)
     m_loaded = false;
     if (!begin(m_type == dbCursorForUpdate))
         return 0;
+    // A view-only cursor that ends the transaction reads its rows in one.
+    if (m_type == dbCursorViewOnly && m_endTransaction)
+        m_db->beginRead();
     m_selected = true;
     QString sql;
     QVariantList values;
@@ -174,10 +213,7 @@ bool dbAnyCursor::load()
     if (m_pos < 0 || m_pos >= m_oids.size() || !m_db)
         return false;
     QSqlQuery q;
-    if (!m_db->exec(q,
-                    QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                        .arg(columnList(m_table, QString()), dbDatabase::quoteName(m_table.name)),
-                    {static_cast<qlonglong>(m_oids.at(m_pos))}))
+    if (!m_db->exec(q, statementsOf(m_table).load, {static_cast<qlonglong>(m_oids.at(m_pos))}))
         return false;
     if (!q.next()) {
         // Removed by another thread since the selection.
@@ -185,13 +221,15 @@ bool dbAnyCursor::load()
         return false;
     }
     m_texts.resize(m_table.fields.size());
-    m_values.clear();
     for (int i = 0; i < m_table.fields.size(); ++i) {
         const dbFieldDescriptor &f = m_table.fields.at(i);
         if (f.offset >= 0 && m_row)
             setMember(f, m_row, q.value(i), m_texts[i]);
-        m_values.append(f.offset >= 0 && m_row ? memberValue(f, m_row) : QVariant());
     }
+    if (m_row)
+        m_read = QByteArray(static_cast<const char *>(m_row), static_cast<int>(m_rowSize));
+    else
+        m_read.clear();
     q.finish();
     m_loaded = true;
     return true;
@@ -252,6 +290,62 @@ bool dbAnyCursor::atOid(std::int64_t oid)
     return false;
 }
 
+namespace {
+
+std::size_t memberSize(int type)
+{
+    switch (type) {
+    case tpBool:
+    case tpInt1:
+        return 1;
+    case tpInt2:
+        return 2;
+    case tpInt4:
+    case tpReal4:
+        return 4;
+    case tpInt8:
+    case tpReference:
+    case tpReal8:
+        return 8;
+    case tpString:
+        return sizeof(const char *);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool dbAnyCursor::sameAsRead(const dbFieldDescriptor &f) const
+{
+    if (m_read.size() != static_cast<int>(m_rowSize) || !m_row)
+        return false;
+    const char *now = static_cast<const char *>(m_row) + f.offset;
+    const char *then = m_read.constData() + f.offset;
+    if (f.type != tpString)
+        return std::memcmp(now, then, memberSize(f.type)) == 0;
+    const char *a = *reinterpret_cast<const char *const *>(now);
+    const char *b = *reinterpret_cast<const char *const *>(then);
+    return a == b || std::strcmp(a ? a : kEmpty, b ? b : kEmpty) == 0;
+}
+
+void dbAnyCursor::keepAsRead(const dbFieldDescriptor &f, int index)
+{
+    if (m_read.size() != static_cast<int>(m_rowSize) || !m_row)
+        return;
+    char *then = m_read.data() + f.offset;
+    const char *now = static_cast<const char *>(m_row) + f.offset;
+    if (f.type != tpString) {
+        std::memcpy(then, now, memberSize(f.type));
+        return;
+    }
+    // The text written is kept here: the caller's may not outlive the row.
+    const char *text = *reinterpret_cast<const char *const *>(now);
+    m_texts[index] = QByteArray(text ? text : kEmpty);
+    const char *kept = m_texts[index].constData();
+    std::memcpy(then, &kept, sizeof kept);
+}
+
 bool dbAnyCursor::update()
 {
     if (!hasCurrent()) {
@@ -266,13 +360,11 @@ bool dbAnyCursor::update()
         const dbFieldDescriptor &f = m_table.fields.at(i);
         if (f.offset < 0)
             continue;
-        const QVariant value = memberValue(f, m_row);
-        if (i < m_values.size() && value == m_values.at(i))
+        if (sameAsRead(f))
             continue;
         sets.append(dbDatabase::quoteName(f.name) + QStringLiteral(" = ?"));
-        values.append(value);
-        if (i < m_values.size())
-            m_values[i] = value;
+        values.append(memberValue(f, m_row));
+        keepAsRead(f, i);
     }
     if (sets.isEmpty())
         return true;
@@ -295,8 +387,7 @@ bool dbAnyCursor::remove()
     if (!begin(true))
         return false;
     QSqlQuery q;
-    const bool ok = m_db->exec(q, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbDatabase::quoteName(m_table.name)),
-                               {static_cast<qlonglong>(m_oids.at(m_pos))});
+    const bool ok = m_db->exec(q, statementsOf(m_table).remove, {static_cast<qlonglong>(m_oids.at(m_pos))});
     q.finish();
     m_oids.remove(m_pos);
     m_loaded = false;
@@ -311,7 +402,7 @@ int dbAnyCursor::removeAllSelected()
         return 0;
     int removed = 0;
     QSqlQuery q;
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(dbDatabase::quoteName(m_table.name));
+    const QString &sql = statementsOf(m_table).remove;
     for (std::int64_t oid : qAsConst(m_oids)) {
         if (m_db->exec(q, sql, {static_cast<qlonglong>(oid)}))
             removed += q.numRowsAffected();
@@ -334,33 +425,26 @@ std::int64_t dbAnyCursor::insertRow(const dbTableDescriptor &table, void *row, d
     if (!db || !access->attach() || !db->beginTransaction())
         return 0;
     QSqlQuery q;
+    const TableStatements &statements = statementsOf(table);
     // Auto-increment fields: the table's next counter value.
+    int counter = 0;
     for (const dbFieldDescriptor &f : table.fields) {
         if (!(f.indexType & dbAutoIncrement) || f.offset < 0)
             continue;
-        if (!db->exec(q, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
-                             .arg(dbDatabase::quoteName(f.name), dbDatabase::quoteName(table.name))))
+        if (!db->exec(q, statements.nextValues.at(counter++)))
             return 0;
         q.next();
         QByteArray unused;
         setMember(f, row, q.value(0), unused);
         q.finish();
     }
-    QStringList names;
-    QStringList marks;
     QVariantList values;
+    values.reserve(table.fields.size());
     for (const dbFieldDescriptor &f : table.fields) {
-        if (f.offset < 0)
-            continue;
-        names.append(dbDatabase::quoteName(f.name));
-        marks.append(QStringLiteral("?"));
-        values.append(memberValue(f, row));
+        if (f.offset >= 0)
+            values.append(memberValue(f, row));
     }
-    if (!db->exec(q,
-                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(dbDatabase::quoteName(table.name), names.join(QStringLiteral(", ")),
-                           marks.join(QStringLiteral(", "))),
-                  values))
+    if (!db->exec(q, statements.insert, values))
         return 0;
     const std::int64_t oid = q.lastInsertId().toLongLong();
     q.finish();

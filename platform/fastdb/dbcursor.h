@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVector>
 
+#include <cstddef>
 #include <cstdint>
 
 // How cursors reach a database: its lock (taken for reading by every
@@ -94,13 +95,19 @@ public:
 
 protected:
     void *rowBuffer() { return m_row; }
-    void setRowBuffer(void *row) { m_row = row; }
+    void setRowBuffer(void *row, std::size_t size)
+    {
+        m_row = row;
+        m_rowSize = size;
+    }
     const dbTableDescriptor &table() const { return m_table; }
     void noCurrentRecord() const;
 
 private:
     bool load();
     bool begin(bool write);
+    bool sameAsRead(const dbFieldDescriptor &f) const;
+    void keepAsRead(const dbFieldDescriptor &f, int index);
 
     const dbTableDescriptor &m_table;
     dbCursorType m_type;
@@ -112,10 +119,11 @@ private:
     int m_pos = -1;
     bool m_loaded = false;
     void *m_row = nullptr;
-    // Texts of the current row, and its values as read (an update writes
-    // only the fields that differ from them).
+    std::size_t m_rowSize = 0;
+    // Texts of the current row, and the row as read:
+    // an update writes only the fields that differ from it.
     QVector<QByteArray> m_texts;
-    QVariantList m_values;
+    QByteArray m_read;
 };
 
 // A cursor over the rows of type T (T::dbDescriptor() describes it).
@@ -126,7 +134,7 @@ public:
     explicit dbCursor(dbCursorType type = dbCursorViewOnly, bool endTransaction = false, dbAccess *access = nullptr)
         : dbAnyCursor(T::dbDescriptor(), type, endTransaction, access)
     {
-        setRowBuffer(&m_record);
+        setRowBuffer(&m_record, sizeof(T));
     }
 
     // The current row; raises dbNoCurrentRecord and gives an empty row

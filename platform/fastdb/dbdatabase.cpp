@@ -20,6 +20,7 @@ struct UserFunction
     QString name;
     int argc;
     dbUserFunction function;
+    QString sqlForm;
 };
 QList<UserFunction> &functionList()
 {
@@ -53,6 +54,7 @@ struct dbDatabase::ThreadConnection
 {
     QString name;
     bool inTransaction = false;
+    bool inRead = false;
     QHash<QString, QSqlQuery> statements;
 };
 
@@ -118,25 +120,29 @@ QList<dbTableDescriptor> dbDatabase::tables() const
     return declaredTables();
 }
 
-void dbDatabase::registerFunction(const QString &name, int argc, const dbUserFunction &function)
+void dbDatabase::registerFunction(const QString &name, int argc, const dbUserFunction &function,
+                                  const QString &sqlForm)
 {
     std::lock_guard<std::mutex> locker(g_tablesLock);
     QList<UserFunction> &functions = functionList();
     for (UserFunction &f : functions) {
         if (f.name == name) {
-            f = UserFunction{name, argc, function};
+            f = UserFunction{name, argc, function, sqlForm};
             return;
         }
     }
-    functions.append(UserFunction{name, argc, function});
+    functions.append(UserFunction{name, argc, function, sqlForm});
 }
 
-bool dbDatabase::isInfixFunction(const QString &name)
+bool dbDatabase::isInfixFunction(const QString &name, QString *sqlForm)
 {
     std::lock_guard<std::mutex> locker(g_tablesLock);
     for (const UserFunction &f : functionList()) {
-        if (f.argc == 2 && f.name == name)
+        if (f.argc == 2 && f.name == name) {
+            if (sqlForm)
+                *sqlForm = f.sqlForm;
             return true;
+        }
     }
     return false;
 }
@@ -170,6 +176,11 @@ bool dbDatabase::configure(QSqlDatabase &db)
         return false;
     q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // Pages of the tables and their indexes stay in memory: a page of one
+    // account's rows touches pages all over the table.
+    q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     auto *driver = qobject_cast<QSqlCipherDriver *>(db.driver());
     if (!driver)
         return false;
@@ -216,6 +227,21 @@ bool dbDatabase::open(const QString &dbName, const QString &filePath)
                     ok = q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                                     .arg(quoteName(table.name + QLatin1Char('_') + f.name), quoteName(table.name),
                                          quoteName(f.name)));
+                }
+                for (const QStringList &fields : table.compositeIndexes) {
+                    if (!ok)
+                        break;
+                    QStringList names;
+                    QStringList columns;
+                    for (const QString &field : fields) {
+                        const bool down = field.endsWith(QLatin1String(" desc"));
+                        const QString name = down ? field.left(field.size() - 5) : field;
+                        names.append(name);
+                        columns.append(quoteName(name) + (down ? QStringLiteral(" DESC") : QString()));
+                    }
+                    ok = q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                    .arg(quoteName(table.name + QLatin1Char('_') + names.join(QLatin1Char('_'))),
+                                         quoteName(table.name), columns.join(QStringLiteral(", "))));
                 }
                 if (!ok) {
                     error = q.lastError().text();
@@ -320,7 +346,7 @@ void dbDatabase::detach(int flags)
     {
         tc->statements.clear();
         QSqlDatabase db = QSqlDatabase::database(name, false);
-        if (tc->inTransaction) {
+        if (tc->inTransaction || tc->inRead) {
             QSqlQuery end(db);
             end.exec((flags & COMMIT) ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
         }
@@ -344,6 +370,9 @@ bool dbDatabase::beginTransaction()
         return false;
     if (tc->inTransaction)
         return true;
+    // A read transaction cannot become a write one once another writer has
+    // committed: it ends first.
+    endRead(tc);
     // Immediate: a writer waits for another writer at its start instead of
     // failing at its first write.
     QSqlQuery begin;
@@ -355,6 +384,30 @@ bool dbDatabase::beginTransaction()
     return true;
 }
 
+bool dbDatabase::beginRead()
+{
+    ThreadConnection *tc = threadConnection();
+    if (!tc)
+        return false;
+    if (tc->inTransaction || tc->inRead)
+        return true;
+    QSqlQuery begin;
+    const bool ok = run(tc, QStringLiteral("BEGIN DEFERRED"), QVariantList(), begin, dbQueryError);
+    begin.finish();
+    tc->inRead = ok;
+    return ok;
+}
+
+void dbDatabase::endRead(ThreadConnection *tc)
+{
+    if (!tc->inRead)
+        return;
+    tc->inRead = false;
+    QSqlQuery end;
+    run(tc, QStringLiteral("COMMIT"), QVariantList(), end, dbQueryError);
+    end.finish();
+}
+
 bool dbDatabase::inTransaction() const
 {
     ThreadConnection *tc = threadConnection();
@@ -364,6 +417,8 @@ bool dbDatabase::inTransaction() const
 void dbDatabase::commit()
 {
     ThreadConnection *tc = threadConnection();
+    if (tc)
+        endRead(tc);
     if (!tc || !tc->inTransaction)
         return;
     tc->inTransaction = false;
@@ -378,6 +433,8 @@ void dbDatabase::commit()
 void dbDatabase::precommit()
 {
     ThreadConnection *tc = threadConnection();
+    if (tc)
+        endRead(tc);
     if (!tc || !tc->inTransaction)
         return;
     tc->inTransaction = false;
@@ -398,6 +455,8 @@ bool dbDatabase::run(ThreadConnection *tc, const QString &sql, const QVariantLis
     auto it = tc->statements.find(sql);
     if (it == tc->statements.end()) {
         QSqlQuery prepared(QSqlDatabase::database(tc->name, false));
+        // Rows are read once, in order: none is kept behind the reader.
+        prepared.setForwardOnly(true);
         if (!prepared.prepare(sql)) {
             handleError(errorClass, prepared.lastError().text() + QStringLiteral(": ") + sql);
             return false;

@@ -70,6 +70,11 @@ struct FASTDB_EXPORT dbTableDescriptor
 {
     QString name;
     QVector<dbFieldDescriptor> fields;
+    // Indexes over several fields, in order (a field name ending in " desc"
+    // sorts that field downward), beside the fields' own indexes: they let
+    // a selection by the leading fields come out in the order of the next
+    // one without reading the rows.
+    QVector<QStringList> compositeIndexes;
 
     int fieldIndex(const QString &field) const;
 };
@@ -132,8 +137,12 @@ public:
     QList<dbTableDescriptor> tables() const;
 
     // Registers a function on every connection opened afterwards.
-    static void registerFunction(const QString &name, int argc, const dbUserFunction &function);
-    static bool isInfixFunction(const QString &name);
+    // sqlForm, when given, is the same test written in SQL over %1 (the left
+    // operand) and %2 (the right one): a query whose left operand is a
+    // field uses it instead of calling the function for every row.
+    static void registerFunction(const QString &name, int argc, const dbUserFunction &function,
+                                 const QString &sqlForm = QString());
+    static bool isInfixFunction(const QString &name, QString *sqlForm = nullptr);
 
     void setErrorHandler(ErrorHandler handler, void *context = nullptr);
     // Opens (creating) the file and its declared tables and indexes.
@@ -153,6 +162,10 @@ public:
     // has none; commit and precommit end it.
     bool beginTransaction();
     bool inTransaction() const;
+    // Starts a read transaction on the calling thread's connection when it
+    // has no transaction: the statements up to the next commit, precommit
+    // or beginTransaction read one state of the file and share one lock.
+    bool beginRead();
     // Ends the thread's transaction and writes the log back into the file.
     void commit();
     // Ends the thread's transaction: other threads see its rows.
@@ -173,6 +186,7 @@ private:
     struct ThreadConnection;
     static bool configure(QSqlDatabase &db);
     ThreadConnection *threadConnection() const;
+    void endRead(ThreadConnection *tc);
     bool run(ThreadConnection *tc, const QString &sql, const QVariantList &values, QSqlQuery &query, int errorClass);
 
     mutable std::mutex m_lock;

@@ -98,14 +98,21 @@ bool dbQuery::toSql(const dbTableDescriptor &table, QString &fromWhereOrder, QVa
     QStringList joins;
     QHash<QString, QString> joinAlias;
     QString pendingInfix;
+    QString pendingForm;
     QString infixLeft;
     values.clear();
 
     auto emitOperand = [&](const QString &operand) {
         if (!pendingInfix.isEmpty()) {
-            out.append(pendingInfix + QLatin1Char('(') + infixLeft + QStringLiteral(", ") + operand
-                       + QLatin1Char(')'));
+            // The SQL form names the left operand more than once: only a
+            // field (no bound value) may stand there.
+            if (!pendingForm.isEmpty() && !infixLeft.contains(QLatin1Char('?')))
+                out.append(QLatin1Char('(') + pendingForm.arg(infixLeft, operand) + QLatin1Char(')'));
+            else
+                out.append(pendingInfix + QLatin1Char('(') + infixLeft + QStringLiteral(", ") + operand
+                           + QLatin1Char(')'));
             pendingInfix.clear();
+            pendingForm.clear();
             infixLeft.clear();
         } else {
             out.append(operand);
@@ -172,7 +179,7 @@ bool dbQuery::toSql(const dbTableDescriptor &table, QString &fromWhereOrder, QVa
                 i = j;
                 if (keywords().contains(ident.toLower())) {
                     out.append(ident.toUpper());
-                } else if (dbDatabase::isInfixFunction(ident)) {
+                } else if (dbDatabase::isInfixFunction(ident, &pendingForm)) {
                     if (out.isEmpty())
                         return fail(QStringLiteral("%1 without a left operand").arg(ident));
                     infixLeft = out.takeLast();

@@ -209,7 +209,7 @@ void SimBackEnd::handle(const QString &source, const QString &type, const QList<
         return;
     }
 
-    if (answerProductInfo(source, type, rows))
+    if (answerProductInfo(source, type, rows) || answerTradingBook(source, type, rows))
         return;
     if (answerBizData(source, type, rows))
         return;

@@ -45,6 +45,9 @@ public:
     // the common information, then the system's connection event.
     void setSystemConnected(const QString &system, bool connected);
 
+    // Trading book scripts: each fill report sent twice; the new-order
+    // report sent again after the fill.
+    void scriptTradingPushes(bool repeatFills, bool staleAfterFill); // simtradingbook.cpp
     // The check code the back end expects in field 11363.
     static QString expectedCheckCode();
 
@@ -57,6 +60,7 @@ private:
     void answerCanned(const QString &source, const CannedAnswer &canned, const QList<Row> &rows);
     bool answerProductInfo(const QString &source, const QString &type, const QList<Row> &rows); // simproductinfo.cpp
     bool answerBizData(const QString &source, const QString &type, const QList<Row> &rows); // simbizdata.cpp
+    bool answerTradingBook(const QString &source, const QString &type, const QList<Row> &rows); // simtradingbook.cpp
     void subscribe(const QList<Row> &rows);
     // One quotation answer per market, addressed to the requester.
     void answerCodeTable(const QString &source, const QList<Row> &rows);

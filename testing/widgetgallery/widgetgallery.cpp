@@ -35,6 +35,7 @@
 
 #include <marketstore/rkfinancemanager.h>
 #include <quotegrid/rkquotegrid.h>
+#include <rkcore/rkcore.h>
 #include <widgetparts/rkcustomtablewidget.h>
 
 #include <QAbstractItemView>
@@ -397,13 +398,17 @@ QWidget *buildQuoteGrid()
 {
     // No quote server: the table's requests go nowhere.
     RkFinanceManager::instance()->initFinanceServer(QStringLiteral("127.0.0.1"), 1);
+    // The data terminal's look that goes with the trading skin: "black" with
+    // the dark "navyblue", "default" with the light ones.
+    RkCore *core = RkCore::instance();
+    core->changeSkin(HCore::instance()->getCurrentSkinId() == QLatin1String("navyblue") ? QStringLiteral("black")
+                                                                                        : QStringLiteral("default"));
     auto *grid = new RkQuoteGrid;
     grid->resize(760, 300);
     grid->setSettingBtnVisible(true);
-    const QString skin = HConfig::instance().skinPath + QLatin1Char('/') + HCore::instance()->getCurrentSkinId();
     QString sheet;
-    for (const QString &file : {QStringLiteral("/quote/newquotegrid.css"), QStringLiteral("/quote/customtable.css")}) {
-        QFile css(skin + file);
+    for (const QString &file : {QStringLiteral("quote/newquotegrid.css"), QStringLiteral("quote/customtable.css")}) {
+        QFile css(core->getCurrentSkinPath(file));
         if (css.open(QIODevice::ReadOnly))
             sheet += QString::fromUtf8(css.readAll());
     }

@@ -17,11 +17,12 @@
 #include <rkcore/rkcore.h>
 #include <rkcore/rktabbar.h>
 #include <vxappfolder/appfolder.h>
+#include <vxhttpserver/httptestserver.h>
 #include <vxtesting/modalresponder.h>
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
-#include <webapiclient/rkrequestmenudata.h>
 #include <webpane/rkprotocol.h>
+#include <webpane/rkwebpane.h>
 #include <vxwidget/vxdialog.h>
 
 #include <QAction>
@@ -110,7 +111,6 @@ private slots:
         RkCfg::instance()->setRootPath(m_ws->filePath(QStringLiteral("cfg")));
         RkCfg::instance()->toGlobalSpace();
         writeCfg(QStringLiteral("app.ini"), "[General]\nhomeUrl=view://testpage?home=1\n");
-        RkRequestMenuData::instance()->setConfigFolder(m_ws->appFilePath(QStringLiteral("config")));
         TestPage::created().clear();
     }
 
@@ -144,6 +144,22 @@ private slots:
         QCOMPARE(pageAt(2)->initUrl, QUrl("view://testpage?home=1"));
         QCOMPARE(pageAt(2)->initCount, 1);
         QCOMPARE(stack()->currentIndex(), 2);
+    }
+
+    // The web home page is the home page before its server answers: opening
+    // its address again only selects its tab.
+    void showMainWindow_webHomePageOpensOnce()
+    {
+        VxTesting::HttpTestServer server;
+        QVERIFY(server.start());
+        server.route("GET", "/home", VxTesting::HttpResponse::never());
+        const QString home = server.url(QStringLiteral("/home")).toString();
+        writeCfg(QStringLiteral("app.ini"), "[General]\nhomeUrl=" + home.toUtf8() + "\n");
+        showWindow();
+        QCOMPARE(stack()->count(), 1);
+        QVERIFY(qobject_cast<RkWebPane *>(stack()->widget(0)));
+        m_window->open(QUrl(home));
+        QCOMPARE(stack()->count(), 1);
     }
 
     void open_routes_data()

@@ -15,7 +15,6 @@
 #include <rkcore/rkapplication.h>
 #include <rkcore/rkcfg.h>
 #include <rkcore/rkcore.h>
-#include <webapiclient/rkrequestmenudata.h>
 #include <vxmainframe/vxmainframeinterface.h>
 #include <rkcore/rktabbar.h>
 #include <vxmainframe/clientmenulayout.h>
@@ -25,12 +24,14 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSet>
+#include <QWebEngineProfile>
 #include <QtTest>
 
 #include <cstdio>
@@ -112,7 +113,6 @@ private slots:
                         {"MENU_URL", "view://testpage?m=c1"}, {"AUTH", "1"}, {"MENU_SN", 1}}};
         ws.writeFile(QStringLiteral("app/config/menu.json"),
                      QJsonDocument(QJsonObject{{"state", 1}, {"data", data}}).toJson());
-        RkRequestMenuData::instance()->setConfigFolder(ws.appFilePath(QStringLiteral("config")));
         TestPagePublisher pages;
         QString error;
         QVERIFY(pages.initialize({}, &error));
@@ -171,7 +171,7 @@ private:
     static QList<QByteArray> expectedSteps()
     {
         return {"login screen", "requests 110000 126155 122000", "main frame with menus", "home tab",
-                "view page", "about", "screenshot", "closing"};
+                "web cache", "view page", "about", "screenshot", "closing"};
     }
     static QList<QByteArray> stepsOf(const QByteArray &output)
     {
@@ -251,6 +251,12 @@ int runRealStart(RkApplication &app, const QString &shot)
         || !window->tabBar()->tabAt(0)->isPinned())
         return fail("no home tab");
     step("home tab");
+
+    // The web pages keep their cache where the start put it.
+    if (QDir::cleanPath(QWebEngineProfile::defaultProfile()->cachePath())
+        != QDir::cleanPath(ZevalStartup::webCacheFolder()))
+        return fail("web cache moved");
+    step("web cache");
 
     RkTabStackedWidget *stack = window->tabStack();
     const int before = stack->count();

@@ -8,8 +8,11 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -62,6 +65,8 @@ private slots:
     void packValue();
     void packTextMatchesQt_data();
     void packTextMatchesQt();
+    void fixedTextMatchesQt_data();
+    void fixedTextMatchesQt();
     void groupText_data();
     void groupText();
 
@@ -128,8 +133,17 @@ void TestVxMsg::newPackerIsStamped()
     QCOMPARE(Quorix_Fields::System::clientMsgID, kMsgId);
 
     const QString id = a.GetValue(kMsgId).toString();
-    QVERIFY2(QRegularExpression(QStringLiteral("^trader7-[0-9a-f]{32}$")).match(id).hasMatch(), qPrintable(id));
+    // A random (version 4, RFC 4122 variant) UUID in 32 hex digits.
+    const QRegularExpression idForm(QStringLiteral("^trader7-[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}$"));
+    QVERIFY2(idForm.match(id).hasMatch(), qPrintable(id));
     QVERIFY(id != b.GetValue(kMsgId).toString());
+    QSet<QString> ids;
+    for (int i = 0; i < 2000; ++i) {
+        const QString next = CPackMessageCommon().GetValue(kMsgId).toString();
+        QVERIFY2(idForm.match(next).hasMatch(), qPrintable(next));
+        ids.insert(next);
+    }
+    QCOMPARE(ids.size(), 2000);
 
     const QVariantList packed = a.GetPackedMsg(false).toList();
     QCOMPARE(packed.size(), 1);
@@ -410,6 +424,50 @@ void TestVxMsg::packTextMatchesQt()
         const QVariant packed = packOne(QStringLiteral("1"), v, false).value(QStringLiteral("1"));
         QCOMPARE(packed.userType(), int(QMetaType::QString));
         QCOMPARE(packed.toString(), v.toString());
+    }
+}
+
+void TestVxMsg::fixedTextMatchesQt_data()
+{
+    // The precision overload writes exactly what QString::number(v, 'f', p)
+    // gives, on both sides of its direct path (whole scaled values below
+    // 2^50, precisions 0-9, non-negative values).
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<int>("precision");
+
+    const QVector<double> edges{0.0, -0.0, 0.5, 0.125, 0.05, 0.005, 0.045, 1.005, 2.675, 10.5, 26300.0, 1e15,
+                                1125899906842623.0, 1125899906842624.0, 1125899906842625.0, 4503599627370497.0,
+                                -1.5, -2.0, -0.001, 1e-9, 1e-12, 123456789.123456789,
+                                std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()};
+    for (int precision : {0, 1, 2, 3, 4, 6, 9, 10})
+        QTest::addRow("edges, %d decimals", precision) << edges << precision;
+
+    // Prices in ticks, and arbitrary values, from a fixed seed.
+    QVector<double> prices;
+    for (int tick = 0; tick < 3000; ++tick)
+        prices << tick * 0.01 << 9990.0 + tick * 0.001 << tick * 0.05 + 0.005;
+    QVector<double> arbitrary;
+    std::mt19937_64 random(20240301);
+    std::uniform_real_distribution<double> spread(0.0, 1e7);
+    for (int i = 0; i < 3000; ++i)
+        arbitrary << spread(random) << std::round(spread(random)) / 100.0 << std::round(spread(random)) / 8.0;
+    for (int precision : {0, 2, 3, 4, 8})
+        QTest::addRow("values, %d decimals", precision) << (prices + arbitrary) << precision;
+}
+
+void TestVxMsg::fixedTextMatchesQt()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(int, precision);
+    CPackMessageCommon packer;
+    for (const double v : qAsConst(values)) {
+        packer.AddVaule(QStringLiteral("1"), v, precision);
+        const QString expected = QString::number(v, 'f', precision);
+        const QString written = packer.GetValue(QStringLiteral("1")).toString();
+        if (written != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 at %2 decimals: %3, Qt gives %4")
+                                 .arg(v, 0, 'g', 17).arg(precision).arg(written, expected)));
     }
 }
 

@@ -572,7 +572,7 @@ void VxHeaderView::showFilterPopup(int column)
     VxTableModelPrivate *modelPrivate = tableModel->getModelPrivate();
     const int field = table->getPrivate()->columnFieldIdAt(column);
     // Only a field the model has held a value for has a type to filter by.
-    if (field < 0 || !modelPrivate->columnTypes.contains(field))
+    if (field < 0 || modelPrivate->columnType(field) == QMetaType::UnknownType)
         return;
 
     if (!m_filterPopup || !m_filterWidget) {
@@ -587,7 +587,7 @@ void VxHeaderView::showFilterPopup(int column)
 
     // The table view keeps a column's configured filter rows under its
     // position in the head list.
-    m_filterWidget->setFilterData(field, modelPrivate->columnTypes.value(field),
+    m_filterWidget->setFilterData(field, modelPrivate->columnType(field),
                                   modelPrivate->distinctColumnCells(field), modelPrivate->filterLists.value(field),
                                   modelPrivate->columnFilterDataRows(column));
     m_filterPopup->setFixedSize(m_filterWidget->size());

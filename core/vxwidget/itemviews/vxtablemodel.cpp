@@ -264,7 +264,6 @@ void VxTableModel::addRecordData(const Record &record)
         d->keyIndex.insert(key, d->rows.size() - 1);
     if (d->viewFilterable && shown)
         d->displayKeys.append(key);
-    d->updateColumnTypes(record);
     if (announce)
         endInsertRows();
 
@@ -278,28 +277,45 @@ void VxTableModel::addRecordData(const Record &record)
 
 namespace {
 
+bool recordDiffers(const Record &row, const Record &record)
+{
+    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
+        if (row.value(it.key()) != it.value())
+            return true;
+    }
+    return false;
+}
+
 // Writes the record's cells into the row, role by role; returns the fields
 // whose cells differed.
 QList<int> mergeRecord(Record &row, const Record &record)
 {
     QList<int> changed;
+    // A row still shared with a caller's record is copied only when it
+    // changes.
+    if (!row.isDetached() && !recordDiffers(row, record))
+        return changed;
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
         const QVariantMap &given = it.value();
-        const auto current = qAsConst(row).constFind(it.key());
-        if (current != row.constEnd() && current.value() == given)
+        // One walk to the cell, for the look and the write.
+        auto current = row.find(it.key());
+        if (current == row.end()) {
+            row.insert(it.key(), given);
+            changed.append(it.key());
+            continue;
+        }
+        QVariantMap &cell = current.value();
+        if (cell == given)
             continue;
         // A cell that gives every role the row's cell has replaces it whole
         // and shares the caller's data; otherwise its roles are written in.
         bool coversAll = true;
-        if (current != row.constEnd()) {
-            for (auto role = current.value().constBegin(); role != current.value().constEnd(); ++role) {
-                if (!given.contains(role.key())) {
-                    coversAll = false;
-                    break;
-                }
+        for (auto role = cell.constBegin(); role != cell.constEnd(); ++role) {
+            if (!given.contains(role.key())) {
+                coversAll = false;
+                break;
             }
         }
-        QVariantMap &cell = row[it.key()];
         if (coversAll) {
             cell = given;
         } else {
@@ -370,8 +386,7 @@ RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &recor
         if (keyed) {
             const auto fresh = freshAt.constFind(key);
             if (fresh != freshAt.constEnd()) {
-                if (!mergeRecord(plan.fresh[fresh.value()], record).isEmpty())
-                    d->updateColumnTypes(record);
+                mergeRecord(plan.fresh[fresh.value()], record);
                 continue;
             }
             const int p = d->keyIndex.value(key, -1);
@@ -388,7 +403,6 @@ RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &recor
         plan.freshKeys.append(key);
         if (keyed)
             freshAt.insert(key, plan.fresh.size() - 1);
-        d->updateColumnTypes(record);
     }
 
     plan.dropped = count - (head - front) - tail;
@@ -402,9 +416,84 @@ RecordListPlan planRecordList(VxTableModelPrivate *d, const QList<Record> &recor
 
 } // namespace
 
+namespace {
+
+// The common append: every record new, keyed apart from the rest of the
+// list, and room for all of them. Their keys go into the index as they are
+// found; at the first record that is not such (a known or repeated key, an
+// empty one) the keys entered are taken out again and false is returned, so
+// the general plan can take over. The model is not announced to here.
+bool enterPlainAppend(VxTableModelPrivate *d, const QList<Record> &records, QStringList *keys)
+{
+    if (d->rows.size() + records.size() > qMax(1, d->maxRowCount))
+        return false;
+    if (d->keyColumns.isEmpty())
+        return true;
+    const int first = d->rows.size();
+    d->keyIndex.reserve(first + records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        const QString key = d->rowKey(records.at(i));
+        const int before = d->keyIndex.size();
+        int *slot = key.isEmpty() ? nullptr : &d->keyIndex[key];
+        if (!slot || d->keyIndex.size() == before) {
+            for (int j = 0; j < i; ++j)
+                d->keyIndex.remove(keys ? keys->at(j) : d->rowKey(records.at(j)));
+            return false;
+        }
+        *slot = first + i;
+        if (keys)
+            keys->append(key);
+    }
+    return true;
+}
+
+} // namespace
+
 void VxTableModel::addRecordDataList(const QList<Record> &records)
 {
+    if (records.isEmpty())
+        return;
     const bool keyed = !d->keyColumns.isEmpty();
+    QStringList plainKeys;
+    if (d->viewFilterable)
+        plainKeys.reserve(records.size());
+    if (enterPlainAppend(d, records, d->viewFilterable ? &plainKeys : nullptr)) {
+        int shownCount = records.size();
+        QList<bool> shown;
+        if (d->viewFilterable) {
+            shownCount = 0;
+            shown.reserve(records.size());
+            for (const Record &record : records) {
+                shown.append(d->isRowMatchFilter(record));
+                shownCount += shown.constLast() ? 1 : 0;
+            }
+        }
+        const bool announce = shownCount > 0 && !d->delayDisplay;
+        const int firstShown = d->shownRowCount();
+        if (announce)
+            beginInsertRows(QModelIndex(), firstShown, firstShown + shownCount - 1);
+        // An empty model takes the caller's list as it is (shared).
+        if (d->rows.isEmpty())
+            d->rows = records;
+        else
+            d->rows.append(records);
+        if (d->viewFilterable) {
+            for (int i = 0; i < records.size(); ++i) {
+                if (shown.at(i))
+                    d->displayKeys.append(keyed ? plainKeys.at(i) : QString());
+            }
+        }
+        if (announce)
+            endInsertRows();
+        if (shownCount > 0) {
+            if (d->delayDisplay)
+                startDelayTimer();
+            else if (d->checkBoxShown && d->headCheckState == Qt::Checked)
+                d->updateCheckState();
+        }
+        return;
+    }
+
     const RecordListPlan plan = planRecordList(d, records, DropEnd::Front, 0);
     if (plan.dropped > 0) {
         qDebug() << "111111111111111111111111111111" << d->rows.size() << d->maxRowCount;
@@ -473,7 +562,6 @@ int VxTableModel::insertRecordData(int position, const Record &record)
     if (announce)
         beginInsertRows(QModelIndex(), shownPos, shownPos);
     d->rows.insert(position, record);
-    d->updateColumnTypes(record);
     if (!d->keyColumns.isEmpty()) {
         d->shiftKeyPositions(position, 1);
         d->keyIndex.insert(key, position);
@@ -542,19 +630,6 @@ int VxTableModel::insertRecordDataList(int position, const QList<Record> &record
     return inserted.size();
 }
 
-namespace {
-
-bool recordDiffers(const Record &row, const Record &record)
-{
-    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-        if (row.value(it.key()) != it.value())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 void VxTableModel::updataRecordData(const Record &record)
 {
     if (d->keyColumns.isEmpty())
@@ -567,7 +642,6 @@ void VxTableModel::updataRecordData(const Record &record)
     const QList<int> changed = mergeRecord(d->rows[pos], record);
     if (changed.isEmpty())
         return;
-    d->updateColumnTypes(record);
     const bool checkCellGiven = record.contains(CheckBoxCellId);
 
     if (!d->viewFilterable) {
@@ -624,7 +698,6 @@ void VxTableModel::updataRecordDatas(const QList<Record> &records)
             continue;
         if (mergeRecord(d->rows[pos], record).isEmpty())
             continue;
-        d->updateColumnTypes(record);
         if (!d->viewFilterable)
             continue;
         const int shownPos = d->shownPositionOfKey(key);
@@ -651,7 +724,6 @@ void VxTableModel::updateRecordDataList(const QList<Record> &records)
             keys.insert(key);
         }
         kept.append(record);
-        d->updateColumnTypes(record);
     }
 
     beginResetModel();

@@ -33,11 +33,23 @@ QString VxTableModelPrivate::rowKey(const Record &record) const
 {
     QString key;
     for (const int field : keyColumns) {
-        const auto cell = record.constFind(field);
+        // Key fields often come first: the lowest field is at hand without a
+        // walk down the tree.
+        auto cell = record.constBegin();
+        if (cell == record.constEnd())
+            break;
+        if (cell.key() != field)
+            cell = record.constFind(field);
         if (cell == record.constEnd())
             continue;
         for (const QString *role : {&UserRole, &DisplayRole, &CustomRole}) {
-            const QString text = cell->value(*role).toString();
+            const auto value = cell->constFind(*role);
+            if (value == cell->constEnd())
+                continue;
+            // A text is taken as it is (shared), anything else converted.
+            const QString text = value->userType() == QMetaType::QString
+                ? *static_cast<const QString *>(value->constData())
+                : value->toString();
             if (!text.isEmpty()) {
                 key += text;
                 break;
@@ -124,20 +136,22 @@ void VxTableModelPrivate::refilter()
     }
 }
 
-void VxTableModelPrivate::updateColumnTypes(const Record &record)
+int VxTableModelPrivate::columnType(int field) const
 {
-    // Both maps are ordered by field: walk them side by side, so a record
-    // whose fields all have their type already costs no look-up.
-    auto known = columnTypes.constBegin();
-    for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-        while (known != columnTypes.constEnd() && known.key() < it.key())
-            ++known;
-        if (known != columnTypes.constEnd() && known.key() == it.key())
+    const auto known = columnTypes.constFind(field);
+    if (known != columnTypes.constEnd())
+        return known.value();
+    for (const Record &record : rows) {
+        const auto cell = record.constFind(field);
+        if (cell == record.constEnd())
             continue;
-        const QVariant value = filterValue(it.value());
-        if (value.isValid())
-            known = columnTypes.insert(it.key(), value.userType());
+        const QVariant value = filterValue(cell.value());
+        if (value.isValid()) {
+            columnTypes.insert(field, value.userType());
+            return value.userType();
+        }
     }
+    return QMetaType::UnknownType;
 }
 
 bool VxTableModelPrivate::isRowChecked(const Record &record) const

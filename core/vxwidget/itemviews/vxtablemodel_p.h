@@ -33,7 +33,11 @@ public:
     bool isRowMatchFilter(const Record &record) const;
     // Rebuilds the shown keys from all rows; announces nothing.
     void refilter();
-    void updateColumnTypes(const Record &record);
+    // The type of a field's values: that of the first valid value the rows
+    // hold for it, in row order, found when first asked and kept from then
+    // on; QMetaType::UnknownType while no row holds one. Loads and updates
+    // do not look at types, so they cost nothing there.
+    int columnType(int field) const;
     // Recounts the header check state and emits the model's stateChanged.
     void updateCheckState();
 
@@ -78,7 +82,8 @@ public:
     bool viewFilterable = false;
     QStringList displayKeys;
     QMap<int, ColumnFilter> filterLists;
-    QMap<int, int> columnTypes;
+    // The field types columnType has found.
+    mutable QMap<int, int> columnTypes;
     // The values each column's filter pop-up offers, set by the table view.
     QMap<int, QList<Record>> filterDataRows;
     QMap<int, VxTableModel::MatchFilterFunction> matchFunctions;

@@ -17,6 +17,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSharedPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -32,6 +35,10 @@ bool isClosing(VxPresenterClassPrivate *d)
     VxMutex::unlock(&d->mutex);
     return closing;
 }
+
+// How long a deletion from another thread waits for the presenter's thread
+// to end before it gives up on it.
+constexpr int kThreadStopLimitMs = 5000;
 
 qint64 loopAddress(VxEventLoop *loop)
 {
@@ -62,19 +69,49 @@ VxPresenterClass::VxPresenterClass(QString name, QObject *parent)
     d->thread = new VxThread(nullptr);
     // The private part and the thread object are deleted later, by the event
     // loop of the thread they live in. A presenter built on a passing thread
-    // (a facade started on first use) hands them to the application's thread,
-    // whose loop outlives the presenter.
+    // without an event loop (a facade started on first use) hands them to the
+    // application's thread, whose loop outlives the presenter.
     if (QCoreApplication *app = QCoreApplication::instance()) {
-        if (QThread::currentThread() != app->thread()) {
+        QThread *here = QThread::currentThread();
+        if (here != app->thread() && here->loopLevel() == 0) {
             d->moveToThread(app->thread());
             d->thread->moveToThread(app->thread());
         }
     }
     moveToThread(d->thread);
     d->thread->setObjectName(name + QStringLiteral("VxPresenterClass_Thread"));
-    connect(d->thread, &QThread::started, this, &VxPresenterClass::Initial, Qt::DirectConnection);
     connect(d->thread, &QThread::finished, d->thread, &QObject::deleteLater);
     d->thread->start(QThread::InheritPriority);
+    // Not from the thread's start: a derived constructor is still running
+    // then, and initPresenter would meet a half-built object.
+    scheduleInitial();
+}
+
+void VxPresenterClass::scheduleInitial()
+{
+    auto initial = [this] { Initial(); };
+    QThread *here = QThread::currentThread();
+    const QCoreApplication *app = QCoreApplication::instance();
+    // The constructing thread is busy with the constructors until it comes
+    // back to its event loop; only one that will come back can tell when
+    // they are done.
+    const bool loopAhead = here->eventDispatcher() && ((app && here == app->thread()) || here->loopLevel() > 0);
+    if (!loopAhead) {
+        QMetaObject::invokeMethod(this, initial, Qt::QueuedConnection);
+        return;
+    }
+    // The private part lives in the constructing thread. A presenter gone by
+    // then has cleared the owner under the lock and is not touched.
+    VxPresenterClassPrivate *dd = d;
+    QMetaObject::invokeMethod(
+        d,
+        [this, dd, initial] {
+            VX_LOCK(dd->mutex);
+            if (dd->owner)
+                QMetaObject::invokeMethod(this, initial, Qt::QueuedConnection);
+            VxMutex::unlock(&dd->mutex);
+        },
+        Qt::QueuedConnection);
 }
 
 VxPresenterClass::~VxPresenterClass()
@@ -83,18 +120,55 @@ VxPresenterClass::~VxPresenterClass()
     VX_LOCK(d->mutex);
     const bool wasClosing = d->closing;
     d->closing = true;
+    // Also tells a start still pending in the constructing thread to drop out.
+    d->owner = nullptr;
     VxMutex::unlock(&d->mutex);
     // Deleted without deleteLater: the bus must not call into a dead endpoint.
     if (!wasClosing)
         d->UnReg(d->m_name);
     d->releaseBlockingCallers();
-    if (d->timer)
-        d->timer->stop();
-    d->owner = nullptr;
-    if (d->thread)
-        d->thread->quit();
+    if (QThread::currentThread() == thread()) {
+        if (d->timer)
+            d->timer->stop();
+        if (d->thread)
+            d->thread->quit();
+    } else {
+        stopOwnThread();
+    }
     d->deleteLater();
     qDebug().noquote() << "~VxPresenterClass end";
+}
+
+void VxPresenterClass::stopOwnThread()
+{
+    if (!d->thread)
+        return;
+    // finished is emitted on the presenter's thread, before its event
+    // dispatcher goes: the timer stops where it runs. The timer pointer is
+    // only read there too.
+    auto stopped = QSharedPointer<QSemaphore>::create();
+    VxPresenterClassPrivate *dd = d;
+    const QMetaObject::Connection stop = connect(
+        d->thread, &QThread::finished, d->thread,
+        [dd, stopped] {
+            if (dd->timer)
+                dd->timer->stop();
+            stopped->release();
+        },
+        Qt::DirectConnection);
+    d->thread->quit();
+    QElapsedTimer waited;
+    waited.start();
+    while (!stopped->tryAcquire(1, 20)) {
+        // Ended before it was asked to: nothing runs there any more.
+        if (d->thread->isFinished())
+            break;
+        if (waited.elapsed() > kThreadStopLimitMs) {
+            qWarning().noquote() << d->m_name << "presenter thread did not stop";
+            break;
+        }
+    }
+    disconnect(stop);
 }
 
 void VxPresenterClass::Initial()

@@ -33,6 +33,8 @@ class VxPresenterClassPrivate;
 //
 // The reception operations run on the bus's worker threads of this endpoint,
 // the time-out callbacks on the presenter's thread. Close with deleteLater.
+// Deleting it from another thread ends the presenter's thread first (the
+// timer stops there), so nothing of it runs while it is torn down.
 class VXWIDGET_EXPORT VxPresenterClass : public QObject
 {
     Q_OBJECT
@@ -45,10 +47,12 @@ public:
     virtual void ProcEventMsg(QString source, QVariant eventId, QVariant body);
     virtual void ProcQuotationMsg(QString source, QVariant type, QVariant body);
     virtual void ProcAsyncCallBack(int result, QString source, QVariant type, QVariant body);
-    // Runs once on the presenter's thread as soon as that thread starts,
-    // which the constructor does: it may overlap the rest of a derived
-    // class's construction, so it must not rely on members that the derived
-    // constructor sets up.
+    // Runs once on the presenter's thread, after the whole object (derived
+    // classes included) is built: the constructor only schedules it, through
+    // the constructing thread's event loop. Subscriptions made in a derived
+    // constructor are therefore in place when it runs. A presenter built on
+    // a thread that runs no event loop (a pool thread) has it scheduled at
+    // once instead, as that thread never returns to one.
     virtual void initPresenter();
 
     void Put(QString sender, CMessageCommon *msg);
@@ -88,6 +92,11 @@ private slots:
 
 private:
     void Initial();
+    // Has Initial run on the presenter's thread once construction is over.
+    void scheduleInitial();
+    // Deletion from another thread: ends the presenter's thread, stopping
+    // the timer in it, and waits for that (bounded).
+    void stopOwnThread();
     // Rewrites the body as a list of rows; false when it has none.
     bool prepareBody(CMessageCommon *msg, const QString &requestType, QString *requestId, QString *msgType);
 

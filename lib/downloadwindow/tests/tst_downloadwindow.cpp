@@ -126,7 +126,7 @@ private slots:
         QVERIFY(m_server->start());
         // The shipped default skin, with its rendered images, as the
         // data terminal's current skin.
-        const QString skin = builtAppDir() + "/res/skins/default";
+        const QString skin = builtAppDir() + "/res/rkskin/default";
         if (QFileInfo::exists(skin + "/download/RkDownloadDialog.css")) {
             QVERIFY(copyTree(skin, m_ws->appFilePath("res/rkskin/default")));
             QVERIFY(RkCore::instance()->changeSkin("default"));

@@ -202,7 +202,7 @@ private slots:
         QDir().mkpath(m_ws->appFilePath("config"));
         for (const QString &name : QDir(builtAppDir() + "/config").entryList({"*templatetable.json"}))
             QVERIFY(QFile::copy(builtAppDir() + "/config/" + name, m_ws->appFilePath("config/" + name)));
-        QFile css(builtAppDir() + "/res/skins/default/quote/newquotegrid.css");
+        QFile css(builtAppDir() + "/res/rkskin/default/quote/newquotegrid.css");
         QVERIFY(css.open(QIODevice::ReadOnly));
         m_ws->writeFile("app/res/rkskin/default/skin.ini", "[Skin]\n");
         m_ws->writeFile("app/res/rkskin/default/quote/newquotegrid.css", css.readAll());

@@ -3,7 +3,8 @@
 #include "../http/rktreebuilder.h"
 #include "../http/webapilog.h"
 
-#include <QCoreApplication>
+#include <vxappfolder/appfolder.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,9 +46,7 @@ RkRequestMenuData *RkRequestMenuData::instance()
 
 void RkRequestMenuData::request()
 {
-    const QString folder =
-        m_folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/config") : m_folder;
-    QFile file(folder + QLatin1Char('/') + mFileName);
+    QFile file(AppFolder::filePath(QStringLiteral("config/") + mFileName));
     if (!file.exists()) {
         qCDebug(lcWebApi) << Q_FUNC_INFO << "file is not exists";
     } else if (file.open(QIODevice::ReadOnly)) {

@@ -28,7 +28,8 @@ struct _FunctionMenuNode
     bool operator==(const _FunctionMenuNode &other) const;
 };
 
-// The function and system menus read from the local "config/menu.json".
+// The function and system menus read from "config/menu.json" of the
+// application folder.
 class WEBAPICLIENT_EXPORT RkRequestMenuData : public QObject
 {
     Q_OBJECT
@@ -39,9 +40,6 @@ public:
     void request();
     void getFunctionMenuData(QList<_FunctionMenuNode> &menu) const { menu = mFunctionMenu; }
     void getSystemMenuData(QList<_FunctionMenuNode> &menu) const { menu = mSystemMenu; }
-
-    // Seam: the folder of the menu file (default: "config" beside the program).
-    void setConfigFolder(const QString &folder) { m_folder = folder; }
 
 signals:
     void sigRequestFinished(bool bFinished);
@@ -57,5 +55,4 @@ private:
     QList<_FunctionMenuNode> mFunctionMenu;
     QList<_FunctionMenuNode> mSystemMenu;
     QString mFileName = QStringLiteral("menu.json");
-    QString m_folder;
 };

@@ -348,19 +348,20 @@ private slots:
     void menus()
     {
         RkRequestMenuData *menu = RkRequestMenuData::instance();
-        menu->setConfigFolder(m_ws->filePath(QStringLiteral("menucfg")));
+        // The menus live in config/ of the application folder, wherever the
+        // program runs from.
         QSignalSpy spy(menu, &RkRequestMenuData::sigRequestFinished);
         menu->request(); // no file: nothing
         QCOMPARE(spy.count(), 0);
 
-        m_ws->writeFile(QStringLiteral("menucfg/menu.json"), R"({"state":1,"msg":"","data":[
+        m_ws->writeFile(QStringLiteral("app/config/menu.json"), R"({"state":1,"msg":"","data":[
             {"MENU_ID":"f1","P_MENU_ID":"U_ENTAPP","MENU_CPTN":"F1","MENU_SN":2},
             {"MENU_ID":"f0","P_MENU_ID":"U_ENTAPP","MENU_CPTN":"F0","MENU_SN":1,"MENU_CFG":"CFG"},
             {"MENU_ID":"c1","P_MENU_ID":"f1","MENU_CPTN":"C1","MENU_SN":1,"AUTH":true},
             {"MENU_ID":"s1","P_MENU_ID":"ENTAPP","MENU_CPTN":"S1","MENU_SN":1},
             {"MENU_ID":"x","P_MENU_ID":"nowhere","MENU_CPTN":"X"}]})");
         // The configuration text is itself JSON: swap it in escaped.
-        QFile file(m_ws->filePath(QStringLiteral("menucfg/menu.json")));
+        QFile file(m_ws->filePath(QStringLiteral("app/config/menu.json")));
         QVERIFY(file.open(QIODevice::ReadWrite));
         const QByteArray menuJson = file.readAll().replace("\"CFG\"", "\"[{\\\"bgcolor\\\":\\\"#fff\\\"}]\"");
         file.resize(0);
@@ -380,14 +381,14 @@ private slots:
         QCOMPARE(system.size(), 1);
 
         // A changed entry replaces its old version.
-        m_ws->writeFile(QStringLiteral("menucfg/menu.json"), R"({"state":1,"data":[
+        m_ws->writeFile(QStringLiteral("app/config/menu.json"), R"({"state":1,"data":[
             {"MENU_ID":"s1","P_MENU_ID":"ENTAPP","MENU_CPTN":"S1 new","MENU_SN":1}]})");
         menu->request();
         menu->getSystemMenuData(system);
         QCOMPARE(system.size(), 1);
         QCOMPARE(system.first().menuCaption, QStringLiteral("S1 new"));
         // Not a good read: the menus stay.
-        m_ws->writeFile(QStringLiteral("menucfg/menu.json"), R"({"state":0,"data":[]})");
+        m_ws->writeFile(QStringLiteral("app/config/menu.json"), R"({"state":0,"data":[]})");
         menu->request();
         menu->getSystemMenuData(system);
         QCOMPARE(system.size(), 1);

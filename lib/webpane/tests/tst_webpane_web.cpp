@@ -40,6 +40,8 @@ private slots:
     void pdfViewerShowsDocument();
     void stateTitleAndSettings();
     void dialogWindowsBecomePopups();
+    void addressKnownBeforeTheEngineReportsIt();
+    void cacheStaysWhereTheProgramPutsIt();
 
 private:
     VxTesting::TestWorkspace m_ws;
@@ -194,6 +196,48 @@ void TestWebPaneWeb::dialogWindowsBecomePopups()
     QTRY_VERIFY_WITH_TIMEOUT(popup->view()->loadProgress() == 100, 10000);
     runScript(popup->page(), "window.close();");
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
+}
+
+void TestWebPaneWeb::addressKnownBeforeTheEngineReportsIt()
+{
+    VxTesting::HttpTestServer server;
+    QVERIFY(server.start());
+    server.route("GET", "/slow.html", VxTesting::HttpResponse::never());
+    server.route("GET", "/old.html", VxTesting::HttpResponse::redirect("/new.html"));
+    server.route("GET", "/new.html",
+                 VxTesting::HttpResponse::text("<html><body>new</body></html>", 200, "text/html"));
+
+    // Asked for and not answered yet: the page is at that address, and a
+    // saved state keeps it.
+    RkWebPane view;
+    view.show();
+    const QString slow = server.url("/slow.html").toString();
+    QSignalSpy requests(&server, &VxTesting::HttpTestServer::requestReceived);
+    view.setPageUrl(slow);
+    QCOMPARE(view.pageUrl(), slow);
+    QVERIFY(requests.wait(20000));
+    QTest::qWait(200);
+    QCOMPARE(view.pageUrl(), slow);
+    QVariantMap state;
+    view.save(state);
+    QCOMPARE(state.value(QStringLiteral("url")).toUrl(), QUrl(slow));
+
+    // Once the engine reports an address, its address counts.
+    RkWebPane moved;
+    moved.show();
+    const QString old = server.url("/old.html").toString();
+    moved.setPageUrl(old);
+    QCOMPARE(moved.pageUrl(), old);
+    QTRY_COMPARE_WITH_TIMEOUT(moved.pageUrl(), server.url("/new.html").toString(), 20000);
+}
+
+void TestWebPaneWeb::cacheStaysWhereTheProgramPutsIt()
+{
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    const QString cache = m_ws.filePath(QStringLiteral("webcache"));
+    profile->setCachePath(cache);
+    RkWebPane view;
+    QCOMPARE(profile->cachePath(), cache);
 }
 
 VX_TEST_MAIN(TestWebPaneWeb)

@@ -73,6 +73,31 @@ SecurityTypes securityTypesOf(const QString &symbol)
     return types;
 }
 
+// The message key of a field of an order (0) or execution (1) row, looked
+// up once per thread and loaded configuration; field names are the
+// literals of this file.
+const QString &fieldKey(int table, const char *field)
+{
+    struct Keys
+    {
+        int generation = -1;
+        QHash<const char *, QString> byField;
+    };
+    thread_local Keys keys[2];
+    Keys &k = keys[table];
+    const int generation = FastdbUtils::configGeneration();
+    if (k.generation != generation) {
+        k.byField.clear();
+        k.generation = generation;
+    }
+    auto it = k.byField.constFind(field);
+    if (it == k.byField.cend())
+        it = k.byField.insert(field, FastdbUtils::getDbFieldName(table == 0 ? DazazaDBModels::kEntrustTable
+                                                                            : DazazaDBModels::kExecutionTable,
+                                                                 QLatin1String(field)));
+    return *it;
+}
+
 // Fills order fields by their configured keys.
 struct EntrustFiller
 {
@@ -82,7 +107,7 @@ struct EntrustFiller
 
     void text(const char *EntrustModel::*member, const char *field) const
     {
-        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        const QString &key = fieldKey(0, field);
         auto it = key.isEmpty() ? record.cend() : record.constFind(key);
         if (it != record.cend())
             row.*member = FastdbUtils::toDbString(it->toString());
@@ -93,7 +118,7 @@ struct EntrustFiller
     template<class I>
     void number(I EntrustModel::*member, const char *field) const
     {
-        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        const QString &key = fieldKey(0, field);
         auto it = key.isEmpty() ? record.cend() : record.constFind(key);
         if (it != record.cend())
             row.*member = static_cast<I>(truncatedNumber(*it));
@@ -116,7 +141,7 @@ struct EntrustAssembler
         const char *value = row.*member;
         if (isEmptyText(value))
             return;
-        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        const QString &key = fieldKey(0, field);
         if (!key.isEmpty())
             record.insert(key, QString::fromUtf8(value));
     }
@@ -124,7 +149,7 @@ struct EntrustAssembler
     template<class I>
     void number(I EntrustModel::*member, const char *field) const
     {
-        const QString key = FastdbUtils::getDbFieldName(DazazaDBModels::kEntrustTable, QLatin1String(field));
+        const QString &key = fieldKey(0, field);
         if (key.isEmpty())
             return;
         if (sizeof(I) == 8)
@@ -144,34 +169,42 @@ struct EntrustAssembler
 const dbTableDescriptor &DBModels::EntrustModel::dbDescriptor()
 {
     // createTime is described between orderStationKey and modifiedTime.
+    // Fields with a handful of values (user, status, finished, exchange,
+    // security types) have no index of their own: every write would keep
+    // one up to date, and a selection by one of them reads most rows
+    // anyway; status serves from the index over account and time.
     static const dbTableDescriptor table{
         QStringLiteral("EntrustModel"),
         {ENTRUST(rid, dbAutoIncrement | dbIndexed), ENTRUST(symbol, dbHashed), ENTRUST(clOrdId, dbHashed),
-         ENTRUST(orderId, dbHashed), ENTRUST(userName, dbHashed), ENTRUST(tradingAccount, dbHashed),
+         ENTRUST(orderId, dbHashed), ENTRUST(userName, dbNoIndex), ENTRUST(tradingAccount, dbNoIndex),
          ENTRUST(stockAccount, dbNoIndex), ENTRUST(entrustNo, dbNoIndex), ENTRUST(origOrderId, dbNoIndex),
-         ENTRUST(ordStatus, dbHashed), ENTRUST(price, dbNoIndex), ENTRUST(orderQty, dbNoIndex),
+         ENTRUST(ordStatus, dbNoIndex), ENTRUST(price, dbNoIndex), ENTRUST(orderQty, dbNoIndex),
          ENTRUST(ordSide, dbNoIndex), ENTRUST(batchNo, dbNoIndex), ENTRUST(priceType, dbNoIndex),
          ENTRUST(cancelledQty, dbNoIndex), ENTRUST(entrustType, dbNoIndex), ENTRUST(avgPrice, dbNoIndex),
          ENTRUST(cumQty, dbNoIndex), ENTRUST(cumAmount, dbNoIndex), ENTRUST(errCode, dbNoIndex),
          ENTRUST(errInfo, dbNoIndex), ENTRUST(position, dbHashed), ENTRUST(instId, dbHashed),
          ENTRUST(positionEffect, dbNoIndex), ENTRUST(investType, dbNoIndex), ENTRUST(closeDirection, dbNoIndex),
-         ENTRUST(coveredFlag, dbNoIndex), ENTRUST(entrustProp, dbNoIndex), ENTRUST(securityExchange, dbHashed),
+         ENTRUST(coveredFlag, dbNoIndex), ENTRUST(entrustProp, dbNoIndex), ENTRUST(securityExchange, dbNoIndex),
          ENTRUST(exchangeSymbol, dbNoIndex), ENTRUST(lastQty, dbNoIndex), ENTRUST(lastPrice, dbNoIndex),
          ENTRUST(listId, dbHashed), ENTRUST(instructionId, dbHashed), ENTRUST(portfolioNo, dbHashed),
          ENTRUST(tradingAction, dbNoIndex), ENTRUST(orderStationKey, dbNoIndex), ENTRUST(createTime, dbIndexed),
-         ENTRUST(modifiedTime, dbNoIndex), ENTRUST(mdcSecurityType, dbHashed),
-         ENTRUST(mdcSecuritySubType, dbHashed), ENTRUST(orderType, dbNoIndex), ENTRUST(minQty, dbNoIndex),
+         ENTRUST(modifiedTime, dbNoIndex), ENTRUST(mdcSecurityType, dbNoIndex),
+         ENTRUST(mdcSecuritySubType, dbNoIndex), ENTRUST(orderType, dbNoIndex), ENTRUST(minQty, dbNoIndex),
          ENTRUST(timeInForce, dbNoIndex), ENTRUST(maxPriceLevels, dbNoIndex), ENTRUST(leaveQty, dbNoIndex),
-         ENTRUST(positionProp, dbNoIndex), ENTRUST(finished, dbHashed),
+         ENTRUST(positionProp, dbNoIndex), ENTRUST(finished, dbNoIndex),
          ENTRUST(counterpartyStockAccount, dbNoIndex), ENTRUST(etfInstId, dbHashed),
-         ENTRUST(transActTime, dbNoIndex), ENTRUST(assetAccount, dbHashed), ENTRUST(clOrdDesc, dbNoIndex),
+         ENTRUST(transActTime, dbNoIndex), ENTRUST(assetAccount, dbNoIndex), ENTRUST(clOrdDesc, dbNoIndex),
          ENTRUST(parties, dbNoIndex), ENTRUST(engagedID, dbNoIndex), ENTRUST(sharesType, dbNoIndex),
          ENTRUST(entrustBalance, dbNoIndex), ENTRUST(insCreateUser, dbNoIndex), ENTRUST(userRef, dbNoIndex),
          ENTRUST(userRef1, dbHashed), ENTRUST(userRef2, dbNoIndex), ENTRUST(clParentOrderId, dbNoIndex),
          ENTRUST(oppoTraderId, dbNoIndex), ENTRUST(oppoOrganId, dbNoIndex), ENTRUST(platformType, dbNoIndex),
          ENTRUST(repurchaseDate, dbNoIndex), ENTRUST(expireYearRate, dbNoIndex),
          ENTRUST(oppoSecurityAccount, dbNoIndex), ENTRUST(settleType, dbNoIndex), ENTRUST(oppoSeatNo, dbNoIndex),
-         ENTRUST(duplexAppointNo, dbNoIndex), ENTRUST(elapseTime, dbNoIndex), ENTRUST(lastDealTime, dbNoIndex)}};
+         ENTRUST(duplexAppointNo, dbNoIndex), ENTRUST(elapseTime, dbNoIndex), ENTRUST(lastDealTime, dbNoIndex)},
+        // An account's orders newest first, filtered by status, without
+        // reading the rows; they also serve look-ups by account alone.
+        {{QStringLiteral("tradingAccount"), QStringLiteral("createTime"), QStringLiteral("ordStatus")},
+         {QStringLiteral("assetAccount"), QStringLiteral("createTime"), QStringLiteral("ordStatus")}}};
     return table;
 }
 
@@ -182,8 +215,10 @@ const dbTableDescriptor &DBModels::ExecutionModel::dbDescriptor()
         {EXECUTION(execTime, dbHashed | dbIndexed), EXECUTION(orderId, dbHashed), EXECUTION(execId, dbHashed),
          EXECUTION(clientExecutionId, dbHashed), EXECUTION(lastPrice, dbNoIndex), EXECUTION(lastQty, dbNoIndex),
          EXECUTION(position, dbHashed), EXECUTION(modifiedTime, dbNoIndex), EXECUTION(entrustRef, dbHashed),
-         EXECUTION(lastAmount, dbNoIndex), EXECUTION(securityExchange, dbHashed), EXECUTION(securityId, dbNoIndex),
-         EXECUTION(tradingFee, dbNoIndex), EXECUTION(executionCommission, dbNoIndex), EXECUTION(symbol, dbHashed)}};
+         EXECUTION(lastAmount, dbNoIndex), EXECUTION(securityExchange, dbNoIndex), EXECUTION(securityId, dbNoIndex),
+         EXECUTION(tradingFee, dbNoIndex), EXECUTION(executionCommission, dbNoIndex), EXECUTION(symbol, dbHashed)},
+        // The executions of an order with their times, without reading them.
+        {{QStringLiteral("entrustRef"), QStringLiteral("execTime")}}};
     return table;
 }
 
@@ -192,7 +227,8 @@ const dbTableDescriptor &OrderStationInfoModel::dbDescriptor()
     static const dbTableDescriptor table{
         QStringLiteral("OrderStationInfoModel"),
         {DB_FIELD(OrderStationInfoModel, orderStationKey, dbHashed | dbAutoIncrement),
-         DB_FIELD(OrderStationInfoModel, orderStation, dbHashed | dbIndexed)}};
+         DB_FIELD(OrderStationInfoModel, orderStation, dbHashed | dbIndexed)},
+        {}};
     return table;
 }
 
@@ -430,21 +466,21 @@ void DazazaDBModels::assembleEntrustData(const EntrustModel *row, QMap<QString, 
 
 namespace {
 
-QString executionKey(const char *field)
+const QString &executionKey(const char *field)
 {
-    return FastdbUtils::getDbFieldName(DazazaDBModels::kExecutionTable, QLatin1String(field));
+    return fieldKey(1, field);
 }
 
 const char *executionText(const QMap<QString, QVariant> &record, const char *field)
 {
-    const QString key = executionKey(field);
+    const QString &key = executionKey(field);
     auto it = key.isEmpty() ? record.cend() : record.constFind(key);
     return it == record.cend() ? kEmpty : FastdbUtils::toDbString(it->toString());
 }
 
 qint64 executionNumber(const QMap<QString, QVariant> &record, const char *field)
 {
-    const QString key = executionKey(field);
+    const QString &key = executionKey(field);
     auto it = key.isEmpty() ? record.cend() : record.constFind(key);
     return it == record.cend() ? 0 : truncatedNumber(*it);
 }
@@ -453,7 +489,7 @@ void putExecutionText(QMap<QString, QVariant> &record, const char *field, const 
 {
     if (isEmptyText(value))
         return;
-    const QString key = executionKey(field);
+    const QString &key = executionKey(field);
     if (!key.isEmpty())
         record.insert(key, QString::fromUtf8(value));
 }
@@ -490,7 +526,7 @@ void DazazaDBModels::newExecutionRecord(ExecutionModel &row, const QMap<QString,
 
 void DazazaDBModels::updateExecutionPosition(dbCursor<ExecutionModel> &cursor, const QMap<QString, QVariant> &record)
 {
-    const QString key = executionKey("position");
+    const QString &key = executionKey("position");
     auto it = key.isEmpty() ? record.cend() : record.constFind(key);
     if (it != record.cend())
         cursor->position = FastdbUtils::toDbString(it->toString());
@@ -500,7 +536,7 @@ void DazazaDBModels::assembleExecutionData(dbCursor<ExecutionModel> &cursor, QMa
 {
     const ExecutionModel *row = cursor.get();
     for (const char *field : {"execTime", "modifiedTime"}) {
-        const QString key = executionKey(field);
+        const QString &key = executionKey(field);
         if (!key.isEmpty())
             record.insert(key, static_cast<qlonglong>(field[0] == 'e' ? row->execTime : row->modifiedTime));
     }

@@ -17,6 +17,7 @@ namespace {
 QHash<QString, QMap<QString, QString>> g_fieldKeys;
 QHash<QString, QHash<QString, DBFieldInfo>> g_fieldInfos;
 QString g_configFile;
+QAtomicInt g_configGeneration;
 
 // "StrInList": whether the first text is one of the comma-separated parts
 // of the second (empty parts count, no trimming, case-sensitive).
@@ -24,9 +25,20 @@ QVariant strInList(const QVariantList &args)
 {
     if (args.size() != 2)
         return false;
+    // Runs for every row a selection reads: the parts are compared in place.
     const QString value = args.at(0).toString();
-    const QStringList parts = args.at(1).toString().split(QLatin1Char(','));
-    return parts.contains(value);
+    const QString list = args.at(1).toString();
+    int start = 0;
+    for (;;) {
+        int end = list.indexOf(QLatin1Char(','), start);
+        if (end < 0)
+            end = list.size();
+        if (end - start == value.size() && QStringView(list).mid(start, end - start) == QStringView(value))
+            return true;
+        if (end == list.size())
+            return false;
+        start = end + 1;
+    }
 }
 
 struct RegisterVersionTable
@@ -34,7 +46,11 @@ struct RegisterVersionTable
     RegisterVersionTable()
     {
         dbDatabase::declareTable(DataVersionModel::dbDescriptor());
-        dbDatabase::registerFunction(QStringLiteral("StrInList"), 2, strInList);
+        // The SQL form gives the same answers: a text with a comma is
+        // never one of the parts.
+        dbDatabase::registerFunction(
+            QStringLiteral("StrInList"), 2, strInList,
+            QStringLiteral("instr(%1, ',') = 0 AND instr(',' || %2 || ',', ',' || %1 || ',') > 0"));
     }
 } g_registerVersionTable;
 
@@ -44,7 +60,8 @@ const dbTableDescriptor &DataVersionModel::dbDescriptor()
 {
     static const dbTableDescriptor table{QStringLiteral("DataVersionModel"),
                                          {DB_FIELD(DataVersionModel, dataType, dbHashed),
-                                          DB_FIELD(DataVersionModel, version, dbNoIndex)}};
+                                          DB_FIELD(DataVersionModel, version, dbNoIndex)},
+                                         {}};
     return table;
 }
 
@@ -73,6 +90,12 @@ void FastdbUtils::loadDBFieldKeyConfig()
         }
         ini.endGroup();
     }
+    g_configGeneration.fetchAndAddOrdered(1);
+}
+
+int FastdbUtils::configGeneration()
+{
+    return g_configGeneration.loadAcquire();
 }
 
 void FastdbUtils::initDBTables(dbDatabase *db)
@@ -91,7 +114,7 @@ void FastdbUtils::initDBTables(dbDatabase *db)
     }
 }
 
-bool FastdbUtils::getFieldInfoFromQuorixField(const QString &table, const QString &key, DBFieldInfo &out)
+bool FastdbUtils::getFieldInfoFromQuorixField(const QString &table, const QString &key, DBFieldInfo &out, bool warn)
 {
     auto t = g_fieldInfos.constFind(table);
     if (t == g_fieldInfos.cend()) {
@@ -101,6 +124,8 @@ bool FastdbUtils::getFieldInfoFromQuorixField(const QString &table, const QStrin
     }
     auto f = t->constFind(key);
     if (f == t->cend()) {
+        if (!warn)
+            return false;
         qWarning().noquote() << "can not find table field info:" << table << key
                              << QStringLiteral("(%1)").arg(QStringList(t->keys()).join(QStringLiteral(", ")));
         return false;

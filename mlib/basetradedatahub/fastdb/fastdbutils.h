@@ -32,8 +32,12 @@ class BASETRADEDATAHUB_EXPORT FastdbUtils
 public:
     static void initDBTables(dbDatabase *db);
     static void loadDBFieldKeyConfig();
-    static bool getFieldInfoFromQuorixField(const QString &table, const QString &key, DBFieldInfo &out);
+    // warn: log a key the table does not pair.
+    static bool getFieldInfoFromQuorixField(const QString &table, const QString &key, DBFieldInfo &out,
+                                            bool warn = true);
     static QString getDbFieldName(const QString &table, const QString &field);
+    // Changes whenever the field keys are loaded again.
+    static int configGeneration();
     static char *toDbString(const QString &text);
     static QString getDataVersion(const QString &dataType);
     static bool setDataVersion(const QString &dataType, const QString &version);

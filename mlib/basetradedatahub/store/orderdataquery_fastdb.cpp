@@ -24,9 +24,11 @@ using MDC = Quorix_Fields::MDCFieldDefine;
 
 bool StoreQueryBuilder::fieldOf(const QString &key, DBFieldInfo &info) const
 {
-    if (FastdbUtils::getFieldInfoFromQuorixField(m_table, key, info))
+    // An execution's own field, else one of its order's (the account).
+    const bool execution = m_table == DazazaDBModels::kExecutionTable;
+    if (FastdbUtils::getFieldInfoFromQuorixField(m_table, key, info, !execution))
         return true;
-    if (m_table == DazazaDBModels::kExecutionTable && DazazaDBModels::getExecutionRefFieldInfoFromQuorixField(key, info))
+    if (execution && DazazaDBModels::getExecutionRefFieldInfoFromQuorixField(key, info))
         return true;
     qCritical() << m_label << "can not find db field:" << m_table << key;
     return false;

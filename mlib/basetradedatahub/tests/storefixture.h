@@ -40,24 +40,18 @@ inline MapSettings &settings()
     return s;
 }
 
+// The shipped tables pair the execution time with the last trade's time.
 inline QString executionTimeKey()
 {
-    return QStringLiteral("11016");
+    return Quorix_Fields::Security::lastTradeTime;
 }
 
 // Opens the order database once per test program.
 inline bool openDatabase(const QTemporaryDir &dir)
 {
     vxcore::HCoreServices::setCurrent(&settings());
-    // The shipped pairs, and the execution time under a key of the test's.
-    const QString ini = dir.filePath(QStringLiteral("FastDBTables.ini"));
-    QFile::copy(QStringLiteral(TST_FASTDB_TABLES), ini);
-    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        QSettings tables(ini, QSettings::IniFormat);
-        tables.setValue(QStringLiteral("ExecutionModel/execTime"), executionTimeKey());
-    }
-    FastdbUtils::setConfigFile(ini);
+    // The shipped pairs.
+    FastdbUtils::setConfigFile(QStringLiteral(TST_FASTDB_TABLES));
     VxFastDBMgr::instance()->init(QStringLiteral("store_test"), nullptr, dir.path());
     return VxFastDBMgr::instance()->database() != nullptr;
 }

@@ -79,3 +79,18 @@ vx_test(tst_basetradedatahub_start
 target_compile_definitions(tst_basetradedatahub_start PRIVATE
   TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
 add_dependencies(tst_basetradedatahub_start tst_hubstart_peer)
+vx_test(tst_basetradedatahub_concurrency
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_concurrency.cpp ${CMAKE_CURRENT_LIST_DIR}/storefixture.h
+  LIBS basetradedatahub vxcore vxbusinessdata vxdefine vxdatabase
+  TIMEOUT 240)
+target_compile_definitions(tst_basetradedatahub_concurrency PRIVATE
+  TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+
+if(TARGET vxsimnet)
+  vx_test(tst_basetradedatahub_loadcycle
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_loadcycle.cpp ${CMAKE_CURRENT_LIST_DIR}/storefixture.h
+    LIBS basetradedatahub vxsimnet vxcore vxbusinessdata vxdefine vxdatabase vxmsg vxwidget
+    TIMEOUT 120)
+  target_compile_definitions(tst_basetradedatahub_loadcycle PRIVATE
+    TST_FASTDB_TABLES="${CMAKE_SOURCE_DIR}/res/FastDBTables.ini")
+endif()

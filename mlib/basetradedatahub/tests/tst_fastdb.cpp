@@ -97,7 +97,8 @@ void TestFastDb::initTestCase()
     dbDatabase::declareTable({QStringLiteral("TestModel"),
                               {{QStringLiteral("a"), tpString, dbHashed, -1, QString()},
                                {QStringLiteral("b"), tpStdString, dbNoIndex, -1, QString()},
-                               {QStringLiteral("c"), tpInt8, dbIndexed, -1, QString()}}});
+                               {QStringLiteral("c"), tpInt8, dbIndexed, -1, QString()}},
+                              {}});
     const QString ini = m_ini.filePath(QStringLiteral("FastDBTables.ini"));
     writeFile(ini, "[TestModel]\na=k1\nb=k2\nc=k2\nzz=k9\n[Other]\nx=k5\n");
     FastdbUtils::setConfigFile(ini);
@@ -307,6 +308,10 @@ void TestFastDb::strInList_data()
     QTest::newRow("empty part") << "" << true;
     QTest::newRow("other case") << "a" << false;
     QTest::newRow("not trimmed") << " B" << false;
+    // A stored text with a comma is never one part, even where the list
+    // holds the same characters.
+    QTest::newRow("comma in the text") << "A," << false;
+    QTest::newRow("the whole list") << "A,,B" << false;
 }
 
 void TestFastDb::strInList()

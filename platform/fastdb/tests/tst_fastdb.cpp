@@ -1,6 +1,8 @@
 #include <fastdb/dbcursor.h>
 
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -20,7 +22,8 @@ struct Parent
         static const dbTableDescriptor table{
             QStringLiteral("Parent"),
             {DB_FIELD(Parent, id, dbAutoIncrement | dbIndexed), DB_FIELD(Parent, name, dbHashed),
-             DB_FIELD(Parent, group, dbNoIndex)}};
+             DB_FIELD(Parent, group, dbNoIndex)},
+            {}};
         return table;
     }
 };
@@ -38,7 +41,8 @@ struct Child
         static const dbTableDescriptor table{
             QStringLiteral("Child"),
             {DB_FIELD(Child, time, dbIndexed), DB_FIELD(Child, code, dbHashed), DB_FIELD(Child, flag, dbNoIndex),
-             DB_FIELD(Child, amount, dbNoIndex), DB_FIELD(Child, parent, dbHashed)}};
+             DB_FIELD(Child, amount, dbNoIndex), DB_FIELD(Child, parent, dbHashed)},
+            {{QStringLiteral("parent"), QStringLiteral("time desc")}}};
         return table;
     }
 };
@@ -227,6 +231,19 @@ void TestFastdbLayer::referenceJoinAndOrder()
     QCOMPARE(cursor->parent, m_a);
     QVERIFY(!cursor.skip(5));
     QVERIFY(!cursor.hasCurrent());
+
+    // The children of a parent come out of the index over both fields,
+    // in order, without a sort.
+    QVERIFY(m_access.attach());
+    QSqlQuery plan(m_access.db.connection());
+    QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM Child WHERE parent = ? ORDER BY time DESC")));
+    plan.bindValue(0, 1);
+    QVERIFY(plan.exec());
+    QStringList steps;
+    while (plan.next())
+        steps.append(plan.value(plan.record().count() - 1).toString());
+    QVERIFY2(steps.join(' ').contains(QLatin1String("COVERING INDEX Child_parent_time")), qPrintable(steps.join(';')));
+    QVERIFY2(!steps.join(' ').contains(QLatin1String("TEMP B-TREE")), qPrintable(steps.join(';')));
 }
 
 void TestFastdbLayer::updateAndRemove()

@@ -197,6 +197,8 @@ bool RkCore::changeSkin(const QString &skinId)
     if (skinId.isEmpty() || !getAllSkins().contains(skinId))
         return false;
     m_skinId = skinId;
+    // Style sheets name their images "RkSkin:<skin id>/images/...".
+    QDir::setSearchPaths(QStringLiteral("RkSkin"), {skinRoot()});
     {
         RkGlobalSpaceScope global;
         setValue(kSkinKey, skinId);

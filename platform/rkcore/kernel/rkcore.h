@@ -21,6 +21,9 @@ class QWidget;
 //
 // Skins are the sub-folders of RkCfg::stdPath("rkskin"); a style path or
 // image name is relative to the current skin's folder and never leaves it.
+// Style sheets name their images through the search path "RkSkin", set to
+// the skins folder when a skin is made current:
+// url("RkSkin:<skin id>/images/<file>.png").
 // The current skin is remembered in the global space
 // ("rkcore.ini:Skin/current").
 class RKCORE_EXPORT RkCore : public QObject

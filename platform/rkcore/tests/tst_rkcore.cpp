@@ -383,6 +383,9 @@ void TestRkCore::skinPathsStayInsideTheSkin()
     QCOMPARE(core->getCurrentSkinPath(QStringLiteral("subject.png")), skin + QStringLiteral("images/subject.png"));
     QCOMPARE(core->getCurrentSkinPath(QStringLiteral("top.png")), skin + QStringLiteral("top.png"));
     QCOMPARE(core->getCurrentSkinPath(QStringLiteral("none.png")), skin + QStringLiteral("none.png"));
+    // Style sheets reach the skins' images through the search path.
+    QVERIFY(QFileInfo::exists(QStringLiteral("RkSkin:dark/images/subject.png")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("RkSkin:dark/images/none.png")));
     QVERIFY(core->getCurrentSkinPath(QStringLiteral("../other/secret.css")).isEmpty());
     QVERIFY(core->getCurrentSkinPath(m_ws->filePath(QStringLiteral("outside.css"))).isEmpty());
 

@@ -3,6 +3,8 @@
 #include <vxtesting/testmain.h>
 
 #include <QFrame>
+#include <QImage>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <functional>
@@ -59,6 +61,7 @@ private slots:
     void reappliedOnSkinChange();
     void deletedViewsAreNotCalled();
     void defaultSkin();
+    void renderToolFillsInBases();
 
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
@@ -260,6 +263,47 @@ void TstVxSkin::defaultSkin()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no skins"));
     QVERIFY(!manager->loadDefaultSkin());
     QVERIFY(manager->getLocalAllSkinId().isEmpty());
+}
+
+// The build tool renders the images and gives a skin that names a base the
+// base's files it lacks, the nearest skin of the chain winning; a base that
+// is missing or leads back round fails the run.
+void TstVxSkin::renderToolFillsInBases()
+{
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"2\">"
+                           "<rect width=\"4\" height=\"2\" fill=\"red\"/></svg>";
+    m_workspace->writeFile("render/src/plain/a.css", "plain a");
+    m_workspace->writeFile("render/src/plain/sub/b.css", "plain b");
+    m_workspace->writeFile("render/src/plain/images/dot.svg", svg);
+    m_workspace->writeFile("render/src/middle/skin.ini", "[skin]\nbase=plain\n");
+    m_workspace->writeFile("render/src/middle/a.css", "middle a");
+    m_workspace->writeFile("render/src/light/skin.ini", "[skin]\nbase=middle\nname=Light\n");
+    const QString src = m_workspace->filePath("render/src");
+    const QString dst = m_workspace->filePath("render/dst");
+    const auto run = [&] {
+        QProcess tool;
+        tool.start(QStringLiteral(VXSKINRENDER), {src, dst});
+        return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+    };
+    QCOMPARE(run(), 0);
+    const auto read = [&](const QString &file) {
+        QFile f(dst + QLatin1Char('/') + file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    };
+    QCOMPARE(QImage(dst + QStringLiteral("/plain/images/dot.png")).size(), QSize(4, 2));
+    QCOMPARE(QImage(dst + QStringLiteral("/light/images/dot.png")).size(), QSize(4, 2));
+    QCOMPARE(read(QStringLiteral("light/a.css")), QByteArray("middle a"));
+    QCOMPARE(read(QStringLiteral("light/sub/b.css")), QByteArray("plain b"));
+    QCOMPARE(read(QStringLiteral("middle/sub/b.css")), QByteArray("plain b"));
+    // A skin's own files and descriptions are left to the resource copy.
+    QVERIFY(!QFileInfo::exists(dst + QStringLiteral("/middle/a.css")));
+    QVERIFY(!QFileInfo::exists(dst + QStringLiteral("/light/skin.ini")));
+
+    m_workspace->writeFile("render/src/lost/skin.ini", "[skin]\nbase=nowhere\n");
+    QCOMPARE(run(), 1);
+    QVERIFY(QFile::remove(src + QStringLiteral("/lost/skin.ini")));
+    m_workspace->writeFile("render/src/plain/skin.ini", "[skin]\nbase=light\n");
+    QCOMPARE(run(), 1);
 }
 
 VX_TEST_MAIN(TstVxSkin)

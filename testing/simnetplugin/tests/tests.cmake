@@ -18,3 +18,8 @@ vx_test(tst_simtrade
   SOURCES tests/tst_simtrade.cpp
   LIBS vxsimnet vxwidget vxcore vxbase vxmsg vxdefine
   TIMEOUT 60)
+
+vx_test(tst_simtradingbook
+  SOURCES tests/tst_simtradingbook.cpp
+  LIBS vxsimnet vxwidget vxcore vxbase vxmsg vxdefine
+  TIMEOUT 60)

@@ -1,7 +1,9 @@
-// The shipped skins: every style file that core registers exists in every
-// skin, every image a style sheet or widget names exists (rendered from its
-// SVG source), and the widget gallery renders every base widget in each
-// skin with a background of the skin's kind.
+// The shipped skins of both halves: every style file that core (trading)
+// or a data-terminal library registers exists in every skin of its half,
+// every image a style sheet or widget names exists (rendered from its SVG
+// source), a skin that takes its files from a base has them all in the
+// application folder, and the widget gallery renders every base widget in
+// each trading skin with a background of the skin's kind.
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 
@@ -30,9 +32,54 @@ QString builtSkins()
     return VxTesting::builtAppDir() + QStringLiteral("/res/skins");
 }
 
+QString sourceRkSkins()
+{
+    return sourceRoot() + QStringLiteral("/res/rkskin");
+}
+
+QString builtRkSkins()
+{
+    return VxTesting::builtAppDir() + QStringLiteral("/res/rkskin");
+}
+
+QStringList skinIdsOf(const QString &root)
+{
+    return QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 QStringList skinIds()
 {
-    return QDir(sourceSkins()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return skinIdsOf(sourceSkins());
+}
+
+QString baseOf(const QString &root, const QString &skin)
+{
+    QSettings ini(root + QLatin1Char('/') + skin + QStringLiteral("/skin.ini"), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    return ini.value(QStringLiteral("skin/base")).toString();
+}
+
+// The skin followed by the skins it takes its files from, nearest first; it
+// stops before a base that is missing or already in the chain.
+QStringList inheritance(const QString &root, const QString &skin)
+{
+    QStringList chain{skin};
+    const QStringList ids = skinIdsOf(root);
+    for (QString base = baseOf(root, skin); ids.contains(base) && !chain.contains(base); base = baseOf(root, base))
+        chain << base;
+    return chain;
+}
+
+// The source of a skin's file: its own, else the nearest base's; empty when
+// none has it.
+QString skinSource(const QString &root, const QString &skin, const QString &relative)
+{
+    for (const QString &id : inheritance(root, skin)) {
+        const QString path = root + QLatin1Char('/') + id + QLatin1Char('/') + relative;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
 }
 
 QString readAll(const QString &path)
@@ -41,15 +88,39 @@ QString readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The sources below the folders, without tests.
+QStringList sourcesIn(const QStringList &folders)
+{
+    QStringList files;
+    for (const QString &folder : folders) {
+        QDirIterator it(sourceRoot() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.contains(QStringLiteral("/tests/")))
+                files << file;
+        }
+    }
+    return files;
+}
+
 // The sources of core/, without tests.
 QStringList coreSources()
 {
+    return sourcesIn({QStringLiteral("core")});
+}
+
+// The data terminal's libraries and programs: the sources that use its
+// framework core and not the trading one.
+QStringList dataTerminalSources()
+{
     QStringList files;
-    QDirIterator it(sourceRoot() + QStringLiteral("/core"), {QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        if (!file.contains(QStringLiteral("/tests/")))
+    const QStringList candidates = sourcesIn({QStringLiteral("lib"), QStringLiteral("app/login"),
+                                              QStringLiteral("app/zeval"), QStringLiteral("app/proxy"),
+                                              QStringLiteral("platform/rkcore")});
+    for (const QString &file : candidates) {
+        const QString text = readAll(file);
+        if (text.contains(QLatin1String("RkCore")) && !text.contains(QLatin1String("HCore")))
             files << file;
     }
     return files;
@@ -64,14 +135,14 @@ struct Registrations
     QStringList dynamic; // file names of the calls with a name made at run time
 };
 
-Registrations registrations()
+Registrations registrations(const QStringList &files)
 {
     static const QRegularExpression call(QStringLiteral("(?:addStyle2View|addVSMap)\\s*\\(([^;]*)\\);"));
     static const QRegularExpression system(
         QStringLiteral("Constants::SKIN_SYSTEM\\s*\\+\\s*QStringLiteral\\(\"([^\"]+)\"\\)\\s*$"));
     static const QRegularExpression literal(QStringLiteral("QStringLiteral\\(\"([^\"]+)\"\\)\\s*$"));
     Registrations found;
-    for (const QString &file : coreSources()) {
+    for (const QString &file : files) {
         const QString text = readAll(file);
         auto it = call.globalMatch(text);
         while (it.hasNext()) {
@@ -142,6 +213,12 @@ private slots:
     void registeredStylesExist();
     void namedImagesExist_data();
     void namedImagesExist();
+    void inheritedSkins_data();
+    void inheritedSkins();
+    void dataTerminalStylesExist_data();
+    void dataTerminalStylesExist();
+    void dataTerminalImagesExist_data();
+    void dataTerminalImagesExist();
     void gallery_data();
     void gallery();
 };
@@ -151,6 +228,8 @@ void TestSkins::skinDescriptions()
     const QStringList ids = skinIds();
     QVERIFY(ids.contains(QStringLiteral("default")));
     QVERIFY(ids.contains(QStringLiteral("navyblue")));
+    // The light skin the data terminal's skins switch the trading half to.
+    QVERIFY(ids.contains(QStringLiteral("white")));
     QStringList loadedAtStart;
     for (const QString &id : ids) {
         QSettings ini(sourceSkins() + QLatin1Char('/') + id + QStringLiteral("/skin.ini"), QSettings::IniFormat);
@@ -162,6 +241,13 @@ void TestSkins::skinDescriptions()
             loadedAtStart << id;
     }
     QCOMPARE(loadedAtStart, QStringList{QStringLiteral("navyblue")});
+
+    // The data terminal's skins, the ids its skin menu names.
+    QCOMPARE(skinIdsOf(sourceRkSkins()), (QStringList{"black", "dark", "default", "mid"}));
+    // Skins of one look share its files.
+    QCOMPARE(baseOf(sourceSkins(), QStringLiteral("white")), QStringLiteral("default"));
+    QCOMPARE(baseOf(sourceRkSkins(), QStringLiteral("dark")), QStringLiteral("black"));
+    QCOMPARE(baseOf(sourceRkSkins(), QStringLiteral("mid")), QStringLiteral("black"));
 }
 
 void TestSkins::registeredStylesExist_data()
@@ -174,7 +260,7 @@ void TestSkins::registeredStylesExist_data()
 void TestSkins::registeredStylesExist()
 {
     QFETCH(QString, skin);
-    Registrations found = registrations();
+    Registrations found = registrations(coreSources());
     // The walk finds the widgets' registrations (a dozen and more), and only
     // the page base takes its style name from its plug-in.
     QVERIFY2(found.styles.size() >= 15, qPrintable(found.styles.join(QLatin1Char(' '))));
@@ -184,8 +270,8 @@ void TestSkins::registeredStylesExist()
     QCOMPARE(found.dynamic, QStringList{QStringLiteral("vxpluginbasewidget_p.cpp")});
 
     for (const QString &style : found.styles) {
-        const QString path = sourceSkins() + QLatin1Char('/') + skin + QLatin1Char('/') + style;
-        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        const QString path = skinSource(sourceSkins(), skin, style);
+        QVERIFY2(!path.isEmpty(), qPrintable(skin + QLatin1Char('/') + style));
         QVERIFY2(!readAll(path).trimmed().isEmpty(), qPrintable(path));
     }
 }
@@ -236,14 +322,173 @@ void TestSkins::namedImagesExist()
             images << named.next().captured(1);
     }
     images.removeDuplicates();
-    QVERIFY(images.size() >= 20);
+    // A skin that keeps only what differs from its base has only the images
+    // the code names by skin id to check here.
+    QVERIFY(images.size() >= (baseOf(sourceSkins(), skin).isEmpty() ? 20 : 1));
     for (const QString &image : qAsConst(images)) {
         QVERIFY2(image.endsWith(QLatin1String(".png")), qPrintable(image));
         const QString built = builtSkins() + QLatin1Char('/') + skin + QLatin1Char('/') + image;
         QVERIFY2(!QImage(built).isNull(), qPrintable(built));
-        QString source = sourceSkins() + QLatin1Char('/') + skin + QLatin1Char('/') + image;
+        QString source = image;
         source.replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral(".svg"));
-        QVERIFY2(QFileInfo(source).isFile(), qPrintable(source));
+        QVERIFY2(!skinSource(sourceSkins(), skin, source).isEmpty(), qPrintable(skin + QLatin1Char('/') + source));
+    }
+}
+
+void TestSkins::inheritedSkins_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("skin");
+    for (const QString &folder : {QStringLiteral("skins"), QStringLiteral("rkskin")}) {
+        const QString root = sourceRoot() + QStringLiteral("/res/") + folder;
+        for (const QString &id : skinIdsOf(root)) {
+            if (!baseOf(root, id).isEmpty())
+                QTest::newRow(qPrintable(folder + QLatin1Char('/') + id)) << folder << id;
+        }
+    }
+}
+
+// A skin that names a base gets, in the application folder, every file of
+// the base that it does not have: images rendered, sheets as they are.
+void TestSkins::inheritedSkins()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, skin);
+    const QString root = sourceRoot() + QStringLiteral("/res/") + folder;
+    const QString built = VxTesting::builtAppDir() + QStringLiteral("/res/") + folder + QLatin1Char('/') + skin;
+    const QStringList chain = inheritance(root, skin);
+    QVERIFY2(chain.size() > 1, qPrintable(QStringLiteral("base %1 is no skin").arg(baseOf(root, skin))));
+    QVERIFY2(baseOf(root, chain.last()).isEmpty(),
+             qPrintable(QStringLiteral("circular base: ") + chain.join(QLatin1Char(' '))));
+
+    int sheets = 0;
+    for (const QString &base : chain.mid(1)) {
+        const QDir baseDir(root + QLatin1Char('/') + base);
+        QDirIterator it(baseDir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString relative = baseDir.relativeFilePath(it.next());
+            if (relative == QLatin1String("skin.ini") || skinSource(root, skin, relative) != it.filePath())
+                continue; // a nearer skin gives it
+            if (relative.endsWith(QLatin1String(".svg"))) {
+                QString png = relative;
+                png.replace(QRegularExpression(QStringLiteral("\\.svg$")), QStringLiteral(".png"));
+                QVERIFY2(!QImage(built + QLatin1Char('/') + png).isNull(), qPrintable(built + QLatin1Char('/') + png));
+            } else {
+                QVERIFY2(readAll(built + QLatin1Char('/') + relative) == readAll(it.filePath()),
+                         qPrintable(built + QLatin1Char('/') + relative));
+                sheets += relative.endsWith(QLatin1String(".css")) ? 1 : 0;
+            }
+        }
+    }
+    QVERIFY(sheets >= 10);
+}
+
+void TestSkins::dataTerminalStylesExist_data()
+{
+    QTest::addColumn<QString>("skin");
+    for (const QString &id : skinIdsOf(sourceRkSkins()))
+        QTest::newRow(qPrintable(id)) << id;
+}
+
+// The data terminal looks for its sheets in its own skins only; one left
+// among the trading skins never arrives.
+void TestSkins::dataTerminalStylesExist()
+{
+    QFETCH(QString, skin);
+    // Registered sheets nobody has drawn yet: their views keep Qt's look.
+    static const QStringList notDrawnYet{
+        "about/about.css",          "controls/RkAxisSetDlg.css",  "controls/RkTitleSetDlg.css",
+        "controls/rkbasedlg.css",   "controls/rkbaseframe.css",   "controls/rkbasewindow.css",
+        "controls/rkcustommenu.css", "controls/rktabbar.css",     "login/chgpwd.css",
+        "login/closeDialog.css",    "login/contact.css",          "login/login.css",
+        "login/userview.css",       "main/mainwindow.css",        "main/statusbar.css"};
+    const QStringList styles = registrations(dataTerminalSources()).styles;
+    QVERIFY2(styles.size() >= 20, qPrintable(styles.join(QLatin1Char(' '))));
+    QVERIFY(styles.contains(QStringLiteral("quote/newquotegrid.css")));
+    QVERIFY(styles.contains(QStringLiteral("controls/functionmenu.css")));
+
+    for (const QString &style : styles) {
+        for (const QString &trading : skinIds()) {
+            const QString misplaced = sourceSkins() + QLatin1Char('/') + trading + QLatin1Char('/') + style;
+            QVERIFY2(!QFileInfo::exists(misplaced), qPrintable(misplaced + QStringLiteral(" belongs in res/rkskin")));
+        }
+        // A sheet being drawn goes into every skin at once.
+        bool drawn = false;
+        for (const QString &id : skinIdsOf(sourceRkSkins()))
+            drawn = drawn || !skinSource(sourceRkSkins(), id, style).isEmpty();
+        if (notDrawnYet.contains(style) && !drawn)
+            continue;
+        const QString source = skinSource(sourceRkSkins(), skin, style);
+        QVERIFY2(!source.isEmpty(), qPrintable(skin + QLatin1Char('/') + style));
+        QVERIFY2(!readAll(source).trimmed().isEmpty(), qPrintable(source));
+        const QString built = builtRkSkins() + QLatin1Char('/') + skin + QLatin1Char('/') + style;
+        QVERIFY2(QFileInfo(built).isFile(), qPrintable(built));
+    }
+}
+
+void TestSkins::dataTerminalImagesExist_data()
+{
+    dataTerminalStylesExist_data();
+}
+
+// Images named by the data terminal's sheets (url("RkSkin:<skin>/...") or
+// the widget kit's built-in ":/..." images) and by its code
+// (RkCore::getCurrentSkinPath): each exists for the skin. A relative or
+// trading-skin address would not resolve.
+void TestSkins::dataTerminalImagesExist()
+{
+    QFETCH(QString, skin);
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*\"?([^\")]+)\"?\\s*\\)"));
+    static const QRegularExpression codeImage(
+        QStringLiteral("getCurrentSkinPath\\(QStringLiteral\\(\"([^\"]+\\.png)\"\\)\\)"));
+    const QString bundle = sourceRoot() + QStringLiteral("/lib/widgetparts/resources/bundle/images/");
+
+    int named = 0;
+    QDirIterator it(sourceRkSkins() + QLatin1Char('/') + skin, {QStringLiteral("*.css")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        auto urls = url.globalMatch(readAll(file));
+        while (urls.hasNext()) {
+            const QString address = urls.next().captured(1);
+            const QString where = file + QStringLiteral(": ") + address;
+            ++named;
+            if (address.startsWith(QLatin1String("RkSkin:"))) {
+                const QString path = address.mid(7);
+                QCOMPARE(path.section(QLatin1Char('/'), 0, 0), skin); // a skin names its own images
+                QVERIFY2(!QImage(builtRkSkins() + QLatin1Char('/') + path).isNull(), qPrintable(where));
+                QString source = path;
+                source.replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral(".svg"));
+                QVERIFY2(QFileInfo(sourceRkSkins() + QLatin1Char('/') + source).isFile(), qPrintable(where));
+            } else if (address.startsWith(QLatin1String(":/"))) {
+                // The widget kit's bundle: ":/images/<p>.png" and ":/bg/<p>.png".
+                QString source = address.mid(2);
+                if (source.startsWith(QLatin1String("images/")))
+                    source = source.mid(7);
+                source.replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral(".svg"));
+                QVERIFY2(QFileInfo(bundle + source).isFile(), qPrintable(where));
+            } else {
+                QFAIL(qPrintable(where + QStringLiteral(" does not resolve")));
+            }
+        }
+    }
+    // Only the skins with their own sheets name images there.
+    if (baseOf(sourceRkSkins(), skin).isEmpty())
+        QVERIFY(named >= 20);
+
+    QStringList images;
+    for (const QString &file : dataTerminalSources()) {
+        auto found = codeImage.globalMatch(readAll(file));
+        while (found.hasNext())
+            images << found.next().captured(1);
+    }
+    images.removeDuplicates();
+    QVERIFY(images.size() >= 3);
+    const QString built = builtRkSkins() + QLatin1Char('/') + skin + QLatin1Char('/');
+    for (const QString &image : qAsConst(images)) {
+        const bool found =
+            !QImage(built + image).isNull() || !QImage(built + QStringLiteral("images/") + image).isNull();
+        QVERIFY2(found, qPrintable(built + image));
     }
 }
 
@@ -253,6 +498,7 @@ void TestSkins::gallery_data()
     QTest::addColumn<bool>("dark");
     QTest::newRow("navyblue") << "navyblue" << true;
     QTest::newRow("default") << "default" << false;
+    QTest::newRow("white") << "white" << false;
 }
 
 void TestSkins::gallery()

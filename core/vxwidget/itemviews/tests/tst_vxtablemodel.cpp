@@ -922,9 +922,9 @@ void TestVxTableModel::privateStoreQueries()
              (QList<QVariantMap>{QVariantMap{{"256", 0}, {"0", 0}},
                                  QVariantMap{{"256", 1}, {"0", 1}}, QVariantMap{}}));
     // The first valid value fixes a field's type.
-    QCOMPARE(d->columnTypes.value(1), int(QMetaType::Int));
+    QCOMPARE(d->columnType(1), int(QMetaType::Int));
     t.model->addRecordData(row("E", "text"));
-    QCOMPARE(d->columnTypes.value(1), int(QMetaType::Int));
+    QCOMPARE(d->columnType(1), int(QMetaType::Int));
 
     t.model->setCheckBoxShow(true);
     d->setCheckStatusByRow(1, true);

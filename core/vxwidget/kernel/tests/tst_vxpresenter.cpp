@@ -15,7 +15,9 @@
 #include <vxtesting/testmain.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 
@@ -127,6 +129,69 @@ public:
 
     Calls calls;
 };
+
+// Takes its time to build and sets its member only at the end of its
+// constructor; initPresenter records what it finds.
+class SlowBuiltPresenter : public VxPresenterClass
+{
+public:
+    SlowBuiltPresenter(const QString &name, int buildMs)
+        : VxPresenterClass(name)
+    {
+        QThread::msleep(static_cast<unsigned long>(buildMs));
+        m_member = QStringLiteral("built");
+    }
+
+    void initPresenter() override
+    {
+        seenMember = m_member;
+        initThread = threadName();
+        inits.fetchAndAddOrdered(1);
+    }
+
+    QString seenMember;
+    QString initThread;
+    QAtomicInt inits;
+
+private:
+    QString m_member;
+};
+
+// Collects the warnings of every thread while it lives and passes them on.
+class WarningCatcher
+{
+public:
+    WarningCatcher()
+    {
+        s_warnings.clear();
+        s_previous = qInstallMessageHandler(&WarningCatcher::handle);
+    }
+    ~WarningCatcher() { qInstallMessageHandler(s_previous); }
+
+    QStringList warnings() const
+    {
+        QMutexLocker locker(&s_lock);
+        return s_warnings;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg || type == QtCriticalMsg) {
+            QMutexLocker locker(&s_lock);
+            s_warnings.append(text);
+        }
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static QMutex s_lock;
+    static QStringList s_warnings;
+    static QtMessageHandler s_previous;
+};
+QMutex WarningCatcher::s_lock;
+QStringList WarningCatcher::s_warnings;
+QtMessageHandler WarningCatcher::s_previous = nullptr;
 
 // The trading back end as the presenter sees it: answers by the request's
 // function id and keeps what it received.
@@ -246,6 +311,11 @@ private slots:
     void addSysNodeID_data();
     void addSysNodeID();
     void serviceBase();
+    void initAfterConstruction_data();
+    void initAfterConstruction();
+    void startsWhenBuiltWithoutEventLoop();
+    void deleteFromAnotherThread_data();
+    void deleteFromAnotherThread();
 
 private:
     FakeBackEnd *m_backEnd = nullptr;
@@ -747,6 +817,115 @@ void TestVxPresenter::serviceBase()
     QVERIFY(static_cast<ServiceObject *>(created)->initialized);
     QCOMPARE(base->pluginInstanceID(), QStringLiteral("svc"));
     QMetaType::destroy(typeId, created);
+}
+
+void TestVxPresenter::initAfterConstruction_data()
+{
+    QTest::addColumn<bool>("onWorker");
+    QTest::newRow("built on the main thread") << false;
+    QTest::newRow("built on a thread with an event loop") << true;
+}
+
+// initPresenter sees the whole object, however long the derived constructor
+// takes, and runs once on the presenter's own thread.
+void TestVxPresenter::initAfterConstruction()
+{
+    QFETCH(bool, onWorker);
+    const QString name = QStringLiteral("slowbuilt%1").arg(++m_serial);
+    SlowBuiltPresenter *presenter = nullptr;
+    QThread worker;
+    QObject builder;
+    if (onWorker) {
+        builder.moveToThread(&worker);
+        worker.start();
+        QMetaObject::invokeMethod(
+            &builder, [&presenter, name] { presenter = new SlowBuiltPresenter(name, 200); },
+            Qt::BlockingQueuedConnection);
+    } else {
+        presenter = new SlowBuiltPresenter(name, 200);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(presenter->inits.loadAcquire(), 1, 5000);
+    QCOMPARE(presenter->seenMember, QStringLiteral("built"));
+    QCOMPARE(presenter->initThread, name + QStringLiteral("VxPresenterClass_Thread"));
+    QTest::qWait(50);
+    QCOMPARE(presenter->inits.loadAcquire(), 1);
+
+    closePresenter(presenter);
+    if (onWorker) {
+        worker.quit();
+        QVERIFY(worker.wait(5000));
+    }
+}
+
+// A thread that never comes back to an event loop (a pool thread loading
+// plug-ins) cannot say when construction is over; its presenter still starts
+// and its request timer runs.
+void TestVxPresenter::startsWhenBuiltWithoutEventLoop()
+{
+    const QString name = QStringLiteral("noloop%1").arg(++m_serial);
+    TestPresenter *presenter = nullptr;
+    QSemaphore checked;
+    QSemaphore deleted;
+    std::atomic_bool timedOut{false};
+    QScopedPointer<QThread> builder(QThread::create([&] {
+        presenter = new TestPresenter(name);
+        presenter->setRequestTimeOut(1);
+        presenter->sendRequest_Async(request(QStringLiteral("silent")));
+        QElapsedTimer waited;
+        waited.start();
+        while (presenter->calls.count('a') == 0 && waited.elapsed() < 5000)
+            QThread::msleep(10);
+        timedOut = presenter->calls.count('a') == 1 && presenter->calls.all('a').first().code == 1;
+        checked.release();
+        // What the presenter left to this thread (its private part, its
+        // thread object) goes in a last turn of an event loop.
+        deleted.acquire();
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+    }));
+    builder->start();
+    QVERIFY(checked.tryAcquire(1, 10000));
+    QVERIFY(timedOut);
+    delete presenter;
+    deleted.release();
+    QVERIFY(builder->wait(5000));
+}
+
+void TestVxPresenter::deleteFromAnotherThread_data()
+{
+    QTest::addColumn<bool>("fromWorker");
+    QTest::newRow("deleted by the constructing thread") << false;
+    QTest::newRow("deleted by a third thread") << true;
+}
+
+// A presenter deleted outside its own thread stops its timer there, leaves
+// no warning and has its thread ended when the deletion returns.
+void TestVxPresenter::deleteFromAnotherThread()
+{
+    QFETCH(bool, fromWorker);
+    auto *presenter = new SlowBuiltPresenter(QStringLiteral("deleted%1").arg(++m_serial), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(presenter->inits.loadAcquire(), 1, 5000);
+    // Queued after the start on the presenter's thread: the timer is running.
+    QMetaObject::invokeMethod(presenter, [] {}, Qt::BlockingQueuedConnection);
+    QThread *own = presenter->thread();
+    QVERIFY(own->isRunning());
+
+    {
+        WarningCatcher catcher;
+        if (fromWorker) {
+            QScopedPointer<QThread> deleter(QThread::create([presenter] { delete presenter; }));
+            deleter->start();
+            QVERIFY(deleter->wait(10000));
+        } else {
+            delete presenter;
+        }
+        QCOMPARE(catcher.warnings(), QStringList());
+    }
+    // The thread object deletes itself through the main thread's loop, which
+    // has not run since.
+    QVERIFY(own->isFinished());
 }
 
 VX_TEST_MAIN(TestVxPresenter)
