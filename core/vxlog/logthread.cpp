@@ -48,6 +48,7 @@ LogThread::LogThread(QObject *parent)
     , m_pid(QCoreApplication::applicationPid())
     , m_cleanup(std::make_shared<CleanupState>())
 {
+    m_organisation = QCoreApplication::organizationName();
     setObjectName(QStringLiteral("VxLogThread"));
 }
 
@@ -163,6 +164,7 @@ void LogThread::startWriter()
     {
         QMutexLocker locker(&m_mutex);
         m_stop = false;
+        m_organisation = QCoreApplication::organizationName();
     }
     start();
 }
@@ -191,12 +193,22 @@ qint64 LogThread::droppedLines() const
     return m_droppedTotal;
 }
 
+QString LogThread::namePrefix(const QString &date) const
+{
+    QString prefix;
+    {
+        QMutexLocker locker(&m_mutex);
+        prefix = m_organisation;
+    }
+    prefix += QLatin1Char('_') + date + QLatin1Char('-');
+    if (m_settings.splitByProcess)
+        prefix += QString::number(m_pid) + QLatin1Char('-');
+    return prefix;
+}
+
 QString LogThread::fileName(const QString &date, int index) const
 {
-    QString name = QCoreApplication::organizationName() + QLatin1Char('_') + date + QLatin1Char('-');
-    if (m_settings.splitByProcess)
-        name += QString::number(m_pid) + QLatin1Char('-');
-    return name + QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')) + QStringLiteral(".txt");
+    return namePrefix(date) + QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')) + QStringLiteral(".txt");
 }
 
 QString LogThread::dayFolder(const QString &date) const
@@ -206,9 +218,7 @@ QString LogThread::dayFolder(const QString &date) const
 
 int LogThread::highestIndex(const QString &date) const
 {
-    QString prefix = QCoreApplication::organizationName() + QLatin1Char('_') + date + QLatin1Char('-');
-    if (m_settings.splitByProcess)
-        prefix += QString::number(m_pid) + QLatin1Char('-');
+    const QString prefix = namePrefix(date);
     const QString suffix = QStringLiteral(".txt");
     int highest = 0;
     const QFileInfoList entries = QDir(dayFolder(date)).entryInfoList(QDir::Files | QDir::NoSymLinks);

@@ -70,7 +70,8 @@ public:
     // or is the caller) the line is appended to the current file directly.
     void appendFatal(const QString &line, int timeoutMs = 3000);
 
-    // Starts (or restarts) the writer.
+    // Starts (or restarts) the writer. File names use the organisation name
+    // the application has at this call (or at construction before any start).
     void startWriter();
     // Asks the writer to write what is queued, flush and end; waits at most
     // timeoutMs. Returns whether the writer ended.
@@ -92,6 +93,7 @@ private:
     QDateTime now() const;
     QString prepareLine(QString line) const;
     QString dayFolder(const QString &date) const;
+    QString namePrefix(const QString &date) const;
     int highestIndex(const QString &date) const;
     bool openNext();
     bool writeBatch(const QStringList &lines, const QStringList &notes);
@@ -122,6 +124,9 @@ private:
     bool m_idle = false;    // the writer waits for lines
     bool m_urgent = false;  // a fatal line waits to be written
     QString m_currentPath;
+    // The organisation part of file names, taken on the starting thread so
+    // that the writer never reads the application's name while it changes.
+    QString m_organisation;
     std::shared_ptr<CleanupState> m_cleanup;
 
     // writer thread only

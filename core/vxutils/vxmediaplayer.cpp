@@ -9,6 +9,7 @@
 #include <QMediaContent>
 #include <QMediaPlayer>
 #include <QMediaPlaylist>
+#include <QMutex>
 
 static_assert(int(VxMediaBackend::StoppedState) == int(QMediaPlayer::StoppedState)
                   && int(VxMediaBackend::PlayingState) == int(QMediaPlayer::PlayingState)
@@ -45,6 +46,13 @@ private:
     QMediaPlayer *m_player;
 };
 
+// The player thread may be asked for from a worker thread (the frame's start
+// task) while the application object is going away: starting it and stopping
+// it with the application are serialised, and it never starts once the
+// application closes.
+QMutex g_lifeLock;
+bool g_stopped = false;
+
 } // namespace
 
 VxMediaBackend::~VxMediaBackend() = default;
@@ -72,13 +80,17 @@ VxMediaPlayer::~VxMediaPlayer()
 
 // The media back end needs the multimedia library's globals, which are gone by
 // static destruction: the player thread ends, and frees the back end, when the
-// application object does.
+// application object does. The wait has no bound: the thread may still be
+// creating the back end (loading the media plug-ins, slow on a busy machine),
+// and going on would free those globals under it.
 void VxMediaPlayer::stopWithApplication()
 {
+    QMutexLocker locker(&g_lifeLock);
+    g_stopped = true;
     VxMediaPlayer *player = getInstance();
     if (player->m_thread) {
         player->m_thread->quit();
-        player->m_thread->wait(1000);
+        player->m_thread->wait();
     }
 }
 
@@ -89,10 +101,10 @@ void VxMediaPlayer::setBackendFactory(BackendFactory factory)
 
 void VxMediaPlayer::initMediaPlay()
 {
-    // A start that ends after the application object has begun to close (the
-    // frame starts the player from a pooled job the application's end waits
-    // for) starts nothing: the back end cannot be built without it.
-    if (m_thread || !QCoreApplication::instance())
+    QMutexLocker locker(&g_lifeLock);
+    // Too late once the application is going away: its post routines, which
+    // stop the thread, may have run already.
+    if (m_thread || g_stopped || !QCoreApplication::instance() || QCoreApplication::closingDown())
         return;
     auto *thread = new VxThread;
     thread->setObjectName(QStringLiteral("VxMediaPlayer"));
@@ -113,8 +125,6 @@ void VxMediaPlayer::playSignalMusic(const QString &fileName)
 
 void VxMediaPlayer::slotInitData()
 {
-    if (!QCoreApplication::instance())
-        return;
     m_player.reset(m_factory(this));
     connect(this, &VxMediaPlayer::signalPlaySignalMusic, this, &VxMediaPlayer::slotPlaySignalMusic);
 }

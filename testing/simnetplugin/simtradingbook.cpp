@@ -70,16 +70,6 @@ TradingBook *bookOf(QObject *backEnd)
     return book;
 }
 
-void push(IMessageInterface *sender, const QList<Row> &reports)
-{
-    for (const Row &report : reports) {
-        auto *msg = new CMessageCommon;
-        msg->SetType(kExecutionReport);
-        msg->SetMsg(VxTesting::ScriptedBackEnd::packRows({report}));
-        sender->PutNetMsg(PluginID::PLUGINNET_GLOBALID, msg);
-    }
-}
-
 // The rows after a position string, at most `size`, of one account (any
 // when none is named).
 QList<Row> pageAfter(const QList<Row> &rows, const Row &request)
@@ -158,7 +148,7 @@ bool SimBackEnd::answerTradingBook(const QString &source, const QString &type, c
                           m_scenario.text(QStringLiteral("cancelFinished"), QStringLiteral("order already finished")));
         }
         report.remove(Sys::positionStr);
-        QTimer::singleShot(0, this, [this, report] { push(this, {report}); });
+        QTimer::singleShot(0, this, [this, report] { push(kExecutionReport, {report}); });
         return true;
     }
 
@@ -207,7 +197,11 @@ bool SimBackEnd::answerTradingBook(const QString &source, const QString &type, c
     }
     sendAnswer(source, type == kNewOrderList ? QStringLiteral("210003") : QStringLiteral("210001"), request, {},
                answered);
-    QTimer::singleShot(0, this, [this, reports] { push(this, reports); });
+    QTimer::singleShot(0, this, [this, reports] {
+        // One report per message, as the trading gateway sends them.
+        for (const Row &report : reports)
+            push(kExecutionReport, {report});
+    });
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QWidget>
 
 namespace VxTesting {
@@ -74,16 +75,32 @@ void ModalResponder::answerNext(const Answer &answer)
     m_answers.enqueue(answer);
 }
 
+bool ModalResponder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched == m_lastAnswered) {
+        watched->removeEventFilter(this);
+        m_lastAnswered = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void ModalResponder::poll()
 {
     QWidget *w = QApplication::activeModalWidget();
     if (!w || !w->isVisible()) {
+        if (m_lastAnswered)
+            m_lastAnswered->removeEventFilter(this);
         m_lastAnswered = nullptr;
         return;
     }
     if (w == m_lastAnswered)
         return;
+    // Forget the widget when it hides, so that showing it again is seen
+    // even if no poll runs in between.
+    if (m_lastAnswered)
+        m_lastAnswered->removeEventFilter(this);
     m_lastAnswered = w;
+    w->installEventFilter(this);
     if (auto *box = qobject_cast<QMessageBox *>(w))
         m_seen << box->text();
     else

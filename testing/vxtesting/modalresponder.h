@@ -16,6 +16,8 @@ namespace VxTesting {
 // Answers modal message boxes and dialogs so that modal flows run headless.
 // Answers are queued; each modal widget that appears takes the next one. A
 // modal widget that finds the queue empty is rejected, so no test hangs.
+// A widget that is hidden and shown again (a dialog run a second time) counts
+// as a new one, however quickly that happens.
 class ModalResponder : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     // Texts (message box text or window title) of the modal widgets seen, in order.
     QStringList seenTexts() const { return m_seen; }
     QStringList seenTitles() const { return m_titles; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void poll();

@@ -7,7 +7,23 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QtTest>
+
+namespace VxTesting {
+
+// Deletes an object that lives in a thread of its own (a presenter) with its
+// own deleteLater and waits until it is gone: what it logs on its way out
+// must not reach the test logger after the run has closed it.
+template <typename T>
+bool deleteLaterAndWait(T *object, int timeoutMs = 5000)
+{
+    QPointer<QObject> guard(object);
+    object->deleteLater();
+    return QTest::qWaitFor([&guard] { return guard.isNull(); }, timeoutMs);
+}
+
+} // namespace VxTesting
 
 #define VX_TEST_MAIN(TestObject)                                   \
     int main(int argc, char **argv)                                \

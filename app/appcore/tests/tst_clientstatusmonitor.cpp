@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -27,6 +28,9 @@ class TestClientStatusMonitor : public QObject
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_ws;
     QTcpServer m_listening;
+    // Holds a port bound on every address without listening: connections to
+    // it are refused, and no other process (a parallel test) can take it.
+    QTcpSocket m_refusing;
     quint16 m_refused = 0;
     std::unique_ptr<NetStatusDetector> m_detector;
 
@@ -51,11 +55,8 @@ private slots:
         QVERIFY(cfg.open(QIODevice::ReadOnly));
         m_ws->writeFile(QStringLiteral("app/res/dictionary/tableCfg/netStatusMonitor.cfg"), cfg.readAll());
         QVERIFY(m_listening.listen(QHostAddress::LocalHost));
-        {
-            QTcpServer closed;
-            closed.listen(QHostAddress::LocalHost);
-            m_refused = closed.serverPort();
-        }
+        QVERIFY(m_refusing.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
+        m_refused = m_refusing.localPort();
         NetStatusDetector::Options o;
         o.connectTimeoutMs = 1000;
         const QString open = QString::number(m_listening.serverPort());
@@ -71,8 +72,9 @@ private slots:
         o.isLocalNet = [] { return true; };
         o.h5nManagerAddr = [refused] { return QStringLiteral("127.0.0.1:") + refused; };
         m_detector.reset(new NetStatusDetector(o));
-        QSignalSpy refreshed(m_detector.get(), &NetStatusDetector::signalNetStatusRefreshed);
-        QVERIFY(refreshed.wait(5000));
+        // The first pass starts with the detector and may be over before a
+        // spy could connect: wait for its last result (the H5 manager's) instead.
+        QTRY_VERIFY_WITH_TIMEOUT(m_detector->getH5nManagerStatus() != 3, 5000);
     }
 
     void cleanupTestCase() { m_detector.reset(); }

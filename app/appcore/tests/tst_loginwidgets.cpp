@@ -159,7 +159,6 @@ private slots:
         panel->exec();
         QCOMPARE(responder.answeredCount(), 1);
         QCOMPARE(panel->fontSizeGroup()->CurrentData(), QVariant(3));
-        QTest::qWait(20); // the responder sees the dialog close before it opens again
         responder.rejectNext();
         panel->exec();
         QCOMPARE(panel->fontSizeGroup()->CurrentText(), QStringLiteral("大"));

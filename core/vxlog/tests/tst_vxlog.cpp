@@ -314,6 +314,9 @@ void TestVxLog::fileNaming()
         writeText(fx.file(0, expandName(name, fx.today())));
 
     fx.writer.startWriter();
+    // The name is the one the application had at the start, whenever the
+    // writer gets round to opening its file.
+    QCoreApplication::setOrganizationName(QStringLiteral("Renamed"));
     fx.writer.append(QStringLiteral("naming line"));
     QVERIFY(fx.writer.stopWriter());
     QCoreApplication::setOrganizationName(QStringLiteral("VxOrg"));

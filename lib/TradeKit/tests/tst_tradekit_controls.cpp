@@ -723,13 +723,11 @@ private slots:
         const QSize first = dialog->size();
         panel->wanted = QSize(400, 300);
         panel->caption = QStringLiteral("two");
-        QTest::qWait(20); // the responder sees the dialog close before it opens again
         responder.rejectNext();
         QCOMPARE(panel->exec(), 0);
         QCOMPARE(panel->dialog(), dialog);
         QCOMPARE(dialog->size(), first);
         panel->resizable = true;
-        QTest::qWait(20);
         responder.acceptNext();
         panel->exec();
         QCOMPARE(panel->QWidget::size(), QSize(400, 300));

@@ -90,7 +90,7 @@ void TestAlarms::initTestCase()
 
 void TestAlarms::cleanupTestCase()
 {
-    m_presenter->deleteLater();
+    QVERIFY(VxTesting::deleteLaterAndWait(m_presenter));
     m_workspace.reset();
 }
 

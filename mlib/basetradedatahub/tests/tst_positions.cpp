@@ -212,7 +212,7 @@ void TestPositions::cleanup()
 
 void TestPositions::cleanupTestCase()
 {
-    m_presenter->deleteLater();
+    QVERIFY(VxTesting::deleteLaterAndWait(m_presenter));
 }
 
 void TestPositions::load(const QMap<QString, QList<Row>> &byAccount)

@@ -141,7 +141,7 @@ void TestRequests::initTestCase()
 
 void TestRequests::cleanupTestCase()
 {
-    m_presenter->deleteLater();
+    QVERIFY(VxTesting::deleteLaterAndWait(m_presenter));
     BaseBusinessDataRequest::setClock(nullptr);
 }
 
