@@ -11,6 +11,7 @@
 #include <vxqueue/concurrentqueue.h>
 
 #include <QAtomicPointer>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMap>
 #include <QMutex>
@@ -49,6 +50,13 @@ template <typename Thread>
 Thread *makeWorker(const QString &name, IMessageInterface *endpoint, const char *suffix)
 {
     auto *thread = new Thread;
+    // The thread object is deleted later by the event loop of the thread it
+    // lives in: one registered from a passing thread lives in the
+    // application's thread instead, whose loop outlives the endpoint.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        if (QThread::currentThread() != app->thread())
+            thread->moveToThread(app->thread());
+    }
     thread->setObjectName(name + QLatin1String(suffix));
     thread->setEndpoint(name, endpoint);
     return thread;

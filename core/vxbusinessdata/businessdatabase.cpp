@@ -13,6 +13,8 @@
 #include <vxdefine/quorix_values.h>
 #include <vxutils/vxuuid.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 using Sec = Quorix_Fields::Security;
@@ -61,6 +63,11 @@ CBusinessDataBase::~CBusinessDataBase()
 
 int CBusinessDataBase::Start()
 {
+    // A start that runs on after the application object has begun to close
+    // (from a pooled job its end waits for) loads nothing: the loader's
+    // worker could no longer be ended with it.
+    if (!QCoreApplication::instance())
+        return -1;
     CDBStaticInfoManager::getInstance()->openDB();
     dazaza()->setDBSecurityInfo(new CDBSecurityInfo(nullptr));
     return 0;

@@ -6,6 +6,7 @@
 #include <vxdefine/quorix_fields.h>
 #include <vxutils/vxthread.h>
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -139,6 +140,15 @@ CDBSecurityInfo::CDBSecurityInfo(QObject *parent, CDBStaticInfoManager *database
             &CDBSecurityInfo::slotUpdateSecurityProductInfoList);
     connect(this, &CDBSecurityInfo::signalDeleteSecurityProductInfoToDB, this,
             &CDBSecurityInfo::slotDeleteSecurityProductInfoToDB);
+    // The application object does not end before the start-up load has:
+    // still running, the load would query the databases during static
+    // destruction.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        connect(app, &QObject::destroyed, this, [this] {
+            if (m_startupDone.tryAcquire(1, 10000))
+                m_startupDone.release();
+        }, Qt::DirectConnection);
+    }
     m_thread->start();
 }
 
@@ -223,6 +233,7 @@ void CDBSecurityInfo::initDBSecurityInfo()
     dazaza->updateAllSecurityProductInfoList(rows);
     m_localRecordCount.storeRelease(rows.size());
     qDebug() << "end load security product  info from loacl db";
+    m_startupDone.release();
 }
 
 QList<QMap<QString, QVariant>> CDBSecurityInfo::getAllSecurityProductInfo()

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSemaphore>
 #include <QString>
 #include <QVariant>
 
@@ -64,6 +65,8 @@ private:
     QMutex m_mutex;
     QMap<QString, int> m_errors;
     QAtomicInt m_localRecordCount;
+    // Released once the start-up load has ended.
+    QSemaphore m_startupDone;
     CDBStaticInfoManager *m_database;
     CSecurityProductInfoManager *m_dazaza;
 };

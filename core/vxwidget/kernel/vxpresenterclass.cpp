@@ -67,6 +67,17 @@ VxPresenterClass::VxPresenterClass(QString name, QObject *parent)
     }
 
     d->thread = new VxThread(nullptr);
+    // The private part and the thread object are deleted later, by the event
+    // loop of the thread they live in. A presenter built on a passing thread
+    // without an event loop (a facade started on first use) hands them to the
+    // application's thread, whose loop outlives the presenter.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QThread *here = QThread::currentThread();
+        if (here != app->thread() && here->loopLevel() == 0) {
+            d->moveToThread(app->thread());
+            d->thread->moveToThread(app->thread());
+        }
+    }
     moveToThread(d->thread);
     d->thread->setObjectName(name + QStringLiteral("VxPresenterClass_Thread"));
     connect(d->thread, &QThread::finished, d->thread, &QObject::deleteLater);

@@ -718,7 +718,15 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         grid.reset();
-        QVERIFY(clock.elapsed() < 2000);
+        // The bound holds the builder's stop and the release of 200000 rows;
+        // under the address sanitizer (every free checked) on a loaded machine
+        // the release alone can take longer, so the bound widens there.
+#ifdef __SANITIZE_ADDRESS__
+        const qint64 bound = 10000;
+#else
+        const qint64 bound = 2000;
+#endif
+        QVERIFY2(clock.elapsed() < bound, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!alive);
     }
 };

@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QPluginLoader>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -605,6 +606,9 @@ private slots:
 
         auto *plugin = qobject_cast<IPlugin *>(loader.instance());
         QVERIFY2(plugin, qPrintable(loader.errorString()));
+        // The loader holds its instance only weakly: deleting it releases the
+        // holder it publishes.
+        const auto release = qScopeGuard([plugin] { delete plugin; });
         QCOMPARE(plugin->qt_metacast("com.morvelane.com.IPlugin"), static_cast<void *>(plugin));
         QString error = QStringLiteral("untouched");
         QVERIFY(plugin->initialize({}, &error, library));
