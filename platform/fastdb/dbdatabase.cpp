@@ -75,6 +75,19 @@ dbDatabase::dbDatabase()
 dbDatabase::~dbDatabase()
 {
     close();
+    // Threads that ended without detaching left their records behind.
+    QHash<Qt::HANDLE, ThreadConnection *> left;
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        left.swap(m_connections);
+    }
+    for (ThreadConnection *tc : qAsConst(left)) {
+        const QString name = tc->name;
+        tc->statements.clear();
+        QSqlDatabase::database(name, false).close();
+        delete tc;
+        QSqlDatabase::removeDatabase(name);
+    }
 }
 
 QString dbDatabase::quoteName(const QString &name)
