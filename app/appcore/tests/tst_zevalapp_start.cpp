@@ -103,6 +103,8 @@ private slots:
         QVERIFY(VxMainFrameInterface::GetInstance()->isMainFrameOpen());
         // The screen closes itself once the frame has loaded.
         QTRY_VERIFY_WITH_TIMEOUT(screen.isNull() || !screen->isVisible(), 5000);
+        // The close step of the plug-ins, as at the end of a session.
+        VxMainFrameInterface::GetInstance()->unloadCommonPluginList();
         vxcore::HCoreServices::setCurrent(nullptr);
     }
 };

@@ -131,6 +131,8 @@ private slots:
         frame->show();
         QCoreApplication::processEvents();
         QVERIFY(frame->grab().save(QStringLiteral(VX_TEST_BIN_DIR "/simframe.png")));
+        // The close step of the plug-ins, as at the end of a session.
+        iface->unloadCommonPluginList();
         vxcore::HCoreServices::setCurrent(nullptr);
     }
 };
