@@ -57,6 +57,18 @@ bool wholeMatch(const QString &pattern, const QString &text)
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
 }
 
+// 8 to 20 characters of the allowed set, with at least three of the four
+// classes: capitals, small letters, digits, the special characters.
+bool passwordRuleHolds(const QString &pwd)
+{
+    if (pwd.size() < kMinPassword || pwd.size() > kMaxPassword || !wholeMatch(kPasswordPattern, pwd))
+        return false;
+    int classes = 0;
+    for (const char *cls : {"[A-Z]", "[a-z]", "[0-9]", "[!@#$%*&]"})
+        classes += pwd.contains(QRegularExpression(QString::fromLatin1(cls))) ? 1 : 0;
+    return classes >= 3;
+}
+
 void repolish(QWidget *w)
 {
     w->style()->unpolish(w);
@@ -295,12 +307,7 @@ void AccountFormDialog::loadSkin(const QVariant &style)
 
 bool AccountFormDialog::passwordValidator(QString pwd)
 {
-    if (pwd.size() < kMinPassword || pwd.size() > kMaxPassword || !wholeMatch(kPasswordPattern, pwd))
-        return false;
-    int classes = 0;
-    for (const char *cls : {"[A-Z]", "[a-z]", "[0-9]", "[!@#$%*&]"})
-        classes += pwd.contains(QRegularExpression(QString::fromLatin1(cls))) ? 1 : 0;
-    return classes >= 3;
+    return passwordRuleHolds(pwd);
 }
 
 void AccountFormDialog::setError(QString str, bool flag)
@@ -330,7 +337,7 @@ QString AccountFormDialog::inputError(bool withAgreement) const
         return QStringLiteral("请输入验证码");
     if (!wholeMatch(kCodePattern, code))
         return QStringLiteral("请输入正确的验证码");
-    if (!const_cast<AccountFormDialog *>(this)->passwordValidator(m_password->text()))
+    if (!passwordRuleHolds(m_password->text()))
         return QStringLiteral("请输入符合条件的密码");
     if (m_repeat->text() != m_password->text())
         return QStringLiteral("密码不一致");

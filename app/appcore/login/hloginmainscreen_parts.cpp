@@ -42,6 +42,16 @@ constexpr int kMaxUserNames = 10;
 constexpr int kPopupRowHeight = 32;
 constexpr int kPopupVisibleRows = 5;
 
+// The gateway address of the common information, and the network status
+// detector's record of its IP (an empty record when it has none).
+NetStatusInfoSt gatewaySite(QString *address, QString *ip)
+{
+    *address = HCore::instance()->getCommonInfo(Portiva::ConnectAddr).toString();
+    QString port;
+    TradeUtils::TransIpStr2IpAndPort(*address, *ip, port);
+    return NetStatusDetector::instance()->getNetInfo(*ip);
+}
+
 } // namespace
 
 void HLoginMainScreen::buildCarousel(QWidget *host)
@@ -203,11 +213,9 @@ bool HLoginMainScreen::filterUserNameEvent(QEvent *event)
 
 void HLoginMainScreen::readNetworkInfo()
 {
-    const QString address = HCore::instance()->getCommonInfo(Portiva::ConnectAddr).toString();
+    QString address;
     QString ip;
-    QString port;
-    TradeUtils::TransIpStr2IpAndPort(address, ip, port);
-    const NetStatusInfoSt site = NetStatusDetector::instance()->getNetInfo(ip);
+    const NetStatusInfoSt site = gatewaySite(&address, &ip);
     m_screenInfo.insert(QStringLiteral("strIpPort"), address);
     m_screenInfo.insert(QStringLiteral("strNetName"), site.name);
     m_screenInfo.insert(QStringLiteral("nSpeed"), site.delay);
@@ -231,12 +239,10 @@ void HLoginMainScreen::applyTestModeBanner(QWidget *host)
 
 void HLoginMainScreen::slotNetStatusChanged()
 {
-    const QString address = HCore::instance()->getCommonInfo(Portiva::ConnectAddr).toString();
-    m_screenInfo.insert(QStringLiteral("strIpPort"), address);
+    QString address;
     QString ip;
-    QString port;
-    TradeUtils::TransIpStr2IpAndPort(address, ip, port);
-    const NetStatusInfoSt site = NetStatusDetector::instance()->getNetInfo(ip);
+    const NetStatusInfoSt site = gatewaySite(&address, &ip);
+    m_screenInfo.insert(QStringLiteral("strIpPort"), address);
     const bool connected = HCore::instance()->getCommonInfo(Portiva::ConnectStatus).toString() == NET_STATE::CONNECTED;
     QString status;
     if (!site.ip.isEmpty()) {
