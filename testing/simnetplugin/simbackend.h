@@ -48,6 +48,8 @@ public:
     // Trading book scripts: each fill report sent twice; the new-order
     // report sent again after the fill.
     void scriptTradingPushes(bool repeatFills, bool staleAfterFill); // simtradingbook.cpp
+    // Adds a scripted failure after the start (for tests; on this object's thread).
+    void scriptFailure(const ScriptedFailure &failure) { m_scenario.failures.append(failure); }
     // The check code the back end expects in field 11363.
     static QString expectedCheckCode();
 

@@ -89,12 +89,12 @@ void OrderDataManagerPrivateFastDB::putEvent(int eventId, const Record *body, co
     m_presenter->PutEvent(m_presenter->pluginPid(), event);
 }
 
-void OrderDataManagerPrivateFastDB::sendRequest(CMessageCommon *request)
+bool OrderDataManagerPrivateFastDB::sendRequest(CMessageCommon *request)
 {
     if (m_presenter)
-        m_presenter->sendRequest_Async(request);
-    else
-        delete request;
+        return m_presenter->sendRequest_Async(request) >= 0;
+    delete request;
+    return false;
 }
 
 QStringList OrderDataManagerPrivateFastDB::queryAccounts()
@@ -222,6 +222,10 @@ void OrderDataManagerPrivateFastDB::slotRefreshData(QVariantMap)
     m_acceptPushes.fetchAndStoreOrdered(true);
     queryAllOrders();
     queryAllExecutions();
+    // No first page went out (no account to ask, or every page refused):
+    // the load ends now instead of waiting for answers that never come.
+    if (m_initOrderRequests.isEmpty() && m_initExecutionRequests.isEmpty())
+        initingQueryFinished();
     orderStatusQuery();
     qDebug() << "finished query order and execution list from server";
 }

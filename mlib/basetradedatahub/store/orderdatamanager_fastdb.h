@@ -107,8 +107,9 @@ protected:
 
     // Posts an event under the presenter's id (takes nothing over).
     virtual void putEvent(int eventId, const Record *body, const QString &destination = QString());
-    // Sends a request through the presenter and takes it over.
-    virtual void sendRequest(CMessageCommon *request);
+    // Sends a request through the presenter and takes it over; false when
+    // the presenter refused it (nothing was sent).
+    virtual bool sendRequest(CMessageCommon *request);
     // The trading accounts with the query authority.
     virtual QStringList queryAccounts();
     virtual QString currentTradeDate();
@@ -118,6 +119,8 @@ protected:
     void initExecutions(const QString &tradeDate);
     void queryAllOrders();
     void queryAllExecutions();
+    // A page the presenter refused: the account's chain of that kind ends as failed.
+    void endInitChain(QHash<QString, bool> &finished, const QString &account, const char *kind);
     void incrementalOrderQuery(const QString &account);
     void incrementalExecutionQuery(const QString &account);
     void orderStatusQuery();

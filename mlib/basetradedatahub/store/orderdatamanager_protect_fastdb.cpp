@@ -107,8 +107,10 @@ void OrderDataManagerPrivateFastDB::slotReceiveOrderQueryResponse(QVariant data)
             CMessageCommon *request =
                 BaseBusinessDataRequest::RequestOrderList(pageRequest(account, position, m_requestNumber, false));
             const QString next = clientMsgIdOf(request);
-            sendRequest(request);
-            m_initOrderRequests.insert(next, account);
+            if (sendRequest(request))
+                m_initOrderRequests.insert(next, account);
+            else
+                endInitChain(m_orderQueryFinished, account, "order");
         } else if (!m_initOrderRequests.values().contains(account)) {
             QMutexLocker locker(&m_queryFlagMutex);
             m_orderQueryFinished.insert(account, true);
@@ -156,8 +158,11 @@ void OrderDataManagerPrivateFastDB::slotReceiveExecutionQueryResponse(QVariant d
         if (more) {
             CMessageCommon *request =
                 BaseBusinessDataRequest::RequestExecutionList(pageRequest(account, position, m_requestNumber, true));
-            m_initExecutionRequests.insert(clientMsgIdOf(request), account);
-            sendRequest(request);
+            const QString next = clientMsgIdOf(request);
+            if (sendRequest(request))
+                m_initExecutionRequests.insert(next, account);
+            else
+                endInitChain(m_executionQueryFinished, account, "execution");
         } else if (!m_initExecutionRequests.values().contains(account)) {
             QMutexLocker locker(&m_queryFlagMutex);
             m_executionQueryFinished.insert(account, true);
@@ -267,8 +272,10 @@ void OrderDataManagerPrivateFastDB::queryAllOrders()
         CMessageCommon *request =
             BaseBusinessDataRequest::RequestOrderList(pageRequest(account, start, m_requestNumber, false));
         const QString id = clientMsgIdOf(request);
-        sendRequest(request);
-        m_initOrderRequests.insert(id, account);
+        if (sendRequest(request))
+            m_initOrderRequests.insert(id, account);
+        else
+            endInitChain(m_orderQueryFinished, account, "order");
     }
 }
 
@@ -283,8 +290,10 @@ void OrderDataManagerPrivateFastDB::queryAllExecutions()
         CMessageCommon *request =
             BaseBusinessDataRequest::RequestExecutionList(pageRequest(account, start, m_requestNumber, false));
         const QString id = clientMsgIdOf(request);
-        sendRequest(request);
-        m_initExecutionRequests.insert(id, account);
+        if (sendRequest(request))
+            m_initExecutionRequests.insert(id, account);
+        else
+            endInitChain(m_executionQueryFinished, account, "execution");
     }
 }
 
@@ -360,6 +369,14 @@ void OrderDataManagerPrivateFastDB::orderStatusQuery()
             }
         }
     }
+}
+
+void OrderDataManagerPrivateFastDB::endInitChain(QHash<QString, bool> &finished, const QString &account,
+                                                 const char *kind)
+{
+    qWarning() << "init query" << kind << "failed, the page was not sent:" << account;
+    QMutexLocker locker(&m_queryFlagMutex);
+    finished.insert(account, true);
 }
 
 void OrderDataManagerPrivateFastDB::initingQueryFinished()

@@ -48,7 +48,7 @@ protected:
         else if (eventId == EventMsgID::USERORDERLIST_UPDATEEDEXECUTION)
             ++executionEvents;
     }
-    void sendRequest(CMessageCommon *) override {}
+    bool sendRequest(CMessageCommon *) override { return true; }
     QStringList queryAccounts() override { return {}; }
 };
 

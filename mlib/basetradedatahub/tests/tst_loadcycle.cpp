@@ -5,13 +5,18 @@
 // cancel gives a notice and a status question; the timed queries find what
 // pushes missed; a restart on the same trade
 // date keeps the rows and asks after the greatest position; a new trade
-// date starts empty.
+// date starts empty; a reload of the same date drops the rows from before
+// 01:00; refreshes during a load or a timed query are refused with a notice;
+// a trade-date change posts the loaded event twice; silence, rejects, failed
+// answers and refused pages end their chains, and so does a load without
+// any first page.
 
 #include "storefixture.h"
 
 #include "../../../testing/simnetplugin/simbackend.h"
 
 #include <basetradedatahub/orderdatamanager_fastdb.h>
+#include <basetradedatahub/vxfastdbmgr.h>
 
 #include <vxdatabase/database.h>
 #include <vxdefine/constants.h>
@@ -52,6 +57,38 @@ public:
         QMutexLocker locker(&m_lock);
         return m_events;
     }
+    QStringList notices()
+    {
+        QMutexLocker locker(&m_lock);
+        return m_notices;
+    }
+    void setTradeDate(const QString &date)
+    {
+        QMutexLocker locker(&m_lock);
+        m_tradeDate = date;
+    }
+    void setAccounts(const QStringList &accounts)
+    {
+        QMutexLocker locker(&m_lock);
+        m_accounts = accounts;
+    }
+    // Refuses the list page of the type ("210006", "210088") with this
+    // index among that type's list pages, as a closing presenter does.
+    void refusePage(const QString &type, int index)
+    {
+        QMutexLocker locker(&m_lock);
+        m_refuseType = type;
+        m_refuseAt = index;
+    }
+    // The list pages of a type that went out (status questions left out).
+    int listPages(const QString &type)
+    {
+        int n = 0;
+        for (const Record &r : requests())
+            if (r.value(Sys::msgType).toString() == type && !r.contains(Sec::orderID))
+                ++n;
+        return n;
+    }
     QList<Record> requests()
     {
         QMutexLocker locker(&m_lock);
@@ -64,20 +101,32 @@ protected:
         {
             QMutexLocker locker(&m_lock);
             m_events.append(eventId);
+            if (eventId == EventMsgID::CLIENT_BOTTOMMESSGE && body)
+                m_notices.append(body->value(tagMessageField::msgContents).toString());
         }
         OrderDataManagerPrivateFastDB::putEvent(eventId, body, destination);
     }
-    void sendRequest(CMessageCommon *request) override
+    bool sendRequest(CMessageCommon *request) override
     {
         CUnPackMessageCommon unpack;
         unpack.SetUnPackMsg(request->GetMsg(), false);
+        const Record row = unpack.GetAllValue().value(0);
         {
             QMutexLocker locker(&m_lock);
-            m_requests.append(unpack.GetAllValue().value(0));
+            if (row.value(Sys::msgType).toString() == m_refuseType && !row.contains(Sec::orderID)
+                && m_refuseCount++ == m_refuseAt) {
+                delete request;
+                return false;
+            }
+            m_requests.append(row);
         }
-        OrderDataManagerPrivateFastDB::sendRequest(request);
+        return OrderDataManagerPrivateFastDB::sendRequest(request);
     }
-    QStringList queryAccounts() override { return kAccounts; }
+    QStringList queryAccounts() override
+    {
+        QMutexLocker locker(&m_lock);
+        return m_accounts;
+    }
 
 public:
     // What the timer runs, on the store's thread.
@@ -90,12 +139,21 @@ public:
     }
 
 protected:
-    QString currentTradeDate() override { return m_tradeDate; }
+    QString currentTradeDate() override
+    {
+        QMutexLocker locker(&m_lock);
+        return m_tradeDate;
+    }
 
 private:
     QString m_tradeDate;
+    QStringList m_accounts = kAccounts;
+    QString m_refuseType;
+    int m_refuseAt = -1;
+    int m_refuseCount = 0;
     QMutex m_lock;
     QList<int> m_events;
+    QStringList m_notices;
     QList<Record> m_requests;
 };
 
@@ -131,14 +189,16 @@ public:
         sendRequest_Async(msg);
     }
 
+    // Answers, rejects and time-outs (these two carry the request's type).
     void ProcAsyncCallBack(int, QString, QVariant type, QVariant body) override
     {
         LoadStore *s = store.load();
         if (!s)
             return;
-        if (type.toString() == QLatin1String("210007"))
+        const QString t = type.toString();
+        if (t == QLatin1String("210007") || t == QLatin1String("210006"))
             QMetaObject::invokeMethod(s, [s, body] { s->slotReceiveOrderQueryResponse(body); }, Qt::QueuedConnection);
-        else if (type.toString() == QLatin1String("210089"))
+        else if (t == QLatin1String("210089") || t == QLatin1String("210088"))
             QMetaObject::invokeMethod(s, [s, body] { s->slotReceiveExecutionQueryResponse(body); },
                                       Qt::QueuedConnection);
     }
@@ -189,24 +249,39 @@ class TestLoadCycle : public QObject
     RoutingPresenter *m_router = nullptr;
     std::unique_ptr<LoadStore> m_store;
 
-    // Starts a store for the trade date and waits for its load.
-    bool load(const QString &tradeDate)
+    int m_nextDay = 20;
+
+    // Starts a store for the trade date.
+    void start(const QString &tradeDate)
     {
         m_store.reset(new LoadStore(tradeDate));
         m_store->setPresenter(m_router);
         m_router->store = m_store.get();
-        emit m_store->signalInitData();
+    }
+    bool loaded(int count = 1)
+    {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 30000) {
-            if (m_store->events().contains(EventMsgID::USERORDERLIST_LOADED))
+            if (m_store->events().count(EventMsgID::USERORDERLIST_LOADED) >= count)
                 return true;
             QTest::qWait(10);
         }
         return false;
     }
+    // Starts a store for the trade date and waits for its load.
+    bool load(const QString &tradeDate)
+    {
+        start(tradeDate);
+        emit m_store->signalInitData();
+        return loaded();
+    }
+    // A trade date of its own for each case that loads from an empty store.
+    QString freshDate() { return QStringLiteral("202612%1").arg(m_nextDay++); }
     void stopStore()
     {
+        if (!m_store)
+            return;
         m_router->store = nullptr;
         m_store->exit();
         m_store.reset();
@@ -340,6 +415,154 @@ private slots:
                 && !r.contains(Sys::positionStr))
                 ++fromStart;
         QCOMPARE(fromStart, 3);
+    }
+
+    void sameDateReloadDropsRowsBeforeOne()
+    {
+        stopStore();
+        // T2's rows from 01:00 on stay, the others' from a moment before go.
+        const qint64 cutOff =
+            QDateTime::fromString(QStringLiteral("20261219010000"), QStringLiteral("yyyyMMddhhmmss")).toMSecsSinceEpoch();
+        {
+            dbCursor<DBModels::EntrustModel> orders(dbCursorForUpdate);
+            QVERIFY(orders.select() > 0);
+            do {
+                orders->createTime = QByteArray(orders->tradingAccount) == "T2" ? cutOff : cutOff - 1;
+                orders.update();
+            } while (orders.next());
+            dbCursor<DBModels::ExecutionModel> executions(dbCursorForUpdate);
+            QVERIFY(executions.select() > 0);
+            do {
+                executions->execTime = cutOff;
+                executions.update();
+            } while (executions.next());
+            dbQuery t1;
+            t1.append("entrustRef.tradingAccount<>").add(QByteArray("T2"));
+            QVERIFY(executions.select(t1) > 0);
+            do {
+                executions->execTime = cutOff - 1;
+                executions.update();
+            } while (executions.next());
+        }
+        VxFastDBMgr::instance()->commit();
+        // The last load of the date did not finish, and no account may be
+        // asked: the load ends at once with what the cut left.
+        StoreFixture::settings().values.remove(Constants::LAST_LOAD_ORDERLIST_TIME);
+        start("20261219");
+        m_store->setAccounts({});
+        emit m_store->signalInitData();
+        QVERIFY(loaded());
+        QVERIFY(m_store->isInited());
+        QCOMPARE(m_store->listPages("210006") + m_store->listPages("210088"), 0);
+        QCOMPARE(rows("EntrustModel"), kOrdersPerAccount);
+        QCOMPARE(rows("ExecutionModel"), kOrdersPerAccount);
+        int total = 0;
+        m_store->GetOrderListByAccount({{UA::tradingAccount, "T2"}}, total, 0, 1, {}, {}, {});
+        QCOMPARE(total, kOrdersPerAccount);
+    }
+
+    void refreshesDuringQueriesAreRefused()
+    {
+        stopStore();
+        start(freshDate());
+        // An execution page answered late keeps the load going.
+        VxSim::ScriptedFailure slow;
+        slow.type = QStringLiteral("210088");
+        slow.mode = QStringLiteral("delay");
+        slow.delayMs = 1500;
+        m_sim->scriptFailure(slow);
+        emit m_store->signalInitData();
+        QTRY_VERIFY(m_store->listPages("210088") > 0);
+        // Asked while the pages are loading: a notice, and no loaded event
+        // of its own.
+        emit m_store->signalRefreshData(QVariantMap());
+        QVERIFY(loaded());
+        QCOMPARE(m_store->notices(), QStringList{QStringLiteral("订单数据正在初始化，请稍后再试！")});
+        QTest::qWait(100);
+        QCOMPARE(m_store->events().count(EventMsgID::USERORDERLIST_LOADED), 1);
+
+        // Asked while a timed order query waits for its answer: a notice
+        // and the loaded event, so the caller stops waiting.
+        slow.type = QStringLiteral("210006");
+        m_sim->scriptFailure(slow);
+        m_store->runTimedQueries();
+        emit m_store->signalRefreshData(QVariantMap());
+        QVERIFY(loaded(2));
+        QCOMPARE(m_store->notices().value(1), QStringLiteral("订单数据正在增量查询，请稍后再试！"));
+        // Once the timed queries are done, a refresh runs.
+        QTest::qWait(2000);
+        const int pages = m_store->listPages("210006");
+        emit m_store->signalRefreshData(QVariantMap());
+        QVERIFY(loaded(3));
+        QCOMPARE(m_store->notices().size(), 2);
+        QCOMPARE(m_store->listPages("210006"), pages + 3);
+    }
+
+    void tradeDateChangeReloadsAndPostsLoadedTwice()
+    {
+        const int orders = rows("EntrustModel");
+        QCOMPARE(m_store->events().count(EventMsgID::USERORDERLIST_LOADED), 3);
+        const int pages = m_store->listPages("210006");
+        m_store->setTradeDate(freshDate());
+        emit m_store->signalTradeDateChanged(QStringLiteral("SH"));
+        // Once when the first pages go out, once when the chains end.
+        QVERIFY(loaded(5));
+        QCOMPARE(m_store->listPages("210006"), pages + 3 * 3);
+        QCOMPARE(rows("EntrustModel"), orders);
+        QTest::qWait(200);
+        QCOMPARE(m_store->events().count(EventMsgID::USERORDERLIST_LOADED), 5);
+    }
+
+    // A first page that is never answered (the presenter's time-out), that
+    // is rejected, answered as failed, or refused by the presenter ends its
+    // account's chain; the load ends and the next refresh runs.
+    void failuresEndChains_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("refusedAt");
+        QTest::addColumn<int>("orderPages");
+        QTest::addColumn<int>("executionPages");
+        QTest::newRow("order page silent") << "210006" << "silence" << -1 << 7 << 9;
+        QTest::newRow("execution page rejected") << "210088" << "reject" << -1 << 9 << 7;
+        QTest::newRow("order page failed") << "210006" << "status" << -1 << 7 << 9;
+        QTest::newRow("first order page refused") << "210006" << "" << 0 << 6 << 9;
+        QTest::newRow("next execution page refused") << "210088" << "" << 3 << 9 << 7;
+    }
+    void failuresEndChains()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, mode);
+        QFETCH(int, refusedAt);
+        QFETCH(int, orderPages);
+        QFETCH(int, executionPages);
+        stopStore();
+        start(freshDate());
+        if (refusedAt >= 0) {
+            m_store->refusePage(type, refusedAt);
+        } else {
+            VxSim::ScriptedFailure failure;
+            failure.type = type;
+            failure.mode = mode;
+            failure.status = QStringLiteral("1");
+            failure.text = QStringLiteral("busy");
+            m_sim->scriptFailure(failure);
+        }
+        // The silent page times out after two to three seconds; the others
+        // are answered well within that.
+        const int timeout = m_router->getRequestTimeOut();
+        if (mode == QLatin1String("silence"))
+            m_router->setRequestTimeOut(3);
+        emit m_store->signalInitData();
+        const bool ended = loaded();
+        m_router->setRequestTimeOut(timeout);
+        QVERIFY(ended);
+        QVERIFY(m_store->isInited());
+        QCOMPARE(m_store->listPages("210006"), orderPages);
+        QCOMPARE(m_store->listPages("210088"), executionPages);
+        emit m_store->signalRefreshData(QVariantMap());
+        QVERIFY(loaded(2));
+        QCOMPARE(m_store->notices(), QStringList());
     }
 };
 

@@ -61,7 +61,7 @@ protected:
     {
         events.append(Event{eventId, body ? *body : Record(), destination});
     }
-    void sendRequest(CMessageCommon *request) override
+    bool sendRequest(CMessageCommon *request) override
     {
         CUnPackMessageCommon unpack;
         unpack.SetUnPackMsg(request->GetMsg(), false);
@@ -69,6 +69,7 @@ protected:
         requests.append(rows.value(rows.size() > 1 ? 1 : 0));
         requestIds.append(rows.value(0).value(Sys::clientMsgID).toString());
         delete request;
+        return true;
     }
     QStringList queryAccounts() override { return accounts; }
     QString currentTradeDate() override { return QStringLiteral("20261218"); }
