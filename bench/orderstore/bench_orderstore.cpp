@@ -62,7 +62,7 @@ public:
 
 protected:
     void putEvent(int, const Record *, const QString &) override { ++events; }
-    void sendRequest(CMessageCommon *) override {}
+    bool sendRequest(CMessageCommon *) override { return true; }
     QStringList queryAccounts() override { return {}; }
 };
 
