@@ -436,9 +436,9 @@ private slots:
                 executions->execTime = cutOff;
                 executions.update();
             } while (executions.next());
-            dbQuery t1;
-            t1.append("entrustRef.tradingAccount<>").add(QByteArray("T2"));
-            QVERIFY(executions.select(t1) > 0);
+            dbQuery others;
+            others.append("entrustRef.tradingAccount<>").add(QByteArray("T2"));
+            QVERIFY(executions.select(others) > 0);
             do {
                 executions->execTime = cutOff - 1;
                 executions.update();
