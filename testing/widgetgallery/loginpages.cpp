@@ -10,6 +10,8 @@
 #include <appcore/login/hloginmainscreen.h>
 #include <appcore/login/loginwidgets.h>
 
+#include <vxwidget/dialogs/vxdialog.h>
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,12 +42,20 @@ QList<Page> loginPages()
              dialog->setWarningText(QStringLiteral("网络延迟，请重新注册!"));
              return static_cast<QWidget *>(dialog);
          }},
-        {QStringLiteral("checkfundpassword"), [] { return static_cast<QWidget *>(new checkFundPassword); }},
+        // Both panels are shown in the framework's dialog, as the login
+        // screen shows them.
+        {QStringLiteral("checkfundpassword"),
+         [] {
+             auto *dialog = new VxDialog(QStringLiteral("提醒"), true, nullptr, 0, true, true, 0);
+             dialog->addWidget(new checkFundPassword(dialog));
+             return static_cast<QWidget *>(dialog);
+         }},
         {QStringLiteral("clientstatusmonitor"),
          [] {
-             auto *monitor = new ClientStatusMonitorWidget;
-             monitor->resize(750, 740);
-             return static_cast<QWidget *>(monitor);
+             auto *dialog = new VxDialog(QStringLiteral("通信设置"), true, nullptr, 3, true, true, 0);
+             dialog->addWidget(new ClientStatusMonitorWidget(dialog));
+             dialog->setFixedSize(750, 772);
+             return static_cast<QWidget *>(dialog);
          }},
     };
 }
