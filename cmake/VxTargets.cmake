@@ -180,6 +180,19 @@ function(vx_render_skin_images)
   add_custom_target(vx_skin_images ALL DEPENDS ${_outputs})
 endfunction()
 
+# Writes a generated file only when its text differs from what is there, so
+# that what is built from it is not rebuilt at every configure.
+function(vx_write_if_changed path text)
+  if(EXISTS "${path}")
+    file(READ "${path}" _old)
+  else()
+    set(_old "")
+  endif()
+  if(NOT _old STREQUAL text)
+    file(WRITE "${path}" "${text}")
+  endif()
+endfunction()
+
 # A large library keeps its sources in sub-folders by group (kernel/,
 # itemviews/, dialogs/ ...) while its users still write
 # <deliverable/name.h>: every header of the listed sub-folders gets a
@@ -203,15 +216,7 @@ function(vx_forward_headers target)
       endif()
       list(APPEND _seen "${_base}")
       set(_text "#include \"${_h}\"\n")
-      set(_fwd "${_out}/${_base}")
-      if(EXISTS "${_fwd}")
-        file(READ "${_fwd}" _old)
-      else()
-        set(_old "")
-      endif()
-      if(NOT _old STREQUAL _text)
-        file(WRITE "${_fwd}" "${_text}")
-      endif()
+      vx_write_if_changed("${_out}/${_base}" "${_text}")
     endforeach()
   endforeach()
   target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${CMAKE_BINARY_DIR}/include>")
