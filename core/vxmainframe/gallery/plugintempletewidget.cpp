@@ -3,6 +3,7 @@
 #include "plugincontainer.h"
 
 #include "../container/clientcontainer.h"
+#include "../menus/leftbarcontainer.h"
 
 #include <vxappfolder/appfolder.h>
 #include <vxbusinessdata/businessdatabase.h>
@@ -105,34 +106,29 @@ void PluginTempleteWidget::buildForm()
 
     m_stacked = new VxSlidingStackedWidget(this);
     m_stacked->setObjectName(QStringLiteral("stackedWidget"));
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("page"));
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    pageLayout->setSpacing(0);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    m_mainframe = styledFrame(page, "mainframe");
-    pageLayout->addWidget(m_mainframe);
-    m_containerFrame = styledFrame(m_mainframe, "pluginContainerFrame");
-    m_containerFrame->setGeometry(10, 10, 171, 201);
-    m_scrollBar = new QScrollBar(Qt::Vertical, m_mainframe);
-    m_scrollBar->setObjectName(QStringLiteral("verticalScrollBar"));
-    m_scrollBar->setGeometry(200, 30, 16, 160);
-    auto *page2 = new QWidget;
-    page2->setObjectName(QStringLiteral("page_2"));
-    auto *page2Layout = new QVBoxLayout(page2);
-    page2Layout->setObjectName(QStringLiteral("verticalLayout_3"));
-    page2Layout->setSpacing(0);
-    page2Layout->setContentsMargins(0, 0, 0, 0);
-    m_mainframeSearch = styledFrame(page2, "mainframe_search");
-    page2Layout->addWidget(m_mainframeSearch);
-    m_containerFrameSearch = styledFrame(m_mainframeSearch, "pluginContainerFrame_search");
-    m_containerFrameSearch->setGeometry(30, 30, 171, 201);
-    m_scrollBarSearch = new QScrollBar(Qt::Vertical, m_mainframeSearch);
-    m_scrollBarSearch->setObjectName(QStringLiteral("verticalScrollBar_search"));
-    m_scrollBarSearch->setGeometry(230, 30, 8, 160);
-    m_stacked->addWidget(page);
-    m_stacked->addWidget(page2);
+    // Two pages of one build: all plug-ins, and the search results.
+    auto addPage = [this](const char *pageName, const char *layoutName, const char *suffix, const QRect &container,
+                          const QRect &bar, QFrame *&mainframe, QFrame *&containerFrame, QScrollBar *&scrollBar) {
+        auto *page = new QWidget;
+        page->setObjectName(QString::fromLatin1(pageName));
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setObjectName(QString::fromLatin1(layoutName));
+        pageLayout->setSpacing(0);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        const QByteArray tail(suffix);
+        mainframe = styledFrame(page, QByteArray("mainframe" + tail).constData());
+        pageLayout->addWidget(mainframe);
+        containerFrame = styledFrame(mainframe, QByteArray("pluginContainerFrame" + tail).constData());
+        containerFrame->setGeometry(container);
+        scrollBar = new QScrollBar(Qt::Vertical, mainframe);
+        scrollBar->setObjectName(QString::fromLatin1("verticalScrollBar" + tail));
+        scrollBar->setGeometry(bar);
+        m_stacked->addWidget(page);
+    };
+    addPage("page", "verticalLayout_2", "", QRect(10, 10, 171, 201), QRect(200, 30, 16, 160), m_mainframe,
+            m_containerFrame, m_scrollBar);
+    addPage("page_2", "verticalLayout_3", "_search", QRect(30, 30, 171, 201), QRect(230, 30, 8, 160),
+            m_mainframeSearch, m_containerFrameSearch, m_scrollBarSearch);
     layout->addWidget(m_stacked);
     m_stacked->setCurrentIndex(1);
     QMetaObject::connectSlotsByName(this);
@@ -140,13 +136,8 @@ void PluginTempleteWidget::buildForm()
 
 bool PluginTempleteWidget::canCreateJsonDocu(QJsonDocument &doc, const QString &text)
 {
-    QJsonParseError error;
-    doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qWarning() << "jsonError:" << error.errorString();
-        return false;
-    }
-    return true;
+    // The same parse and warning as the left bar's.
+    return LeftBarContainer::canCreateJsonDocu(doc, text);
 }
 
 QString PluginTempleteWidget::readFile(const QString &path)
