@@ -457,7 +457,15 @@ int runCloseChild(int argc, char **argv)
         }
     }
     delete app;
-    return runningLoaderWorkers() == 0 ? 0 : 3;
+    // An ended thread leaves the system's list a moment after Qt's wait
+    // returns.
+    QDeadlineTimer gone(2000);
+    while (runningLoaderWorkers() != 0) {
+        if (gone.hasExpired())
+            return 3;
+        QThread::msleep(5);
+    }
+    return 0;
 }
 
 } // namespace
