@@ -532,6 +532,22 @@ void TestVxMsg::packTextMatchesQt_data()
         doubles << QVariant(d);
     QTest::newRow("double") << doubles;
 
+    // Prices, ratios and amounts with up to nine decimals, the edges of the
+    // fixed-notation range and arbitrary doubles.
+    QVariantList decimals;
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 4000; ++i) {
+        const int places = 1 + int(random() % 9);
+        const double scale = std::pow(10.0, places);
+        const double whole = double(random() % 2000000) - 1000000.0;
+        decimals << QVariant((whole + double(random() % quint64(scale)) / scale) / (i % 3 == 0 ? 1.0 : 1000.0));
+        decimals << QVariant(std::ldexp(double(random() >> 11), -int(random() % 80)));
+    }
+    for (double d : {1e-4, -1e-4, 0.00010000000000000002, 0.00009999999999999999, 999999.9999999999, 1e6 - 1e-9,
+                     0.1 + 0.2, 1.0 / 3, 123456.000000001, 0.000123456789, 5e-5, 999999.999999999})
+        decimals << QVariant(d);
+    QTest::newRow("decimals") << decimals;
+
     QVariantList others{QVariant(true), QVariant(false), QVariant(QChar('x')), QVariant(QChar(0x6D66)),
                         QVariant(QChar())};
     QTest::newRow("bool and char") << others;
