@@ -11,18 +11,33 @@
 // and Read20 are the other parts. The rest put it in context: a row that is
 // all texts already, the group flag on, and a two-level group.
 //
+// QtContainersRoad20 is the peer: the same row carried the way a sender and
+// receiver would without the packer, a QVariantMap filled with the same texts
+// (values turned into text by QVariant::toString, a ready-made id), wrapped
+// in a QVariantList and read back with QMap lookups.
+//
 // Debian's Google Benchmark library prints "Library was built as DEBUG": the
 // package is built without NDEBUG (with Debian's usual optimising flags), so
-// the warning speaks of the library's own assertions, not of this code.
+// the warning speaks of the library's own assertions; the timed loop is
+// inlined from its header into this file and built with this project's
+// flags. To show the figure does not rest on that library, the full road and
+// its peer are timed once more after the benchmarks with std::chrono alone
+// (median of batches) and printed with their ratio.
 
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
 
 #include <benchmark/benchmark.h>
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -128,23 +143,74 @@ void Unpack20(benchmark::State &state)
 BENCHMARK(Unpack20);
 
 // A new packer (client id drawn), 20 fields added, packed, unpacked and
-// every field read back.
-void BuildPackUnpackRead20(benchmark::State &state)
+// every field read back; the total length of the texts read.
+int fullRoad()
 {
     const QStringList &k = keys();
-    for (auto _ : state) {
-        CPackMessageCommon packer;
-        fillRow(packer);
-        const QVariant body = packer.GetPackedMsg(false);
-        CUnPackMessageCommon reader;
-        reader.SetUnPackMsg(body, false);
-        int total = 0;
-        for (const QString &key : k)
-            total += reader.GetValue(key, QVariant()).toString().size();
-        benchmark::DoNotOptimize(total);
-    }
+    CPackMessageCommon packer;
+    fillRow(packer);
+    const QVariant body = packer.GetPackedMsg(false);
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(body, false);
+    int total = 0;
+    for (const QString &key : k)
+        total += reader.GetValue(key, QVariant()).toString().size();
+    return total;
+}
+
+void BuildPackUnpackRead20(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fullRoad());
 }
 BENCHMARK(BuildPackUnpackRead20);
+
+// The peer of fullRoad: the same row in plain Qt containers.
+int peerRoad()
+{
+    static const QString loginKey = QStringLiteral("11440");
+    static const QString idKey = QStringLiteral("10029");
+    static const QString login = QStringLiteral("trader7");
+    static const QString id = QStringLiteral("trader7-6f1c2d3e4b5a49788a1b2c3d4e5f6a7b");
+    const QStringList &k = keys();
+    const auto text = [](const QVariant &value) { return QVariant(value.toString()); };
+    QVariantMap row;
+    row.insert(loginKey, login);
+    row.insert(idKey, id);
+    row.insert(k[0], QStringLiteral("600000"));
+    row.insert(k[1], QStringLiteral("1"));
+    row.insert(k[2], QStringLiteral("A123456789"));
+    row.insert(k[3], QStringLiteral("0012345678"));
+    row.insert(k[4], QStringLiteral("2"));
+    row.insert(k[5], QStringLiteral("CNY"));
+    row.insert(k[6], QStringLiteral("浦发银行"));
+    row.insert(k[7], QStringLiteral("ord-20240301-000017"));
+    row.insert(k[8], text(100));
+    row.insert(k[9], text(2500));
+    row.insert(k[10], text(Q_INT64_C(1709256600000)));
+    row.insert(k[11], text(0));
+    row.insert(k[12], text(3));
+    row.insert(k[13], text(42));
+    row.insert(k[14], text(10.52));
+    row.insert(k[15], QString::number(10.5, 'f', 2));
+    row.insert(k[16], text(0.0005));
+    row.insert(k[17], text(26300.0));
+    row.insert(k[18], text(true));
+    row.insert(k[19], text(false));
+    const QVariant body = QVariantList{row};
+    const QVariantMap back = body.toList().first().toMap();
+    int total = 0;
+    for (const QString &key : k)
+        total += back.value(key).toString().size();
+    return total;
+}
+
+void QtContainersRoad20(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(peerRoad());
+}
+BENCHMARK(QtContainersRoad20);
 
 // The parts of that road: a new packer alone, and one filled with the row.
 void NewPacker(benchmark::State &state)
@@ -205,6 +271,46 @@ void PackUnpackGroup10Legs(benchmark::State &state)
 }
 BENCHMARK(PackUnpackGroup10Legs);
 
+// Nanoseconds per call of road: the median of batches timed with
+// std::chrono.
+double chronoMedian(int (*road)(), int batches, int perBatch)
+{
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> perCall;
+    perCall.reserve(size_t(batches));
+    int sink = 0;
+    for (int i = 0; i < perBatch; ++i) // warm up
+        sink += road();
+    for (int b = 0; b < batches; ++b) {
+        const auto start = Clock::now();
+        for (int i = 0; i < perBatch; ++i)
+            sink += road();
+        const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+        perCall.push_back(spent.count() / perBatch);
+    }
+    benchmark::DoNotOptimize(sink);
+    std::nth_element(perCall.begin(), perCall.begin() + batches / 2, perCall.end());
+    return perCall[size_t(batches / 2)];
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    constexpr int kBatches = 41;
+    constexpr int kPerBatch = 2000;
+    const double road = chronoMedian(fullRoad, kBatches, kPerBatch);
+    const double peer = chronoMedian(peerRoad, kBatches, kPerBatch);
+    std::printf("\nfull record road, std::chrono, median of %d batches of %d:\n"
+                "  BuildPackUnpackRead20 %8.0f ns\n"
+                "  QtContainersRoad20    %8.0f ns (peer)\n"
+                "  ratio road / peer     %8.2f\n",
+                kBatches, kPerBatch, road, peer, road / peer);
+    return 0;
+}

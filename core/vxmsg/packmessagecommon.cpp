@@ -1,6 +1,7 @@
 #include "packmessagecommon.h"
 
 #include "groupcodec_p.h"
+#include "rowmap_p.h"
 
 #include <vxdefine/quorix_fields.h>
 #include <vxutils/vxuuid.h>
@@ -8,9 +9,7 @@
 #include <QRandomGenerator>
 #include <QVector>
 
-#include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -211,20 +210,8 @@ inline PackAction packAction(const QVariant &value, bool groupFlag)
 }
 
 using Row = QVector<QPair<QString, QVariant>>;
-
-// QString's own order (UTF-16 code units, then length), inline: field keys
-// are short, and a call per comparison would cost more than the comparison.
-inline bool keyLess(const QString &a, const QString &b)
-{
-    const QChar *p = a.constData();
-    const QChar *q = b.constData();
-    const int n = qMin(a.size(), b.size());
-    for (int i = 0; i < n; ++i) {
-        if (p[i] != q[i])
-            return p[i].unicode() < q[i].unicode();
-    }
-    return a.size() < b.size();
-}
+using vxmsg::keyLess;
+using vxmsg::sameKey;
 
 // Position of the first entry whose key is not less than key. A key that
 // follows the one written last (keys written in ascending order) is placed
@@ -248,11 +235,6 @@ int lowerBound(const Row &row, const QString &key, int hint = -1)
             high = middle;
     }
     return low;
-}
-
-inline bool sameKey(const QString &a, const QString &b)
-{
-    return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin());
 }
 
 bool holds(const Row &row, int at, const QString &key)
@@ -289,14 +271,8 @@ Row newRow()
 // path the same number of black nodes, as the map's own inserts and removals
 // expect.
 
-using PackedMap = QMap<QString, QVariant>;
-using PackedData = QMapData<QString, QVariant>;
-using PackedNode = QMapNode<QString, QVariant>;
-
-// A QMap holds nothing but the pointer to its data (a standard-layout class,
-// so the map and that pointer are the same address).
-static_assert(std::is_standard_layout<PackedMap>::value && sizeof(PackedMap) == sizeof(PackedData *),
-              "QMap is expected to hold only its data pointer");
+using vxmsg::RowData;
+using vxmsg::RowNode;
 
 // An entry of a row on its way into the packed map.
 struct PackedEntry
@@ -318,13 +294,13 @@ QVariant packedValue(const PackedEntry &entry)
     }
 }
 
-PackedNode *buildTree(PackedData *d, const PackedEntry *entries, int count, int depth, int redDepth)
+RowNode *buildTree(RowData *d, const PackedEntry *entries, int count, int depth, int redDepth)
 {
     if (count == 0)
         return nullptr;
     const int middle = count / 2;
-    auto *node = static_cast<PackedNode *>(
-        d->QMapDataBase::createNode(sizeof(PackedNode), Q_ALIGNOF(PackedNode), nullptr, false));
+    auto *node = static_cast<RowNode *>(
+        d->QMapDataBase::createNode(sizeof(RowNode), Q_ALIGNOF(RowNode), nullptr, false));
     new (&node->key) QString(*entries[middle].key);
     new (&node->value) QVariant(packedValue(entries[middle]));
     node->left = buildTree(d, entries, middle, depth + 1, redDepth);
@@ -340,18 +316,16 @@ PackedNode *buildTree(PackedData *d, const PackedEntry *entries, int count, int 
 // The map of count entries in ascending key order.
 QVariantMap mapOfEntries(const PackedEntry *entries, int count)
 {
-    PackedMap map;
     if (count == 0)
-        return map;
-    PackedData *d = PackedData::create();
+        return QVariantMap();
+    RowData *d = RowData::create();
     int deepest = 0; // the depth of the last level: floor(log2(count))
     while ((2 << deepest) <= count)
         ++deepest;
     d->header.left = buildTree(d, entries, count, 0, deepest);
     d->header.left->setParent(&d->header);
     d->recalcMostLeftNode();
-    *reinterpret_cast<PackedData **>(&map) = d; // map held the shared empty data
-    return map;
+    return vxmsg::adoptRowData(d);
 }
 
 // The packed form of one row: its values as the wire has them (see
@@ -469,7 +443,7 @@ bool CPackMessageCommon::SetCurrentRow(int row)
     return true;
 }
 
-QVariant CPackMessageCommon::GetValue(QString key) const
+QVariant CPackMessageCommon::GetValue(const QString &key) const
 {
     if (m_idPending && m_currentRow == 0 && sameKey(key, Quorix_Fields::System::clientMsgID))
         stampId();

@@ -1,6 +1,7 @@
 #include "unpackmessagecommon.h"
 
 #include "groupcodec_p.h"
+#include "rowmap_p.h"
 
 CUnPackMessageCommon::CUnPackMessageCommon()
     : m_currentRow(0)
@@ -18,9 +19,17 @@ void CUnPackMessageCommon::SetUnPackMsg(const QVariant &body, bool groupFlag)
     if (body.isNull())
         return;
 
-    const QVariantList list = body.toList();
+    // A body is as a rule a list of maps: those are shared, not converted.
+    const QVariantList converted = body.userType() == QMetaType::QVariantList ? QVariantList() : body.toList();
+    const QVariantList &list = body.userType() == QMetaType::QVariantList
+        ? *static_cast<const QVariantList *>(body.constData())
+        : converted;
     m_rows.reserve(m_rows.size() + list.size());
     for (const QVariant &element : list) {
+        if (!groupFlag && element.userType() == QMetaType::QVariantMap) {
+            m_rows.append(*static_cast<const QVariantMap *>(element.constData()));
+            continue;
+        }
         QMap<QString, QVariant> row = element.toMap();
         if (groupFlag) {
             // Group texts become their parsed objects; decoding follows
@@ -54,13 +63,17 @@ bool CUnPackMessageCommon::SetCurrentRow(int row)
     return true;
 }
 
-QVariant CUnPackMessageCommon::GetValue(QString key, QVariant defaultValue) const
+const QVariant *CUnPackMessageCommon::find(const QString &key) const
 {
     if (m_currentRow >= m_rows.size())
-        return defaultValue;
-    const QMap<QString, QVariant> &row = m_rows.at(m_currentRow);
-    auto it = row.constFind(key);
-    return it == row.cend() ? defaultValue : it.value();
+        return nullptr;
+    return vxmsg::findValue(m_rows.at(m_currentRow), key);
+}
+
+QVariant CUnPackMessageCommon::GetValue(const QString &key, const QVariant &defaultValue) const
+{
+    const QVariant *value = find(key);
+    return value ? *value : defaultValue;
 }
 
 QMap<QString, QVariant> CUnPackMessageCommon::GetRowValue() const
@@ -75,7 +88,7 @@ QList<QMap<QString, QVariant>> CUnPackMessageCommon::GetAllValue() const
     return m_rows;
 }
 
-bool CUnPackMessageCommon::ContainsValue(QString key) const
+bool CUnPackMessageCommon::ContainsValue(const QString &key) const
 {
-    return m_currentRow < m_rows.size() && m_rows.at(m_currentRow).contains(key);
+    return find(key) != nullptr;
 }

@@ -33,16 +33,19 @@ public:
 
     // The current row's value of key; defaultValue when the key is absent or
     // there is no current row.
-    QVariant GetValue(QString key, QVariant defaultValue) const;
+    QVariant GetValue(const QString &key, const QVariant &defaultValue) const;
 
     // A copy of the current row; empty when there is no current row.
     QMap<QString, QVariant> GetRowValue() const;
 
     QList<QMap<QString, QVariant>> GetAllValue() const;
 
-    bool ContainsValue(QString key) const;
+    bool ContainsValue(const QString &key) const;
 
 private:
+    // The current row's value of key; null when absent or no row is current.
+    const QVariant *find(const QString &key) const;
+
     int m_currentRow;
     QList<QMap<QString, QVariant>> m_rows;
 };

@@ -1,0 +1,72 @@
+#pragma once
+
+// Rows as maps from field key to value: the key order of QString, and direct
+// access to the tree of a QVariantMap for building and searching packed rows
+// without a call per key comparison.
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <algorithm>
+#include <type_traits>
+
+namespace vxmsg {
+
+// QString's own order (UTF-16 code units, then length), inline: field keys
+// are short, and a call per comparison would cost more than the comparison.
+inline bool keyLess(const QString &a, const QString &b)
+{
+    const QChar *p = a.constData();
+    const QChar *q = b.constData();
+    const int n = qMin(a.size(), b.size());
+    for (int i = 0; i < n; ++i) {
+        if (p[i] != q[i])
+            return p[i].unicode() < q[i].unicode();
+    }
+    return a.size() < b.size();
+}
+
+inline bool sameKey(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin());
+}
+
+using RowData = QMapData<QString, QVariant>;
+using RowNode = QMapNode<QString, QVariant>;
+
+// A QMap holds nothing but the pointer to its data; being a standard-layout
+// class, the map and that pointer share their address.
+static_assert(std::is_standard_layout<QVariantMap>::value && sizeof(QVariantMap) == sizeof(RowData *),
+              "QMap is expected to hold only its data pointer");
+
+inline const RowData *rowData(const QVariantMap &map)
+{
+    return *reinterpret_cast<RowData *const *>(&map);
+}
+
+// A map that owns d (a reference count of one, as QMapData::create makes it).
+inline QVariantMap adoptRowData(RowData *d)
+{
+    QVariantMap map; // holds the shared empty data, which needs no release
+    *reinterpret_cast<RowData **>(&map) = d;
+    return map;
+}
+
+// The value of key in map, or null: QMap's search with the comparison inline.
+inline const QVariant *findValue(const QVariantMap &map, const QString &key)
+{
+    const RowNode *node = rowData(map)->root();
+    const RowNode *candidate = nullptr;
+    while (node) {
+        if (keyLess(node->key, key)) {
+            node = node->rightNode();
+        } else {
+            candidate = node;
+            node = node->leftNode();
+        }
+    }
+    return candidate && !keyLess(key, candidate->key) ? &candidate->value : nullptr;
+}
+
+} // namespace vxmsg
