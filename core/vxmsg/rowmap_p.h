@@ -8,21 +8,39 @@
 #include <QString>
 #include <QVariant>
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 namespace vxmsg {
 
 // QString's own order (UTF-16 code units, then length), inline: field keys
 // are short, and a call per comparison would cost more than the comparison.
+// Four code units are compared at a time; keys of one message mostly share
+// their first digits.
 inline bool keyLess(const QString &a, const QString &b)
 {
-    const QChar *p = a.constData();
-    const QChar *q = b.constData();
+    const ushort *p = reinterpret_cast<const ushort *>(a.constData());
+    const ushort *q = reinterpret_cast<const ushort *>(b.constData());
     const int n = qMin(a.size(), b.size());
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    for (; i + 4 <= n; i += 4) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, p + i, sizeof x);
+        std::memcpy(&y, q + i, sizeof y);
+        if (x != y) {
+            const int at = i + qCountTrailingZeroBits(x ^ y) / 16;
+            return p[at] < q[at];
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         if (p[i] != q[i])
-            return p[i].unicode() < q[i].unicode();
+            return p[i] < q[i];
     }
     return a.size() < b.size();
 }

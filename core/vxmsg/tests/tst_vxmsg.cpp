@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -199,6 +200,7 @@ private slots:
     void emptyReader();
     void wireBytes_data();
     void wireBytes();
+    void keyOrder();
 };
 
 void TestVxMsg::initTestCase()
@@ -926,6 +928,49 @@ void TestVxMsg::wireBytes()
     const QByteArray unpackedNow = digest(streamed(rows));
     QVERIFY2(packedNow == packed, "body " + packedNow + " " + streamed(body).toHex());
     QVERIFY2(unpackedNow == unpacked, "rows " + unpackedNow);
+}
+
+// Rows keep QString's order of keys: keys that share long beginnings, differ
+// beyond the fourth character, are prefixes of each other, or hold code units
+// above 0x7FFF come out of the packer in the map's order, and both the map
+// and the reader find each of them.
+void TestVxMsg::keyOrder()
+{
+    QStringList keys;
+    for (const char *k : {"1", "10", "100", "1000", "10000", "100000", "1000000", "10001", "100010", "10000001",
+                          "1000001", "abcd", "abcde", "abcdefgh", "abcdefgi", "abcdefghi", "abce", "abcdzzzz",
+                          "a", "", "0", "9", "99999999", "abcdefg", "abcdefgg"})
+        keys << QString::fromLatin1(k);
+    keys << QString(QChar(0xFFFF)) << (QStringLiteral("abcd") + QChar(0x8000)) << (QStringLiteral("abcd") + QChar(0x7FFF))
+         << (QStringLiteral("abcdefg") + QChar(0xD800) + QChar(0xDC00)) << (QStringLiteral("abcdefg") + QChar(0x00E9));
+
+    CPackMessageCommon packer;
+    packer.AddVaule(kMsgId, QStringLiteral("id"));
+    std::mt19937 random(11);
+    QStringList shuffled = keys;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    for (int i = 0; i < shuffled.size(); ++i)
+        packer.AddVaule(shuffled.at(i), i);
+
+    QStringList expected = keys;
+    expected << kMsgId << kLogin;
+    expected.removeDuplicates();
+    std::sort(expected.begin(), expected.end());
+
+    const QVariantMap packed = packer.GetPackedMsg(false).toList().first().toMap();
+    QCOMPARE(packed.keys(), expected);
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(QVariantList{packed}, false);
+    for (int i = 0; i < shuffled.size(); ++i) {
+        const QString &key = shuffled.at(i);
+        if (key == kMsgId || key == kLogin)
+            continue;
+        QCOMPARE(packed.value(key), QVariant(QString::number(i)));
+        QCOMPARE(packer.GetValue(key), QVariant(i));
+        QCOMPARE(reader.GetValue(key, QVariant()), QVariant(QString::number(i)));
+    }
+    QVERIFY(!reader.ContainsValue(QStringLiteral("abcdefgj")));
+    QVERIFY(!reader.ContainsValue(QStringLiteral("10000000")));
 }
 
 VX_TEST_GUILESS_MAIN(TestVxMsg)
