@@ -282,11 +282,20 @@ struct PackedEntry
     PackAction action;
 };
 
+// A variant holding text, which is moved in rather than copied (a copy and
+// the release of the original are two atomic count changes).
+QVariant textVariant(QString &&text)
+{
+    QVariant variant(QMetaType::QString, nullptr);
+    static_cast<QString *>(variant.data())->swap(text);
+    return variant;
+}
+
 QVariant packedValue(const PackedEntry &entry)
 {
     switch (entry.action) {
     case PackAction::Text:
-        return scalarText(*entry.value);
+        return textVariant(scalarText(*entry.value));
     case PackAction::Group:
         return vxmsg::encodeGroup(*entry.key, *static_cast<const QVariantList *>(entry.value->constData()));
     default:
@@ -395,7 +404,7 @@ void CPackMessageCommon::stampId() const
     if (!m_idPending)
         return;
     m_idPending = false;
-    setEntry(m_rows.first(), Quorix_Fields::System::clientMsgID, QVariant(clientId(m_idLogin)));
+    setEntry(m_rows.first(), Quorix_Fields::System::clientMsgID, textVariant(clientId(m_idLogin)));
 }
 
 void CPackMessageCommon::keyWritten(const QString &key)
@@ -422,7 +431,7 @@ int CPackMessageCommon::AddVaule(QString key, QVariant value)
 
 int CPackMessageCommon::AddVaule(QString key, double value, int precision)
 {
-    return AddVaule(key, QVariant(fixedText(value, precision)));
+    return AddVaule(std::move(key), textVariant(fixedText(value, precision)));
 }
 
 int CPackMessageCommon::AddRowVaule(const QMap<QString, QVariant> &row)

@@ -71,8 +71,8 @@ inline QVariantMap adoptRowData(RowData *d)
     return map;
 }
 
-// The value of key in map, or null: QMap's search with the comparison inline.
-inline const QVariant *findValue(const QVariantMap &map, const QString &key)
+// The node of key in map, or null: QMap's search with the comparison inline.
+inline const RowNode *findNode(const QVariantMap &map, const QString &key)
 {
     const RowNode *node = rowData(map)->root();
     const RowNode *candidate = nullptr;
@@ -84,7 +84,31 @@ inline const QVariant *findValue(const QVariantMap &map, const QString &key)
             node = node->leftNode();
         }
     }
-    return candidate && !keyLess(key, candidate->key) ? &candidate->value : nullptr;
+    return candidate && !keyLess(key, candidate->key) ? candidate : nullptr;
+}
+
+// The first node of map in key order, or null when it is empty.
+inline const RowNode *firstNode(const QVariantMap &map)
+{
+    const RowData *d = rowData(map);
+    return d->root() ? static_cast<const RowNode *>(d->mostLeftNode) : nullptr;
+}
+
+// The node after node (one of map's) in key order, or null at the end.
+inline const RowNode *nextNode(const QVariantMap &map, const QMapNodeBase *node)
+{
+    if (node->right) {
+        node = node->right;
+        while (node->left)
+            node = node->left;
+        return static_cast<const RowNode *>(node);
+    }
+    const QMapNodeBase *up = node->parent();
+    while (up && node == up->right) {
+        node = up;
+        up = up->parent();
+    }
+    return up == &rowData(map)->header ? nullptr : static_cast<const RowNode *>(up);
 }
 
 } // namespace vxmsg

@@ -5,12 +5,24 @@
 
 CUnPackMessageCommon::CUnPackMessageCommon()
     : m_currentRow(0)
+    , m_lastFound(nullptr)
 {
 }
 
-CUnPackMessageCommon::CUnPackMessageCommon(const CUnPackMessageCommon &other) = default;
+CUnPackMessageCommon::CUnPackMessageCommon(const CUnPackMessageCommon &other)
+    : m_currentRow(other.m_currentRow)
+    , m_rows(other.m_rows)
+    , m_lastFound(nullptr)
+{
+}
 
-CUnPackMessageCommon &CUnPackMessageCommon::operator=(const CUnPackMessageCommon &other) = default;
+CUnPackMessageCommon &CUnPackMessageCommon::operator=(const CUnPackMessageCommon &other)
+{
+    m_currentRow = other.m_currentRow;
+    m_rows = other.m_rows;
+    m_lastFound.store(nullptr, std::memory_order_relaxed);
+    return *this;
+}
 
 CUnPackMessageCommon::~CUnPackMessageCommon() = default;
 
@@ -18,6 +30,7 @@ void CUnPackMessageCommon::SetUnPackMsg(const QVariant &body, bool groupFlag)
 {
     if (body.isNull())
         return;
+    m_lastFound.store(nullptr, std::memory_order_relaxed);
 
     // A body is as a rule a list of maps: those are shared, not converted.
     const QVariantList converted = body.userType() == QMetaType::QVariantList ? QVariantList() : body.toList();
@@ -60,6 +73,7 @@ bool CUnPackMessageCommon::SetCurrentRow(int row)
     if (row < 0 || row >= m_rows.size())
         return false;
     m_currentRow = row;
+    m_lastFound.store(nullptr, std::memory_order_relaxed);
     return true;
 }
 
@@ -67,7 +81,17 @@ const QVariant *CUnPackMessageCommon::find(const QString &key) const
 {
     if (m_currentRow >= m_rows.size())
         return nullptr;
-    return vxmsg::findValue(m_rows.at(m_currentRow), key);
+    const QVariantMap &row = m_rows.at(m_currentRow);
+    const QMapNodeBase *last = m_lastFound.load(std::memory_order_relaxed);
+    const vxmsg::RowNode *next = last ? vxmsg::nextNode(row, last) : vxmsg::firstNode(row);
+    if (next && vxmsg::sameKey(next->key, key)) {
+        m_lastFound.store(next, std::memory_order_relaxed);
+        return &next->value;
+    }
+    const vxmsg::RowNode *node = vxmsg::findNode(row, key);
+    if (node)
+        m_lastFound.store(node, std::memory_order_relaxed);
+    return node ? &node->value : nullptr;
 }
 
 QVariant CUnPackMessageCommon::GetValue(const QString &key, const QVariant &defaultValue) const

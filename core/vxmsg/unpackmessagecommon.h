@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
+
 // Reads a packed body (CPackMessageCommon::GetPackedMsg): one or more bodies
 // are appended with SetUnPackMsg, then the rows are walked with
 // SetCurrentRow and read with GetValue.
@@ -48,4 +50,9 @@ private:
 
     int m_currentRow;
     QList<QMap<QString, QVariant>> m_rows;
+    // The node of the current row found last (null: none yet). Fields are
+    // often read in key order, so the one after it is tried first. Reset by
+    // everything that changes the rows or the cursor; atomic so that const
+    // reads from several threads stay safe.
+    mutable std::atomic<const QMapNodeBase *> m_lastFound;
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 
 namespace {
@@ -201,6 +202,8 @@ private slots:
     void wireBytes_data();
     void wireBytes();
     void keyOrder();
+    void readSequences_data();
+    void readSequences();
 };
 
 void TestVxMsg::initTestCase()
@@ -971,6 +974,52 @@ void TestVxMsg::keyOrder()
     }
     QVERIFY(!reader.ContainsValue(QStringLiteral("abcdefgj")));
     QVERIFY(!reader.ContainsValue(QStringLiteral("10000000")));
+}
+
+void TestVxMsg::readSequences_data()
+{
+    // Keys read one after the other; "#n" makes row n current, "+" appends a
+    // body read with the group flag (which rebuilds group values of earlier
+    // rows), "=" goes on with a copy of the reader.
+    QTest::addColumn<QStringList>("reads");
+
+    QTest::newRow("ascending") << QStringList{"1", "10", "2", "20", "3", "7", "8", "9"};
+    QTest::newRow("descending") << QStringList{"9", "8", "7", "3", "20", "2", "10", "1"};
+    QTest::newRow("repeated") << QStringList{"2", "2", "20", "20", "1", "1"};
+    QTest::newRow("every other") << QStringList{"1", "2", "3", "8", "10", "20", "7", "9"};
+    QTest::newRow("absent keys between") << QStringList{"1", "0", "10", "15", "2", "99", "9", "zz", "1"};
+    QTest::newRow("row switches") << QStringList{"1", "10", "#1", "2", "20", "#0", "2", "20", "#1", "1", "10"};
+    QTest::newRow("append between") << QStringList{"1", "3", "+", "7", "8", "+", "#2", "1", "#0", "7"};
+    QTest::newRow("copy between") << QStringList{"1", "10", "=", "2", "20", "#1", "=", "3", "7"};
+}
+
+// Whatever the order of reads, each gives the row's value: the reader's
+// memory of where it found the last key never leads it astray.
+void TestVxMsg::readSequences()
+{
+    QFETCH(QStringList, reads);
+
+    const QVariantMap groupObject = row({{"groupId", 7}, {"group", QVariantList{row({{"fields", row({{"5", "x"}})}})}}});
+    const QVariantList body{row({{"1", "a"}, {"10", "b"}, {"2", "c"}, {"20", "d"}, {"3", "e"}, {"7", groupObject},
+                                 {"8", "f"}, {"9", "g"}}),
+                            row({{"1", "h"}, {"2", "i"}, {"3", "j"}, {"7", "k"}})};
+    auto reader = std::make_unique<CUnPackMessageCommon>();
+    reader->SetUnPackMsg(body, false);
+    int appended = 0;
+    for (const QString &step : qAsConst(reads)) {
+        if (step.startsWith(QLatin1Char('#'))) {
+            QVERIFY(reader->SetCurrentRow(step.mid(1).toInt()));
+        } else if (step == QLatin1String("+")) {
+            reader->SetUnPackMsg(QVariantList{row({{"1", QString::number(++appended)}})}, true);
+        } else if (step == QLatin1String("=")) {
+            auto copy = std::make_unique<CUnPackMessageCommon>(*reader);
+            reader = std::move(copy);
+        } else {
+            const QVariantMap current = reader->GetRowValue();
+            QCOMPARE(reader->GetValue(step, QStringLiteral("none")), current.value(step, QStringLiteral("none")));
+            QCOMPARE(reader->ContainsValue(step), current.contains(step));
+        }
+    }
 }
 
 VX_TEST_GUILESS_MAIN(TestVxMsg)
