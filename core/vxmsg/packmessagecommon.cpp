@@ -146,13 +146,19 @@ QString scalarText(const QVariant &value)
 }
 
 // The login name, "-" and a random (version 4) UUID in 32 lower-case hex
-// digits, the form CVxUUID::GetUuid gives. The bits come from the process's
-// seeded generator rather than the system source, which costs a microsecond
-// a draw on the path of every request.
+// digits, the form CVxUUID::GetUuid gives. The bits come from a generator of
+// the thread's own, seeded once from the process's seeded generator: the
+// system source costs a microsecond a draw on the path of every request, and
+// the process's generator a lock.
 QString clientId(const QString &login)
 {
+    thread_local QRandomGenerator generator = [] {
+        quint32 seed[16];
+        QRandomGenerator::global()->fillRange(seed);
+        return QRandomGenerator(seed, 16);
+    }();
     quint32 words[4];
-    QRandomGenerator::global()->fillRange(words);
+    generator.fillRange(words);
     uchar bytes[16];
     for (int i = 0; i < 4; ++i) {
         for (int b = 0; b < 4; ++b)
