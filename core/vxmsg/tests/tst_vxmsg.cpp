@@ -974,6 +974,25 @@ void TestVxMsg::keyOrder()
     }
     QVERIFY(!reader.ContainsValue(QStringLiteral("abcdefgj")));
     QVERIFY(!reader.ContainsValue(QStringLiteral("10000000")));
+
+    // A long row, and an empty one after it.
+    CPackMessageCommon wide;
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QString::number(i * 7919 % 100003);
+    std::shuffle(many.begin(), many.end(), random);
+    wide.AddRow();
+    for (const QString &key : qAsConst(many))
+        wide.AddVaule(key, key);
+    wide.AddRow();
+    const QVariantList rows = wide.GetPackedMsg(false).toList();
+    QCOMPARE(rows.size(), 3);
+    const QVariantMap long_ = rows.at(1).toMap();
+    std::sort(many.begin(), many.end());
+    QCOMPARE(long_.keys(), many);
+    for (const QString &key : qAsConst(many))
+        QCOMPARE(long_.value(key), QVariant(key));
+    QVERIFY(rows.at(2).toMap().isEmpty());
 }
 
 void TestVxMsg::readSequences_data()
