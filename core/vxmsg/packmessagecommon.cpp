@@ -243,9 +243,10 @@ int lowerBound(const Row &row, const QString &key, int hint = -1)
     return low;
 }
 
+// Whether the entry at the lower bound of key is key's own.
 bool holds(const Row &row, int at, const QString &key)
 {
-    return at < row.size() && !keyLess(key, row.at(at).first);
+    return at < row.size() && sameKey(row.at(at).first, key);
 }
 
 // Sets key in row; returns where the entry is, a hint for the next write.
