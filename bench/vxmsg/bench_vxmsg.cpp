@@ -21,8 +21,10 @@
 // the warning speaks of the library's own assertions; the timed loop is
 // inlined from its header into this file and built with this project's
 // flags. To show the figure does not rest on that library, the full road and
-// its peer are timed once more after the benchmarks with std::chrono alone
-// (median of batches) and printed with their ratio.
+// its peer are timed once more after the benchmarks without it: medians of
+// batches, by std::chrono's steady clock and by the thread's processor time
+// (which leaves out the waits for a processor on a busy machine), printed
+// with their ratio.
 
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -271,26 +274,49 @@ void PackUnpackGroup10Legs(benchmark::State &state)
 }
 BENCHMARK(PackUnpackGroup10Legs);
 
-// Nanoseconds per call of road: the median of batches timed with
-// std::chrono.
-double chronoMedian(int (*road)(), int batches, int perBatch)
+// The processor time of the calling thread, in nanoseconds: on a machine
+// shared with other work the wall clock also counts the time the thread
+// waited for a processor.
+double threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+}
+
+struct PerCall
+{
+    double wall; // std::chrono::steady_clock
+    double cpu;  // the thread's processor time
+};
+
+// Nanoseconds per call of road: the medians over batches.
+PerCall chronoMedian(int (*road)(), int batches, int perBatch)
 {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> perCall;
-    perCall.reserve(size_t(batches));
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    wall.reserve(size_t(batches));
+    cpu.reserve(size_t(batches));
     int sink = 0;
     for (int i = 0; i < perBatch; ++i) // warm up
         sink += road();
     for (int b = 0; b < batches; ++b) {
         const auto start = Clock::now();
+        const double cpuStart = threadCpuNs();
         for (int i = 0; i < perBatch; ++i)
             sink += road();
+        const double cpuSpent = threadCpuNs() - cpuStart;
         const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
-        perCall.push_back(spent.count() / perBatch);
+        wall.push_back(spent.count() / perBatch);
+        cpu.push_back(cpuSpent / perBatch);
     }
     benchmark::DoNotOptimize(sink);
-    std::nth_element(perCall.begin(), perCall.begin() + batches / 2, perCall.end());
-    return perCall[size_t(batches / 2)];
+    const auto median = [batches](std::vector<double> &values) {
+        std::nth_element(values.begin(), values.begin() + batches / 2, values.end());
+        return values[size_t(batches / 2)];
+    };
+    return {median(wall), median(cpu)};
 }
 
 } // namespace
@@ -305,12 +331,14 @@ int main(int argc, char **argv)
 
     constexpr int kBatches = 41;
     constexpr int kPerBatch = 2000;
-    const double road = chronoMedian(fullRoad, kBatches, kPerBatch);
-    const double peer = chronoMedian(peerRoad, kBatches, kPerBatch);
-    std::printf("\nfull record road, std::chrono, median of %d batches of %d:\n"
-                "  BuildPackUnpackRead20 %8.0f ns\n"
-                "  QtContainersRoad20    %8.0f ns (peer)\n"
-                "  ratio road / peer     %8.2f\n",
-                kBatches, kPerBatch, road, peer, road / peer);
+    const PerCall road = chronoMedian(fullRoad, kBatches, kPerBatch);
+    const PerCall peer = chronoMedian(peerRoad, kBatches, kPerBatch);
+    std::printf("\nfull record road, median of %d batches of %d (ns per road):\n"
+                "                        wall (std::chrono)   thread cpu\n"
+                "  BuildPackUnpackRead20 %12.0f %12.0f\n"
+                "  QtContainersRoad20    %12.0f %12.0f   (peer)\n"
+                "  ratio road / peer     %12.2f %12.2f\n",
+                kBatches, kPerBatch, road.wall, road.cpu, peer.wall, peer.cpu, road.wall / peer.wall,
+                road.cpu / peer.cpu);
     return 0;
 }

@@ -250,7 +250,7 @@ bool holds(const Row &row, int at, const QString &key)
 }
 
 // Sets key in row; returns where the entry is, a hint for the next write.
-int setEntry(Row &row, QString key, QVariant value, int hint = -1)
+int setEntry(Row &row, QString &&key, QVariant &&value, int hint = -1)
 {
     const int at = lowerBound(row, key, hint);
     if (holds(row, at, key))
@@ -411,10 +411,12 @@ void CPackMessageCommon::stampId() const
     if (!m_idPending)
         return;
     m_idPending = false;
-    setEntry(m_rows.first(), Quorix_Fields::System::clientMsgID, textVariant(clientId(m_idLogin)));
+    setEntry(m_rows.first(), QString(Quorix_Fields::System::clientMsgID), textVariant(clientId(m_idLogin)));
 }
 
-void CPackMessageCommon::keyWritten(const QString &key)
+// Inline: on the path of every write (an exported member is otherwise
+// called through the library's symbol table).
+inline void CPackMessageCommon::keyWritten(const QString &key)
 {
     if (m_idPending && m_currentRow == 0 && sameKey(key, Quorix_Fields::System::clientMsgID))
         m_idPending = false;
@@ -446,7 +448,7 @@ int CPackMessageCommon::AddRowVaule(const QMap<QString, QVariant> &row)
     Row &current = m_rows[m_currentRow];
     for (auto it = row.cbegin(); it != row.cend(); ++it) {
         keyWritten(it.key());
-        m_lastAt = setEntry(current, it.key(), it.value(), m_lastAt);
+        m_lastAt = setEntry(current, QString(it.key()), QVariant(it.value()), m_lastAt);
     }
     return 0;
 }
