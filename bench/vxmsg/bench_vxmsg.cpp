@@ -9,7 +9,10 @@
 // packing turns into texts. PackUnpack20 is the part between the sender's
 // last AddVaule and the receiver's first GetValue; NewPacker, NewPackerFill20
 // and Read20 are the other parts. The rest put it in context: a row that is
-// all texts already, the group flag on, and a two-level group.
+// all texts already, the group flag on, and a two-level group. The road reads
+// the fields in the order they were written, which is key order here, and
+// the reader tries the field after the last one first; Read20Shuffled reads
+// them in a fixed shuffled order, where each read is a search.
 //
 // QtContainersRoad20 is the peer: the same row carried the way a sender and
 // receiver would without the packer, a QVariantMap filled with the same texts
@@ -22,9 +25,10 @@
 // inlined from its header into this file and built with this project's
 // flags. To show the figure does not rest on that library, the full road and
 // its peer are timed once more after the benchmarks without it: medians of
-// batches, by std::chrono's steady clock and by the thread's processor time
-// (which leaves out the waits for a processor on a busy machine), printed
-// with their ratio.
+// batches of the two taken in turn, by std::chrono's steady clock and by the
+// thread's processor time (which leaves out the waits for a processor on a
+// busy machine), printed with their ratio. --benchmark_filter=NONE gives
+// these alone.
 
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
@@ -40,6 +44,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <random>
 #include <vector>
 
 namespace {
@@ -251,6 +256,24 @@ void Read20(benchmark::State &state)
 }
 BENCHMARK(Read20);
 
+void Read20Shuffled(benchmark::State &state)
+{
+    QStringList k = keys();
+    std::mt19937 random(20);
+    std::shuffle(k.begin(), k.end(), random);
+    CPackMessageCommon packer;
+    fillRow(packer);
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(packer.GetPackedMsg(false), false);
+    for (auto _ : state) {
+        int total = 0;
+        for (const QString &key : qAsConst(k))
+            total += reader.GetValue(key, QVariant()).toString().size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(Read20Shuffled);
+
 // A two-level group (a basket of 10 legs) packed and unpacked with the flag.
 void PackUnpackGroup10Legs(benchmark::State &state)
 {
@@ -290,33 +313,39 @@ struct PerCall
     double cpu;  // the thread's processor time
 };
 
-// Nanoseconds per call of road: the medians over batches.
-PerCall chronoMedian(int (*road)(), int batches, int perBatch)
+// Nanoseconds per call of each road: medians over batches, the batches of
+// the two roads taken in turn so that both meet the same load.
+void chronoMedians(int (*road)(), int (*peer)(), int batches, int perBatch, PerCall &roadTime, PerCall &peerTime)
 {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> wall;
-    std::vector<double> cpu;
-    wall.reserve(size_t(batches));
-    cpu.reserve(size_t(batches));
+    std::vector<double> samples[4]; // road wall, road cpu, peer wall, peer cpu
+    for (auto &s : samples)
+        s.reserve(size_t(batches));
     int sink = 0;
-    for (int i = 0; i < perBatch; ++i) // warm up
+    for (int i = 0; i < perBatch; ++i) { // warm up
         sink += road();
+        sink += peer();
+    }
     for (int b = 0; b < batches; ++b) {
-        const auto start = Clock::now();
-        const double cpuStart = threadCpuNs();
-        for (int i = 0; i < perBatch; ++i)
-            sink += road();
-        const double cpuSpent = threadCpuNs() - cpuStart;
-        const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
-        wall.push_back(spent.count() / perBatch);
-        cpu.push_back(cpuSpent / perBatch);
+        for (int which = 0; which < 2; ++which) {
+            int (*const run)() = which == 0 ? road : peer;
+            const auto start = Clock::now();
+            const double cpuStart = threadCpuNs();
+            for (int i = 0; i < perBatch; ++i)
+                sink += run();
+            const double cpuSpent = threadCpuNs() - cpuStart;
+            const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+            samples[2 * which].push_back(spent.count() / perBatch);
+            samples[2 * which + 1].push_back(cpuSpent / perBatch);
+        }
     }
     benchmark::DoNotOptimize(sink);
     const auto median = [batches](std::vector<double> &values) {
         std::nth_element(values.begin(), values.begin() + batches / 2, values.end());
         return values[size_t(batches / 2)];
     };
-    return {median(wall), median(cpu)};
+    roadTime = {median(samples[0]), median(samples[1])};
+    peerTime = {median(samples[2]), median(samples[3])};
 }
 
 } // namespace
@@ -329,10 +358,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    constexpr int kBatches = 41;
-    constexpr int kPerBatch = 2000;
-    const PerCall road = chronoMedian(fullRoad, kBatches, kPerBatch);
-    const PerCall peer = chronoMedian(peerRoad, kBatches, kPerBatch);
+    constexpr int kBatches = 101;
+    constexpr int kPerBatch = 500;
+    PerCall road;
+    PerCall peer;
+    chronoMedians(fullRoad, peerRoad, kBatches, kPerBatch, road, peer);
     std::printf("\nfull record road, median of %d batches of %d (ns per road):\n"
                 "                        wall (std::chrono)   thread cpu\n"
                 "  BuildPackUnpackRead20 %12.0f %12.0f\n"
