@@ -1,6 +1,7 @@
 #include "packmessagecommon.h"
 
 #include "groupcodec_p.h"
+#include "rowmap_p.h"
 
 #include <vxdefine/quorix_fields.h>
 #include <vxutils/vxuuid.h>
@@ -9,6 +10,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,51 @@ QString integerText(qint64 value)
     return unsignedText(quint64(value), false);
 }
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// Writes n / 10^decimals ("-" in front when negative) in fixed notation.
+QString decimalText(quint64 n, int decimals, bool negative)
+{
+    ushort buffer[32];
+    ushort *end = buffer + 32;
+    ushort *p = end;
+    int digits = 0;
+    do {
+        if (digits == decimals && decimals > 0)
+            *--p = ushort('.');
+        *--p = ushort('0' + n % 10);
+        n /= 10;
+        ++digits;
+    } while (n != 0 || digits <= decimals);
+    if (negative)
+        *--p = ushort('-');
+    return QString(reinterpret_cast<const QChar *>(p), int(end - p));
+}
+
+// Qt's shortest text of a double (QVariant::toString) for the values rows
+// mostly hold: at most nine decimals and a magnitude from 0.0001 up to a
+// million, which Qt writes in fixed notation. The shortest text is the one
+// with the fewest decimals that reads back as the same double: n / 10^k for
+// the first k at which the division (exact operands, one rounding, as a
+// parser rounds) gives the value back. Below 10^6 with k <= 9 only one n per
+// k can do so, so it is the nearest one Qt's conversion picks. Other values
+// are left to Qt (false).
+bool shortDecimalText(double value, QString &text)
+{
+    const bool negative = value < 0;
+    const double magnitude = negative ? -value : value;
+    if (!(magnitude >= 1e-4 && magnitude < 1e6))
+        return false;
+    for (int k = 1; k <= 9; ++k) {
+        const double n = std::nearbyint(magnitude * kPowersOfTen[k]);
+        if (n / kPowersOfTen[k] == magnitude) {
+            text = decimalText(quint64(n), k, negative);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString scalarText(const QVariant &value)
 {
     const void *data = value.constData();
@@ -86,6 +133,9 @@ QString scalarText(const QVariant &value)
         const double d = *static_cast<const double *>(data);
         if (d > -1e6 && d < 1e6 && d == double(qint64(d)))
             return integerText(qint64(d));
+        QString text;
+        if (shortDecimalText(d, text))
+            return text;
         return value.toString();
     }
     case QMetaType::QChar:
@@ -95,14 +145,20 @@ QString scalarText(const QVariant &value)
     }
 }
 
-// "-" and a random (version 4) UUID in 32 lower-case hex digits, the tail
-// CVxUUID::GetUuid puts after the login name. The bits come from the
-// process's seeded generator rather than the system source, which costs a
-// microsecond a draw on the path of every request.
-QString idTail()
+// The login name, "-" and a random (version 4) UUID in 32 lower-case hex
+// digits, the form CVxUUID::GetUuid gives. The bits come from a generator of
+// the thread's own, seeded once from the process's seeded generator: the
+// system source costs a microsecond a draw on the path of every request, and
+// the process's generator a lock.
+QString clientId(const QString &login)
 {
+    thread_local QRandomGenerator generator = [] {
+        quint32 seed[16];
+        QRandomGenerator::global()->fillRange(seed);
+        return QRandomGenerator(seed, 16);
+    }();
     quint32 words[4];
-    QRandomGenerator::global()->fillRange(words);
+    generator.fillRange(words);
     uchar bytes[16];
     for (int i = 0; i < 4; ++i) {
         for (int b = 0; b < 4; ++b)
@@ -111,8 +167,8 @@ QString idTail()
     bytes[6] = uchar((bytes[6] & 0x0F) | 0x40); // version 4
     bytes[8] = uchar((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
     static const char hex[] = "0123456789abcdef";
-    QString text(33, Qt::Uninitialized);
-    QChar *out = text.data();
+    QString text(login.size() + 33, Qt::Uninitialized);
+    QChar *out = std::copy(login.cbegin(), login.cend(), text.data());
     out[0] = QLatin1Char('-');
     for (int i = 0; i < 16; ++i) {
         out[1 + 2 * i] = QLatin1Char(hex[bytes[i] >> 4]);
@@ -128,25 +184,11 @@ QString idTail()
 // eighth of the whole number, so both round to the same digits.
 QString fixedText(double value, int precision)
 {
-    static const double scales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     constexpr double kLimit = 1125899906842624.0; // 2^50
     if (precision >= 0 && precision <= 9 && !std::signbit(value)) {
-        const double scaled = value * scales[precision];
-        if (scaled < kLimit && scaled == std::floor(scaled)) {
-            ushort buffer[32];
-            ushort *end = buffer + 32;
-            ushort *p = end;
-            quint64 n = quint64(scaled);
-            int digits = 0;
-            do {
-                if (digits == precision && precision > 0)
-                    *--p = ushort('.');
-                *--p = ushort('0' + n % 10);
-                n /= 10;
-                ++digits;
-            } while (n != 0 || digits <= precision);
-            return QString(reinterpret_cast<const QChar *>(p), int(end - p));
-        }
+        const double scaled = value * kPowersOfTen[precision];
+        if (scaled < kLimit && scaled == std::floor(scaled))
+            return decimalText(quint64(scaled), precision, false);
     }
     return QString::number(value, 'f', precision);
 }
@@ -174,20 +216,8 @@ inline PackAction packAction(const QVariant &value, bool groupFlag)
 }
 
 using Row = QVector<QPair<QString, QVariant>>;
-
-// QString's own order (UTF-16 code units, then length), inline: field keys
-// are short, and a call per comparison would cost more than the comparison.
-inline bool keyLess(const QString &a, const QString &b)
-{
-    const QChar *p = a.constData();
-    const QChar *q = b.constData();
-    const int n = qMin(a.size(), b.size());
-    for (int i = 0; i < n; ++i) {
-        if (p[i] != q[i])
-            return p[i].unicode() < q[i].unicode();
-    }
-    return a.size() < b.size();
-}
+using vxmsg::keyLess;
+using vxmsg::sameKey;
 
 // Position of the first entry whose key is not less than key. A key that
 // follows the one written last (keys written in ascending order) is placed
@@ -213,19 +243,20 @@ int lowerBound(const Row &row, const QString &key, int hint = -1)
     return low;
 }
 
+// Whether the entry at the lower bound of key is key's own.
 bool holds(const Row &row, int at, const QString &key)
 {
-    return at < row.size() && !keyLess(key, row.at(at).first);
+    return at < row.size() && sameKey(row.at(at).first, key);
 }
 
 // Sets key in row; returns where the entry is, a hint for the next write.
-int setEntry(Row &row, const QString &key, const QVariant &value, int hint = -1)
+int setEntry(Row &row, QString &&key, QVariant &&value, int hint = -1)
 {
     const int at = lowerBound(row, key, hint);
     if (holds(row, at, key))
-        row[at].second = value;
+        row[at].second = std::move(value);
     else
-        row.insert(at, qMakePair(key, value));
+        row.insert(at, qMakePair(std::move(key), std::move(value)));
     return at;
 }
 
@@ -237,31 +268,105 @@ Row newRow()
     return row;
 }
 
-// The packed form of one row, laid out in key order (each entry goes in
-// after the last one, without a search).
+// ---- packed rows -------------------------------------------------------------
+//
+// A packed row is a QVariantMap. Its entries come out of a row already in key
+// order, so the map's tree is built in one pass, balanced, without the search
+// and the rebalancing each insert would cost: the node for the middle entry
+// of every range is the root of that range. Every level is then full except
+// perhaps the deepest; its nodes are red, the others black, which gives every
+// path the same number of black nodes, as the map's own inserts and removals
+// expect.
+
+using vxmsg::RowData;
+using vxmsg::RowNode;
+
+// An entry of a row on its way into the packed map.
+struct PackedEntry
+{
+    const QString *key;
+    const QVariant *value;
+    PackAction action;
+};
+
+// A variant holding text, which is moved in rather than copied (a copy and
+// the release of the original are two atomic count changes).
+QVariant textVariant(QString &&text)
+{
+    QVariant variant(QMetaType::QString, nullptr);
+    static_cast<QString *>(variant.data())->swap(text);
+    return variant;
+}
+
+QVariant packedValue(const PackedEntry &entry)
+{
+    switch (entry.action) {
+    case PackAction::Text:
+        return textVariant(scalarText(*entry.value));
+    case PackAction::Group:
+        return vxmsg::encodeGroup(*entry.key, *static_cast<const QVariantList *>(entry.value->constData()));
+    default:
+        return *entry.value;
+    }
+}
+
+RowNode *buildTree(RowData *d, const PackedEntry *entries, int count, int depth, int redDepth)
+{
+    if (count == 0)
+        return nullptr;
+    const int middle = count / 2;
+    auto *node = static_cast<RowNode *>(
+        d->QMapDataBase::createNode(sizeof(RowNode), Q_ALIGNOF(RowNode), nullptr, false));
+    new (&node->key) QString(*entries[middle].key);
+    new (&node->value) QVariant(packedValue(entries[middle]));
+    node->left = buildTree(d, entries, middle, depth + 1, redDepth);
+    if (node->left)
+        node->left->setParent(node);
+    node->right = buildTree(d, entries + middle + 1, count - middle - 1, depth + 1, redDepth);
+    if (node->right)
+        node->right->setParent(node);
+    node->setColor(depth == redDepth && depth > 0 ? QMapNodeBase::Red : QMapNodeBase::Black);
+    return node;
+}
+
+// The map of count entries in ascending key order.
+QVariantMap mapOfEntries(const PackedEntry *entries, int count)
+{
+    if (count == 0)
+        return QVariantMap();
+    RowData *d = RowData::create();
+    int deepest = 0; // the depth of the last level: floor(log2(count))
+    while ((2 << deepest) <= count)
+        ++deepest;
+    d->header.left = buildTree(d, entries, count, 0, deepest);
+    d->header.left->setParent(&d->header);
+    d->recalcMostLeftNode();
+    return vxmsg::adoptRowData(d);
+}
+
+// The packed form of one row: its values as the wire has them (see
+// packAction), the dropped ones left out.
 QVariantMap packRow(const Row &row, bool groupFlag)
 {
-    QVariantMap out;
-    for (const auto &entry : row) {
-        const QVariant &value = entry.second;
-        switch (packAction(value, groupFlag)) {
-        case PackAction::Keep:
-            out.insert(out.cend(), entry.first, value);
-            break;
-        case PackAction::Drop:
-            break;
-        case PackAction::Text:
-            out.insert(out.cend(), entry.first, scalarText(value));
-            break;
-        case PackAction::Group: {
-            const QVariantList list = value.toList();
-            if (!list.isEmpty())
-                out.insert(out.cend(), entry.first, vxmsg::encodeGroup(entry.first, list));
-            break;
-        }
-        }
+    constexpr int kInline = 64;
+    PackedEntry inlineEntries[kInline];
+    std::vector<PackedEntry> spill;
+    PackedEntry *entries = inlineEntries;
+    if (row.size() > kInline) {
+        spill.resize(size_t(row.size()));
+        entries = spill.data();
     }
-    return out;
+
+    int count = 0;
+    for (const auto &entry : row) {
+        const PackAction action = packAction(entry.second, groupFlag);
+        if (action == PackAction::Drop)
+            continue;
+        if (action == PackAction::Group && static_cast<const QVariantList *>(entry.second.constData())->isEmpty())
+            continue;
+        entries[count++] = PackedEntry{&entry.first, &entry.second, action};
+    }
+    return mapOfEntries(entries, count);
 }
 
 } // namespace
@@ -306,13 +411,14 @@ void CPackMessageCommon::stampId() const
     if (!m_idPending)
         return;
     m_idPending = false;
-    setEntry(m_rows.first(), Quorix_Fields::System::clientMsgID, m_idLogin + idTail());
+    setEntry(m_rows.first(), QString(Quorix_Fields::System::clientMsgID), textVariant(clientId(m_idLogin)));
 }
 
-void CPackMessageCommon::keyWritten(const QString &key)
+// Inline: on the path of every write (an exported member is otherwise
+// called through the library's symbol table).
+inline void CPackMessageCommon::keyWritten(const QString &key)
 {
-    if (m_idPending && m_currentRow == 0 && key.size() == Quorix_Fields::System::clientMsgID.size()
-        && key == Quorix_Fields::System::clientMsgID)
+    if (m_idPending && m_currentRow == 0 && sameKey(key, Quorix_Fields::System::clientMsgID))
         m_idPending = false;
 }
 
@@ -328,13 +434,13 @@ int CPackMessageCommon::AddVaule(QString key, QVariant value)
     if (value.isNull())
         return -1;
     keyWritten(key);
-    m_lastAt = setEntry(m_rows[m_currentRow], key, value, m_lastAt);
+    m_lastAt = setEntry(m_rows[m_currentRow], std::move(key), std::move(value), m_lastAt);
     return 0;
 }
 
 int CPackMessageCommon::AddVaule(QString key, double value, int precision)
 {
-    return AddVaule(key, QVariant(fixedText(value, precision)));
+    return AddVaule(std::move(key), textVariant(fixedText(value, precision)));
 }
 
 int CPackMessageCommon::AddRowVaule(const QMap<QString, QVariant> &row)
@@ -342,7 +448,7 @@ int CPackMessageCommon::AddRowVaule(const QMap<QString, QVariant> &row)
     Row &current = m_rows[m_currentRow];
     for (auto it = row.cbegin(); it != row.cend(); ++it) {
         keyWritten(it.key());
-        m_lastAt = setEntry(current, it.key(), it.value(), m_lastAt);
+        m_lastAt = setEntry(current, QString(it.key()), QVariant(it.value()), m_lastAt);
     }
     return 0;
 }
@@ -355,9 +461,9 @@ bool CPackMessageCommon::SetCurrentRow(int row)
     return true;
 }
 
-QVariant CPackMessageCommon::GetValue(QString key) const
+QVariant CPackMessageCommon::GetValue(const QString &key) const
 {
-    if (m_idPending && m_currentRow == 0 && key == Quorix_Fields::System::clientMsgID)
+    if (m_idPending && m_currentRow == 0 && sameKey(key, Quorix_Fields::System::clientMsgID))
         stampId();
     const Row &row = m_rows.at(m_currentRow);
     const int at = lowerBound(row, key);

@@ -51,7 +51,7 @@ public:
     bool SetCurrentRow(int row);
 
     // The current row's value of key; a variant holding 0 when absent.
-    QVariant GetValue(QString key) const;
+    QVariant GetValue(const QString &key) const;
 
     int GetRowCount() const;
 

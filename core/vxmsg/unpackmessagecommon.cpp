@@ -1,15 +1,28 @@
 #include "unpackmessagecommon.h"
 
 #include "groupcodec_p.h"
+#include "rowmap_p.h"
 
 CUnPackMessageCommon::CUnPackMessageCommon()
     : m_currentRow(0)
+    , m_lastFound(nullptr)
 {
 }
 
-CUnPackMessageCommon::CUnPackMessageCommon(const CUnPackMessageCommon &other) = default;
+CUnPackMessageCommon::CUnPackMessageCommon(const CUnPackMessageCommon &other)
+    : m_currentRow(other.m_currentRow)
+    , m_rows(other.m_rows)
+    , m_lastFound(nullptr)
+{
+}
 
-CUnPackMessageCommon &CUnPackMessageCommon::operator=(const CUnPackMessageCommon &other) = default;
+CUnPackMessageCommon &CUnPackMessageCommon::operator=(const CUnPackMessageCommon &other)
+{
+    m_currentRow = other.m_currentRow;
+    m_rows = other.m_rows;
+    m_lastFound.store(nullptr, std::memory_order_relaxed);
+    return *this;
+}
 
 CUnPackMessageCommon::~CUnPackMessageCommon() = default;
 
@@ -17,10 +30,19 @@ void CUnPackMessageCommon::SetUnPackMsg(const QVariant &body, bool groupFlag)
 {
     if (body.isNull())
         return;
+    m_lastFound.store(nullptr, std::memory_order_relaxed);
 
-    const QVariantList list = body.toList();
+    // A body is as a rule a list of maps: those are shared, not converted.
+    const QVariantList converted = body.userType() == QMetaType::QVariantList ? QVariantList() : body.toList();
+    const QVariantList &list = body.userType() == QMetaType::QVariantList
+        ? *static_cast<const QVariantList *>(body.constData())
+        : converted;
     m_rows.reserve(m_rows.size() + list.size());
     for (const QVariant &element : list) {
+        if (!groupFlag && element.userType() == QMetaType::QVariantMap) {
+            m_rows.append(*static_cast<const QVariantMap *>(element.constData()));
+            continue;
+        }
         QMap<QString, QVariant> row = element.toMap();
         if (groupFlag) {
             // Group texts become their parsed objects; decoding follows
@@ -51,16 +73,31 @@ bool CUnPackMessageCommon::SetCurrentRow(int row)
     if (row < 0 || row >= m_rows.size())
         return false;
     m_currentRow = row;
+    m_lastFound.store(nullptr, std::memory_order_relaxed);
     return true;
 }
 
-QVariant CUnPackMessageCommon::GetValue(QString key, QVariant defaultValue) const
+const QVariant *CUnPackMessageCommon::find(const QString &key) const
 {
     if (m_currentRow >= m_rows.size())
-        return defaultValue;
-    const QMap<QString, QVariant> &row = m_rows.at(m_currentRow);
-    auto it = row.constFind(key);
-    return it == row.cend() ? defaultValue : it.value();
+        return nullptr;
+    const QVariantMap &row = m_rows.at(m_currentRow);
+    const QMapNodeBase *last = m_lastFound.load(std::memory_order_relaxed);
+    const vxmsg::RowNode *next = last ? vxmsg::nextNode(row, last) : vxmsg::firstNode(row);
+    if (next && vxmsg::sameKey(next->key, key)) {
+        m_lastFound.store(next, std::memory_order_relaxed);
+        return &next->value;
+    }
+    const vxmsg::RowNode *node = vxmsg::findNode(row, key);
+    if (node)
+        m_lastFound.store(node, std::memory_order_relaxed);
+    return node ? &node->value : nullptr;
+}
+
+QVariant CUnPackMessageCommon::GetValue(const QString &key, const QVariant &defaultValue) const
+{
+    const QVariant *value = find(key);
+    return value ? *value : defaultValue;
 }
 
 QMap<QString, QVariant> CUnPackMessageCommon::GetRowValue() const
@@ -75,7 +112,7 @@ QList<QMap<QString, QVariant>> CUnPackMessageCommon::GetAllValue() const
     return m_rows;
 }
 
-bool CUnPackMessageCommon::ContainsValue(QString key) const
+bool CUnPackMessageCommon::ContainsValue(const QString &key) const
 {
-    return m_currentRow < m_rows.size() && m_rows.at(m_currentRow).contains(key);
+    return find(key) != nullptr;
 }

@@ -6,12 +6,16 @@
 #include <vxutils/vxuuid.h>
 #include <vxtesting/testmain.h>
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 
 namespace {
@@ -39,6 +43,122 @@ QVariantMap packOne(const QString &key, const QVariant &value, bool groupFlag)
     packed.remove(kMsgId);
     packed.remove(kLogin);
     return packed;
+}
+
+
+// ---- records for the wire check ------------------------------------------------
+//
+// Each builds a packer the way senders do. The id is written by the caller
+// (or removed from the body before the bytes are taken), so the bytes are
+// fixed.
+
+void orderRecord(CPackMessageCommon &packer)
+{
+    packer.AddVaule(kMsgId, QStringLiteral("trader7-fixed"));
+    const auto key = [](int i) { return QString::number(10100 + i * 7); };
+    packer.AddVaule(key(0), QStringLiteral("600000"));
+    packer.AddVaule(key(1), QStringLiteral("1"));
+    packer.AddVaule(key(2), QStringLiteral("A123456789"));
+    packer.AddVaule(key(3), QStringLiteral("0012345678"));
+    packer.AddVaule(key(4), QStringLiteral("2"));
+    packer.AddVaule(key(5), QStringLiteral("CNY"));
+    packer.AddVaule(key(6), QString::fromUtf8("\xe6\xb5\xa6\xe5\x8f\x91\xe9\x93\xb6\xe8\xa1\x8c"));
+    packer.AddVaule(key(7), QStringLiteral("ord-20240301-000017"));
+    packer.AddVaule(key(8), 100);
+    packer.AddVaule(key(9), 2500);
+    packer.AddVaule(key(10), Q_INT64_C(1709256600000));
+    packer.AddVaule(key(11), 0);
+    packer.AddVaule(key(12), 3);
+    packer.AddVaule(key(13), 42);
+    packer.AddVaule(key(14), 10.52);
+    packer.AddVaule(key(15), 10.5, 2);
+    packer.AddVaule(key(16), 0.0005);
+    packer.AddVaule(key(17), 26300.0);
+    packer.AddVaule(key(18), true);
+    packer.AddVaule(key(19), false);
+}
+
+// Keys out of order and of mixed lengths, rewrites, removals, cursor moves,
+// a map merged in with a null value.
+void editedRecord(CPackMessageCommon &packer)
+{
+    packer.AddVaule(kMsgId, QStringLiteral("id-2"));
+    for (const char *k : {"9", "100", "10", "1", "0", "99999", "b", "A", "\xc3\xa9t\xc3\xa9"})
+        packer.AddVaule(QString::fromUtf8(k), QString::fromUtf8(k).size());
+    packer.AddVaule(QStringLiteral("10"), QStringLiteral("rewritten"));
+    packer.delValue(QStringLiteral("100"));
+    packer.AddRow();
+    packer.AddVaule(QStringLiteral("38"), -7);
+    packer.AddVaule(QStringLiteral("44"), -3.25, 2);
+    packer.AddRow();
+    QMap<QString, QVariant> merged;
+    merged.insert(QStringLiteral("55"), QStringLiteral("000001"));
+    merged.insert(QStringLiteral("n"), QVariant(QString()));
+    merged.insert(QStringLiteral("u"), QVariant());
+    packer.AddRowVaule(merged);
+    packer.SetCurrentRow(0);
+    packer.AddRow(); // row 1 current again
+    packer.AddVaule(QStringLiteral("37"), QStringLiteral("late"));
+    packer.AddVaule(QStringLiteral("38"), 8);
+}
+
+// Values of every kind packing treats on its own.
+void oddValuesRecord(CPackMessageCommon &packer)
+{
+    packer.AddVaule(kMsgId, QStringLiteral("id-3"));
+    packer.AddVaule(QStringLiteral("1"), QDateTime(QDate(2024, 3, 1), QTime(9, 30), Qt::UTC));
+    packer.AddVaule(QStringLiteral("2"), QByteArray("\x01\x02"));
+    packer.AddVaule(QStringLiteral("3"), 1.5f);
+    packer.AddVaule(QStringLiteral("4"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    packer.AddVaule(QStringLiteral("5"), row({{"x", 1}}));
+    packer.AddVaule(QStringLiteral("6"), QChar(0x4e2d));
+    packer.AddVaule(QStringLiteral("7"), Q_UINT64_C(18000000000000000000));
+    packer.AddVaule(QStringLiteral("8"), 4000000000u);
+    packer.AddVaule(QStringLiteral("9"), -0.0);
+    packer.AddVaule(QStringLiteral("10"), 1e-7);
+    packer.AddVaule(QStringLiteral("11"), -123456789.125);
+    packer.AddVaule(QStringLiteral("12"), 0.1, 3);
+    packer.AddVaule(QStringLiteral("13"), 1e20, 2);
+    packer.AddVaule(QStringLiteral("14"), std::numeric_limits<double>::quiet_NaN(), 2);
+    packer.AddVaule(QStringLiteral("15"), -128);
+    packer.AddVaule(QStringLiteral("16"), 1024);
+    packer.AddVaule(QStringLiteral("17"), QLatin1String(""));
+    packer.AddVaule(QStringLiteral("18"), QVariantList());
+}
+
+// A basket: a list of legs, one with a nested list.
+void basketRecord(CPackMessageCommon &packer)
+{
+    packer.AddVaule(kMsgId, QStringLiteral("id-4"));
+    packer.AddVaule(QStringLiteral("11"), QStringLiteral("basket"));
+    QVariantList legs;
+    for (int i = 0; i < 3; ++i)
+        legs.append(row({{"55", QString::number(600000 + i)}, {"38", 100 * (i + 1)}, {"44", 10.5 + i}}));
+    legs.append(row({{"1", "a"}, {"20", QVariantList{row({{"2", true}}), QStringLiteral("loose")}}}));
+    packer.AddVaule(QStringLiteral("500"), legs);
+    packer.AddRow();
+    packer.AddVaule(QStringLiteral("38"), 5);
+}
+
+// A fresh packer whose id is drawn; the id is taken out of the body.
+void stampedRecord(CPackMessageCommon &packer)
+{
+    packer.AddVaule(QStringLiteral("55"), QStringLiteral("600000"));
+}
+
+template <typename T>
+QByteArray streamed(const T &value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << value;
+    return bytes;
+}
+
+QByteArray digest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace
@@ -79,6 +199,11 @@ private slots:
     void unpackAppendsAndKeepsCursor();
     void unpackAppendedRowsAreDecodedToo();
     void emptyReader();
+    void wireBytes_data();
+    void wireBytes();
+    void keyOrder();
+    void readSequences_data();
+    void readSequences();
 };
 
 void TestVxMsg::initTestCase()
@@ -412,6 +537,22 @@ void TestVxMsg::packTextMatchesQt_data()
         doubles << QVariant(d);
     QTest::newRow("double") << doubles;
 
+    // Prices, ratios and amounts with up to nine decimals, the edges of the
+    // fixed-notation range and arbitrary doubles.
+    QVariantList decimals;
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 4000; ++i) {
+        const int places = 1 + int(random() % 9);
+        const double scale = std::pow(10.0, places);
+        const double whole = double(random() % 2000000) - 1000000.0;
+        decimals << QVariant((whole + double(random() % quint64(scale)) / scale) / (i % 3 == 0 ? 1.0 : 1000.0));
+        decimals << QVariant(std::ldexp(double(random() >> 11), -int(random() % 80)));
+    }
+    for (double d : {1e-4, -1e-4, 0.00010000000000000002, 0.00009999999999999999, 999999.9999999999, 1e6 - 1e-9,
+                     0.1 + 0.2, 1.0 / 3, 123456.000000001, 0.000123456789, 5e-5, 999999.999999999})
+        decimals << QVariant(d);
+    QTest::newRow("decimals") << decimals;
+
     QVariantList others{QVariant(true), QVariant(false), QVariant(QChar('x')), QVariant(QChar(0x6D66)),
                         QVariant(QChar())};
     QTest::newRow("bool and char") << others;
@@ -685,6 +826,219 @@ void TestVxMsg::emptyReader()
     QVERIFY(!reader.ContainsValue(QStringLiteral("1")));
     QVERIFY(!reader.SetCurrentRow(0));
     QVERIFY(reader.GetAllValue().isEmpty());
+}
+
+void TestVxMsg::wireBytes_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<bool>("groupFlag");
+    // SHA-256 of the body and of the reader's rows, each streamed with
+    // QDataStream (Qt 5.15 format): bytes taken from the packer and reader
+    // as they were before their storage was reworked for speed.
+    QTest::addColumn<QByteArray>("packed");
+    QTest::addColumn<QByteArray>("unpacked");
+
+    const char *names[] = {"order row", "edited rows", "odd values", "basket", "stamped id"};
+    const char *known[][2][2] = {
+        {{"514333832d281b33f72696f42170d199fc28d99694f7f954aadede491f10da48",
+          "3ddc303713d674c7d9d9ff7eb0915810fb40442f9a8347ec8c346865e3427e2f"},
+         {"514333832d281b33f72696f42170d199fc28d99694f7f954aadede491f10da48",
+          "3ddc303713d674c7d9d9ff7eb0915810fb40442f9a8347ec8c346865e3427e2f"}},
+        {{"591b4dd8c7e73ab94d42503485804e387b597f5cea7ac40dc7c3a8edc72609f7",
+          "6ce395b1aad466bbdb81ebe734d2c9047b0b8e80f25569ab318f4ba9e0ba97e3"},
+         {"591b4dd8c7e73ab94d42503485804e387b597f5cea7ac40dc7c3a8edc72609f7",
+          "6ce395b1aad466bbdb81ebe734d2c9047b0b8e80f25569ab318f4ba9e0ba97e3"}},
+        {{"365be12da33498ba00671046f87b1fa083f55ee84243610ea40179e7deea4a9b",
+          "574729d2ca66e6deb0a43e3c181f03988771e68a48223660ce8c1a150ad5f508"},
+         {"7330e1e0f8a95ef2609f0d8c80dbda5b298715fef0237b3ea72dbd85a7c7dd06",
+          "b795abd7b94c0ce5a227e319cbedf2bdb4bfc339685c30e25c8dda4dac250cb5"}},
+        {{"84c68e9a5132a95d1f5b809ffb127e1adbae68143a90e924408e1b2d9296d7f0",
+          "ef864a6b8e4fbf231878276a222eb11206cc8eeafbe926b89cce36ac3851a38c"},
+         {"523c66c5f871583ee821199180ba852505ec050723210b31d7e2113091032056",
+          "f8128ccb38dfbdb642e7a0b1bd170b6105e83b907a6014859d0242c9cfa64238"}},
+        {{"dea7cea49e935e253fcb6c943a3c308344c5e508259cb99fc25bef76511b5a44",
+          "e2ae8e88b4e9ffa99a5f9d7238f0ea9b4a003fecd4522b0b07eb22de43296bc4"},
+         {"dea7cea49e935e253fcb6c943a3c308344c5e508259cb99fc25bef76511b5a44",
+          "e2ae8e88b4e9ffa99a5f9d7238f0ea9b4a003fecd4522b0b07eb22de43296bc4"}},
+    };
+    for (int r = 0; r < 5; ++r) {
+        for (int flag = 0; flag < 2; ++flag) {
+            QTest::addRow("%s, group %s", names[r], flag ? "on" : "off")
+                << r << bool(flag) << QByteArray(known[r][flag][0]) << QByteArray(known[r][flag][1]);
+        }
+    }
+}
+
+// The body a packer gives and what a reader makes of it are the same, byte
+// for byte, as before; the reader's lookups agree with its rows.
+void TestVxMsg::wireBytes()
+{
+    QFETCH(int, record);
+    QFETCH(bool, groupFlag);
+    QFETCH(QByteArray, packed);
+    QFETCH(QByteArray, unpacked);
+
+    using Builder = void (*)(CPackMessageCommon &);
+    const Builder builders[] = {orderRecord, editedRecord, oddValuesRecord, basketRecord, stampedRecord};
+    CPackMessageCommon packer;
+    builders[record](packer);
+    QVariant body = packer.GetPackedMsg(groupFlag);
+    if (builders[record] == stampedRecord) {
+        QVariantList rows = body.toList();
+        QVariantMap first = rows.first().toMap();
+        QVERIFY(first.take(kMsgId).toString().startsWith(QStringLiteral("trader7-")));
+        rows.first() = first;
+        body = rows;
+    }
+
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(body, groupFlag);
+    const QList<QMap<QString, QVariant>> rows = reader.GetAllValue();
+    QCOMPARE(rows.size(), body.toList().size());
+    for (int r = 0; r < rows.size(); ++r) {
+        QVERIFY(reader.SetCurrentRow(r));
+        QCOMPARE(reader.GetRowValue(), rows.at(r));
+        for (auto it = rows.at(r).cbegin(); it != rows.at(r).cend(); ++it) {
+            QCOMPARE(reader.GetValue(it.key(), QStringLiteral("absent")), it.value());
+            QVERIFY(reader.ContainsValue(it.key()));
+        }
+        for (const char *absent : {"", "0", "1000", "zzz", "10029x"}) {
+            if (!rows.at(r).contains(QLatin1String(absent))) {
+                QCOMPARE(reader.GetValue(QLatin1String(absent), 7), QVariant(7));
+                QVERIFY(!reader.ContainsValue(QLatin1String(absent)));
+            }
+        }
+    }
+
+    // The packed rows are ordinary maps a receiver may search and edit.
+    for (const QVariant &packedRow : body.toList()) {
+        QVariantMap edited = packedRow.toMap();
+        QVariantMap reference;
+        for (auto it = edited.cbegin(); it != edited.cend(); ++it)
+            reference.insert(it.key(), it.value());
+        for (QVariantMap *map : {&edited, &reference}) {
+            for (int i = 0; i < 300; ++i)
+                map->insert(QString::number(i * 7919 % 1000), i);
+            for (int i = 0; i < 300; i += 2)
+                map->remove(QString::number(i * 7919 % 1000));
+        }
+        QCOMPARE(edited, reference);
+        for (auto it = reference.cbegin(); it != reference.cend(); ++it)
+            QCOMPARE(edited.value(it.key(), QStringLiteral("absent")), it.value());
+    }
+
+    const QByteArray packedNow = digest(streamed(body));
+    const QByteArray unpackedNow = digest(streamed(rows));
+    QVERIFY2(packedNow == packed, "body " + packedNow + " " + streamed(body).toHex());
+    QVERIFY2(unpackedNow == unpacked, "rows " + unpackedNow);
+}
+
+// Rows keep QString's order of keys: keys that share long beginnings, differ
+// beyond the fourth character, are prefixes of each other, or hold code units
+// above 0x7FFF come out of the packer in the map's order, and both the map
+// and the reader find each of them.
+void TestVxMsg::keyOrder()
+{
+    QStringList keys;
+    for (const char *k : {"1", "10", "100", "1000", "10000", "100000", "1000000", "10001", "100010", "10000001",
+                          "1000001", "abcd", "abcde", "abcdefgh", "abcdefgi", "abcdefghi", "abce", "abcdzzzz",
+                          "a", "", "0", "9", "99999999", "abcdefg", "abcdefgg"})
+        keys << QString::fromLatin1(k);
+    keys << QString(QChar(0xFFFF)) << (QStringLiteral("abcd") + QChar(0x8000)) << (QStringLiteral("abcd") + QChar(0x7FFF))
+         << (QStringLiteral("abcdefg") + QChar(0xD800) + QChar(0xDC00)) << (QStringLiteral("abcdefg") + QChar(0x00E9));
+
+    CPackMessageCommon packer;
+    packer.AddVaule(kMsgId, QStringLiteral("id"));
+    std::mt19937 random(11);
+    QStringList shuffled = keys;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    for (int i = 0; i < shuffled.size(); ++i)
+        packer.AddVaule(shuffled.at(i), i);
+
+    QStringList expected = keys;
+    expected << kMsgId << kLogin;
+    expected.removeDuplicates();
+    std::sort(expected.begin(), expected.end());
+
+    const QVariantMap packed = packer.GetPackedMsg(false).toList().first().toMap();
+    QCOMPARE(packed.keys(), expected);
+    CUnPackMessageCommon reader;
+    reader.SetUnPackMsg(QVariantList{packed}, false);
+    for (int i = 0; i < shuffled.size(); ++i) {
+        const QString &key = shuffled.at(i);
+        if (key == kMsgId || key == kLogin)
+            continue;
+        QCOMPARE(packed.value(key), QVariant(QString::number(i)));
+        QCOMPARE(packer.GetValue(key), QVariant(i));
+        QCOMPARE(reader.GetValue(key, QVariant()), QVariant(QString::number(i)));
+    }
+    QVERIFY(!reader.ContainsValue(QStringLiteral("abcdefgj")));
+    QVERIFY(!reader.ContainsValue(QStringLiteral("10000000")));
+
+    // A long row, and an empty one after it.
+    CPackMessageCommon wide;
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << QString::number(i * 7919 % 100003);
+    std::shuffle(many.begin(), many.end(), random);
+    wide.AddRow();
+    for (const QString &key : qAsConst(many))
+        wide.AddVaule(key, key);
+    wide.AddRow();
+    const QVariantList rows = wide.GetPackedMsg(false).toList();
+    QCOMPARE(rows.size(), 3);
+    const QVariantMap long_ = rows.at(1).toMap();
+    std::sort(many.begin(), many.end());
+    QCOMPARE(long_.keys(), many);
+    for (const QString &key : qAsConst(many))
+        QCOMPARE(long_.value(key), QVariant(key));
+    QVERIFY(rows.at(2).toMap().isEmpty());
+}
+
+void TestVxMsg::readSequences_data()
+{
+    // Keys read one after the other; "#n" makes row n current, "+" appends a
+    // body read with the group flag (which rebuilds group values of earlier
+    // rows), "=" goes on with a copy of the reader.
+    QTest::addColumn<QStringList>("reads");
+
+    QTest::newRow("ascending") << QStringList{"1", "10", "2", "20", "3", "7", "8", "9"};
+    QTest::newRow("descending") << QStringList{"9", "8", "7", "3", "20", "2", "10", "1"};
+    QTest::newRow("repeated") << QStringList{"2", "2", "20", "20", "1", "1"};
+    QTest::newRow("every other") << QStringList{"1", "2", "3", "8", "10", "20", "7", "9"};
+    QTest::newRow("absent keys between") << QStringList{"1", "0", "10", "15", "2", "99", "9", "zz", "1"};
+    QTest::newRow("row switches") << QStringList{"1", "10", "#1", "2", "20", "#0", "2", "20", "#1", "1", "10"};
+    QTest::newRow("append between") << QStringList{"1", "3", "+", "7", "8", "+", "#2", "1", "#0", "7"};
+    QTest::newRow("copy between") << QStringList{"1", "10", "=", "2", "20", "#1", "=", "3", "7"};
+}
+
+// Whatever the order of reads, each gives the row's value: the reader's
+// memory of where it found the last key never leads it astray.
+void TestVxMsg::readSequences()
+{
+    QFETCH(QStringList, reads);
+
+    const QVariantMap groupObject = row({{"groupId", 7}, {"group", QVariantList{row({{"fields", row({{"5", "x"}})}})}}});
+    const QVariantList body{row({{"1", "a"}, {"10", "b"}, {"2", "c"}, {"20", "d"}, {"3", "e"}, {"7", groupObject},
+                                 {"8", "f"}, {"9", "g"}}),
+                            row({{"1", "h"}, {"2", "i"}, {"3", "j"}, {"7", "k"}})};
+    auto reader = std::make_unique<CUnPackMessageCommon>();
+    reader->SetUnPackMsg(body, false);
+    int appended = 0;
+    for (const QString &step : qAsConst(reads)) {
+        if (step.startsWith(QLatin1Char('#'))) {
+            QVERIFY(reader->SetCurrentRow(step.mid(1).toInt()));
+        } else if (step == QLatin1String("+")) {
+            reader->SetUnPackMsg(QVariantList{row({{"1", QString::number(++appended)}})}, true);
+        } else if (step == QLatin1String("=")) {
+            auto copy = std::make_unique<CUnPackMessageCommon>(*reader);
+            reader = std::move(copy);
+        } else {
+            const QVariantMap current = reader->GetRowValue();
+            QCOMPARE(reader->GetValue(step, QStringLiteral("none")), current.value(step, QStringLiteral("none")));
+            QCOMPARE(reader->ContainsValue(step), current.contains(step));
+        }
+    }
 }
 
 VX_TEST_GUILESS_MAIN(TestVxMsg)
