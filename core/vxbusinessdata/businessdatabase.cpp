@@ -14,6 +14,9 @@
 #include <vxutils/vxuuid.h>
 
 #include <QCoreApplication>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cmath>
 
@@ -39,6 +42,49 @@ QString codeOf(const QString &symbol)
     return dot < 0 ? symbol : symbol.left(dot);
 }
 
+// The security database loaders that Start made, and whether the application
+// object has begun to close. Never destroyed: a pooled start may still ask
+// while the process ends.
+struct LoaderState
+{
+    QMutex mutex;
+    QList<CDBSecurityInfo *> loaders;
+    bool closing = false;
+};
+
+LoaderState &loaderState()
+{
+    static LoaderState *const state = new LoaderState;
+    return *state;
+}
+
+const int kLoaderEndTimeoutMs = 10000;
+
+// Runs first thing as the application object closes, before Qt waits for the
+// pooled jobs: from then on Start builds no loader, and each loader's worker
+// ends after its start-up load and queued saves, while the database
+// connections it uses still exist (left running, it would query them during
+// static destruction). Registered when the library loads, so that it runs
+// however late a start comes.
+void endLoadersWithApplication()
+{
+    LoaderState &state = loaderState();
+    QList<CDBSecurityInfo *> loaders;
+    {
+        QMutexLocker locker(&state.mutex);
+        state.closing = true;
+        loaders = state.loaders;
+    }
+    for (CDBSecurityInfo *loader : qAsConst(loaders))
+        loader->endWorker(kLoaderEndTimeoutMs);
+}
+
+void addLoaderEndRoutine()
+{
+    qAddPostRoutine(&endLoadersWithApplication);
+}
+Q_CONSTRUCTOR_FUNCTION(addLoaderEndRoutine)
+
 const double kCommissionRate = 0.0003;
 const double kMinimumCommission = 5.0;
 const double kTransferFeeRate = 0.00002;
@@ -63,13 +109,17 @@ CBusinessDataBase::~CBusinessDataBase()
 
 int CBusinessDataBase::Start()
 {
-    // A start that runs on after the application object has begun to close
-    // (from a pooled job its end waits for) loads nothing: the loader's
-    // worker could no longer be ended with it.
-    if (!QCoreApplication::instance())
+    // A start that comes after the application object has begun to close
+    // (from a pooled job its end waits for), or without one, loads nothing:
+    // nothing would end the loader's worker.
+    LoaderState &state = loaderState();
+    QMutexLocker locker(&state.mutex);
+    if (state.closing || !QCoreApplication::instance())
         return -1;
     CDBStaticInfoManager::getInstance()->openDB();
-    dazaza()->setDBSecurityInfo(new CDBSecurityInfo(nullptr));
+    auto *loader = new CDBSecurityInfo(nullptr);
+    state.loaders.append(loader);
+    dazaza()->setDBSecurityInfo(loader);
     return 0;
 }
 

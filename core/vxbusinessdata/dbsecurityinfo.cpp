@@ -6,7 +6,7 @@
 #include <vxdefine/quorix_fields.h>
 #include <vxutils/vxthread.h>
 
-#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -140,15 +140,6 @@ CDBSecurityInfo::CDBSecurityInfo(QObject *parent, CDBStaticInfoManager *database
             &CDBSecurityInfo::slotUpdateSecurityProductInfoList);
     connect(this, &CDBSecurityInfo::signalDeleteSecurityProductInfoToDB, this,
             &CDBSecurityInfo::slotDeleteSecurityProductInfoToDB);
-    // The application object does not end before the start-up load has:
-    // still running, the load would query the databases during static
-    // destruction.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        connect(app, &QObject::destroyed, this, [this] {
-            if (m_startupDone.tryAcquire(1, 10000))
-                m_startupDone.release();
-        }, Qt::DirectConnection);
-    }
     m_thread->start();
 }
 
@@ -163,6 +154,17 @@ CDBSecurityInfo::~CDBSecurityInfo()
     m_thread->quit();
     m_thread->wait();
     m_thread->deleteLater();
+}
+
+bool CDBSecurityInfo::endWorker(int timeoutMs)
+{
+    // Queued behind the start-up load and the saves already asked for.
+    VxThread *thread = m_thread;
+    QMetaObject::invokeMethod(this, [thread] { thread->quit(); }, Qt::QueuedConnection);
+    if (m_thread->wait(QDeadlineTimer(timeoutMs)))
+        return true;
+    qWarning() << "DBSecurityInfoThread still running after" << timeoutMs << "ms";
+    return false;
 }
 
 CDBStaticInfoManager *CDBSecurityInfo::database() const
@@ -233,7 +235,6 @@ void CDBSecurityInfo::initDBSecurityInfo()
     dazaza->updateAllSecurityProductInfoList(rows);
     m_localRecordCount.storeRelease(rows.size());
     qDebug() << "end load security product  info from loacl db";
-    m_startupDone.release();
 }
 
 QList<QMap<QString, QVariant>> CDBSecurityInfo::getAllSecurityProductInfo()

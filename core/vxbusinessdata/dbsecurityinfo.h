@@ -7,7 +7,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QSemaphore>
 #include <QString>
 #include <QVariant>
 
@@ -44,6 +43,11 @@ public:
     // file that the next start of the database checks.
     QMap<QString, int> GetStaticInfoDbErrorInfo();
 
+    // Any thread but the worker's: ends the worker once its start-up load and
+    // the saves queued so far are done, waiting at most timeoutMs in all;
+    // false when it is still running then. Later requests are not stored.
+    bool endWorker(int timeoutMs);
+
     // Worker thread only.
     QList<QMap<QString, QVariant>> getAllSecurityProductInfo();
 
@@ -65,8 +69,6 @@ private:
     QMutex m_mutex;
     QMap<QString, int> m_errors;
     QAtomicInt m_localRecordCount;
-    // Released once the start-up load has ended.
-    QSemaphore m_startupDone;
     CDBStaticInfoManager *m_database;
     CSecurityProductInfoManager *m_dazaza;
 };

@@ -16,4 +16,7 @@ using Page = QPair<QString, std::function<QWidget *()>>;
 // The windows of the login part (the "login" set).
 QList<Page> loginPages();
 
+// The economic chart's dialogs (the "charts" set), in a data-terminal skin.
+QList<Page> chartPages();
+
 } // namespace gallery

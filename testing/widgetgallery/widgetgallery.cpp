@@ -452,6 +452,12 @@ bool applySkin(HApplication &app, const QString &skin, QTextStream &err)
     return HCore::instance()->getCurrentSkinId() == skin;
 }
 
+// The trading skin the data terminal's skin switches the trading half to.
+QString tradingSkinOf(const QString &dataTerminalSkin)
+{
+    return dataTerminalSkin == QLatin1String("black") ? QStringLiteral("navyblue") : QStringLiteral("white");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -467,7 +473,9 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("skin"), QStringLiteral("Skin id."), QStringLiteral("id"),
                       QStringLiteral("navyblue")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("Folder for the images."), QStringLiteral("folder")});
-    parser.addOption({QStringLiteral("set"), QStringLiteral("Which widgets: base (the framework's) or login."),
+    parser.addOption({QStringLiteral("set"),
+                      QStringLiteral("Which widgets: base (the framework's), login, or charts (the chart dialogs, "
+                                     "with a data-terminal skin)."),
                       QStringLiteral("set"), QStringLiteral("base")});
     parser.process(app);
     const QString out = parser.value(QStringLiteral("out"));
@@ -475,18 +483,26 @@ int main(int argc, char **argv)
         err << "widgetgallery: give a writable --out folder\n";
         return 2;
     }
-    if (!applySkin(app, parser.value(QStringLiteral("skin")), err))
-        return 1;
-
     const QString set = parser.value(QStringLiteral("set"));
+    const QString skin = parser.value(QStringLiteral("skin"));
+    // The chart dialogs belong to the data terminal: --skin names one of its
+    // skins, and the trading half takes the skin the terminal switches it to.
+    const bool charts = set == QLatin1String("charts");
+    if (!applySkin(app, charts ? tradingSkinOf(skin) : skin, err))
+        return 1;
+    if (charts && !RkCore::instance()->changeSkin(skin)) {
+        err << "widgetgallery: no data-terminal skin " << skin << '\n';
+        return 1;
+    }
+
     const QDir folder(out);
     if (set != QLatin1String("base")) {
-        if (set != QLatin1String("login")) {
+        if (set != QLatin1String("login") && !charts) {
             err << "widgetgallery: no widget set " << set << '\n';
             return 2;
         }
         bool ok = true;
-        const QList<Page> pages = loginPages();
+        const QList<Page> pages = charts ? chartPages() : loginPages();
         for (const Page &page : pages) {
             std::unique_ptr<QWidget> widget(page.second());
             ok = save(widget.get(), folder.filePath(page.first + QStringLiteral(".png")), err) && ok;

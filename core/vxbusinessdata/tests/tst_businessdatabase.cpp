@@ -7,7 +7,13 @@
 
 #include <vxtesting/testmain.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -76,6 +82,8 @@ private slots:
     void clientOrderIds();
     void businessDateAndCache();
     void dataVersions();
+    void loaderEndsWithApplication_data();
+    void loaderEndsWithApplication();
 
 private:
     std::unique_ptr<VxTesting::TestWorkspace> m_workspace;
@@ -371,5 +379,106 @@ void TestBusinessDataBase::dataVersions()
     QVERIFY(!facade()->isSameVersion(QStringLiteral("unknown_type")));
 }
 
-VX_TEST_GUILESS_MAIN(TestBusinessDataBase)
+void TestBusinessDataBase::loaderEndsWithApplication_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("started before the close") << QStringLiteral("before");
+    QTest::newRow("started while the application object closes") << QStringLiteral("during");
+}
+
+// The frame starts the business data from a pooled job, which may still run
+// while the application object closes. Once that object is gone no security
+// database worker may be left running: at process exit it would query
+// connections that static destruction removes. A few runs, as the start and
+// the close race.
+void TestBusinessDataBase::loaderEndsWithApplication()
+{
+    QFETCH(QString, when);
+    for (int run = 0; run < 3; ++run) {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess child;
+        child.setWorkingDirectory(folder.path());
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--close-child"), when});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+}
+
+namespace {
+
+QSemaphore closeBegun;
+
+void signalCloseBegun()
+{
+    closeBegun.release();
+}
+
+// Threads of this process still running under the worker's name (the system
+// keeps the first 15 characters).
+int runningLoaderWorkers()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "DBSecurityInfoT")
+            ++count;
+    }
+    return count;
+}
+
+// Starts the business data from a pooled job, before or while the
+// application object closes, then closes it; exit code 3 when a worker
+// outlives it.
+int runCloseChild(int argc, char **argv)
+{
+    const bool duringClose = qstrcmp(argv[2], "during") == 0;
+    auto *app = new QCoreApplication(argc, argv);
+    QSemaphore started;
+    if (duringClose)
+        qAddPostRoutine(&signalCloseBegun);
+    QThreadPool::globalInstance()->start([&started, duringClose] {
+        if (duringClose)
+            closeBegun.acquire();
+        CBusinessDataBase::GetInstance()->Start();
+        started.release();
+    });
+    if (!duringClose) {
+        started.acquire();
+        // The worker names itself once it runs.
+        QDeadlineTimer named(5000);
+        while (runningLoaderWorkers() != 1) {
+            if (named.hasExpired())
+                return 2;
+            QThread::msleep(5);
+        }
+    }
+    delete app;
+    // An ended thread leaves the system's list a moment after Qt's wait
+    // returns.
+    QDeadlineTimer gone(2000);
+    while (runningLoaderWorkers() != 0) {
+        if (gone.hasExpired())
+            return 3;
+        QThread::msleep(5);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--close-child") == 0)
+        return runCloseChild(argc, argv);
+    VxTesting::isolateUserFolders();
+    QCoreApplication app(argc, argv);
+    TestBusinessDataBase tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
 #include "tst_businessdatabase.moc"

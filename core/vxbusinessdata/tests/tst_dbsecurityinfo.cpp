@@ -96,6 +96,7 @@ class TestDBSecurityInfo : public QObject
     Q_OBJECT
 private slots:
     void savesOnWorkerAndLoadsAfterRestart();
+    void endedWorkerStoresQueuedSavesFirst();
     void flagsStoredAsIntegers_data();
     void flagsStoredAsIntegers();
     void layoutCheck_data();
@@ -149,6 +150,24 @@ void TestDBSecurityInfo::savesOnWorkerAndLoadsAfterRestart()
     QCOMPARE(restarted.dazaza.GetSecurityChineseName(QStringLiteral("600000.SH"), QStringLiteral("1")),
              QStringLiteral("first"));
     QCOMPARE(restarted.dazaza.getMaxTimeVersion(), QStringLiteral("8"));
+}
+
+// Ended as the application closes, right after a save was asked for: the
+// save is stored, then the worker stops.
+void TestDBSecurityInfo::endedWorkerStoresQueuedSavesFirst()
+{
+    VxTesting::TestWorkspace workspace;
+    {
+        Run run;
+        QCOMPARE(run.opened, 0);
+        run.loader->AddSecurityProductInfoToDB(
+            {instrument(QStringLiteral("600000"), QStringLiteral("1"), QStringLiteral("5"))});
+        QVERIFY(run.loader->endWorker(10000));
+        QVERIFY(run.dazaza.isLoaclLoaded());
+    }
+    Run restarted;
+    QTRY_VERIFY(restarted.dazaza.isLoaclLoaded());
+    QCOMPARE(restarted.loader->GetLoadLocalStaticDbRecordCount(), 1);
 }
 
 void TestDBSecurityInfo::flagsStoredAsIntegers_data()

@@ -137,9 +137,6 @@ void TestEconCharts::dialogsReadBackWhatTheyShow()
     QCOMPARE(axis.axisSettings().at(0).toArray().at(1).toInt(), 1);
     axis.findChild<QPushButton *>("pbReset")->click();
     QCOMPARE(axis.axisSettings(), settings);
-    axis.show();
-    QTest::qWait(50);
-    axis.grab().save(QDir::temp().filePath(QStringLiteral("econcharts-axis.png")));
 
     RkTitleSetDlg title;
     title.setGlobalTitle(QJsonObject{{"text", "T"}});
@@ -246,7 +243,6 @@ void TestEconCharts::realChartIsDrawn()
     charts.setCheckedIndex({0, 1, 2});
     QTest::qWait(1500);
     const QImage image = charts.grab().toImage();
-    image.save(QDir::temp().filePath(QStringLiteral("econcharts-real.png")));
     QVERIFY2(colourCount(image.copy(charts.chartView()->geometry())) >= 3,
              "the chart area shows no drawing");
 }

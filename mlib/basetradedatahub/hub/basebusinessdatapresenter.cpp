@@ -83,11 +83,18 @@ constexpr int kRefreshTicks = 10;
 BaseBusinessManagerPresenterClass::BaseBusinessManagerPresenterClass(QString name, QObject *parent)
     : VxPresenterClass(name, parent)
 {
+    connect(this, &VxPresenterClass::signalDestroying, this, [this] { m_closeAnnounced.storeRelease(1); },
+            Qt::DirectConnection);
 }
 
 BaseBusinessManagerPresenterClass::~BaseBusinessManagerPresenterClass()
 {
-    subscribeTopics(Quorix_Values::SubscribeType::unsubscribe);
+    // Closed with deleteLater, the presenter has announced its close, and the
+    // subscription centre has released (or, queued, is releasing) all of its
+    // subscriptions, these topics included: asking again would only find
+    // them gone. Deleted without that announcement, it cancels them itself.
+    if (!m_closeAnnounced.loadAcquire())
+        subscribeTopics(Quorix_Values::SubscribeType::unsubscribe);
     // The timers belong to this object's thread; from elsewhere they go with
     // that thread's event loop.
     for (QTimer *timer : {m_fundQueryTimer, m_elapseReportTimer}) {

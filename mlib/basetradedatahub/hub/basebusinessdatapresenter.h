@@ -89,4 +89,7 @@ protected:
     // A standard mutex, which the thread checker sees.
     std::mutex m_elapseMutex;
     std::function<QDateTime()> m_clock;
+    // Set when the presenter announces its close (signalDestroying): the
+    // subscription centre then releases everything this presenter holds.
+    QAtomicInt m_closeAnnounced = 0;
 };

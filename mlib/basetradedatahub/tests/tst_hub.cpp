@@ -42,7 +42,8 @@ QtMessageHandler g_previous = nullptr;
 
 void recordLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (text.contains(QLatin1String("simulated back end: request")) || text.contains(QLatin1String("thread running:"))) {
+    if (text.contains(QLatin1String("simulated back end: request")) || text.contains(QLatin1String("thread running:"))
+        || text.contains(QLatin1String("remove sub request failed"))) {
         std::lock_guard<std::mutex> locker(g_logLock);
         g_log.append(text);
     }
@@ -446,6 +447,9 @@ void TestHub::closesWithin3Seconds()
     QCOMPARE(logLines(QStringLiteral("PositionDataManager thread running:")),
              QStringList{"PositionDataManager thread running: false finished: true"});
     QCOMPARE(HCore::instance()->settings(flagKey).toInt(), 1);
+    // The subscription centre released the presenter's subscriptions as it
+    // announced its close; its destructor asked for none of them again.
+    QVERIFY(logLines(QStringLiteral("remove sub request failed")).isEmpty());
     // A closed store answers nothing.
     QVERIFY(BaseBusinessDataInterface::GetOrderDetailByOrderID("O1").isEmpty());
 }

@@ -29,8 +29,16 @@
 #include <QApplication>
 #include <QAtomicInt>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using F = Quorix_Fields;
 
@@ -60,6 +68,15 @@ public:
     QAtomicInt finished;
 };
 
+// Set for the second start: the application folder of the first.
+const char kSecondStartVariable[] = "VX_SIMFRAME_SECOND_START";
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 void sendFromLoginScreen(const QVariantMap &row)
 {
     CPackMessageCommon pack;
@@ -76,8 +93,15 @@ class TestSimFrame : public QObject
 private slots:
     void loginOpensTheFrameWithTheScenarioMenus()
     {
-        VxTesting::TestWorkspace workspace;
-        QVERIFY(workspace.copyResources());
+        // A second start runs in the application folder the first one left.
+        const QString again = qEnvironmentVariable(kSecondStartVariable);
+        std::unique_ptr<VxTesting::TestWorkspace> workspace;
+        if (again.isEmpty()) {
+            workspace.reset(new VxTesting::TestWorkspace);
+            QVERIFY(workspace->copyResources());
+        } else {
+            AppFolder::setPath(again);
+        }
         QDir::setCurrent(AppFolder::path());
         DemoServices services;
         vxcore::HCoreServices::setCurrent(&services);
@@ -133,7 +157,39 @@ private slots:
         QVERIFY(frame->grab().save(QStringLiteral(VX_TEST_BIN_DIR "/simframe.png")));
         // The close step of the plug-ins, as at the end of a session.
         iface->unloadCommonPluginList();
+
+        // The scenario's system configuration carries the order database's
+        // layout version, as a real back end does; the order database was
+        // opened under it.
+        const QString version = HCore::instance()->settings(Constants::ZEVAL_FASTDB_VERSION).toString();
+        QCOMPARE(version, QStringLiteral("1"));
+        const QJsonObject opened =
+            QJsonDocument::fromJson(HCore::instance()->settings(QStringLiteral("fastdb_file_version")).toString().toUtf8())
+                .object();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.begin().value().toString(), version);
+        const QString orderDb = AppFolder::filePath(QStringLiteral("work/demo/") + opened.begin().key() + QStringLiteral(".fdb"));
+        QVERIFY(QFileInfo::exists(orderDb));
         vxcore::HCoreServices::setCurrent(nullptr);
+        if (!again.isEmpty())
+            return;
+
+        // The next start of the demo keeps the order database: the same file
+        // (a second name keeps its inode taken, so a new file cannot reuse it).
+        const QString marker = workspace->filePath(QStringLiteral("orderdb.link"));
+        QCOMPARE(::link(QFile::encodeName(orderDb).constData(), QFile::encodeName(marker).constData()), 0);
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kSecondStartVariable), AppFolder::path());
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("loginOpensTheFrameWithTheScenarioMenus")});
+        QVERIFY(second.waitForFinished(60000));
+        const QString log = QString::fromUtf8(second.readAll());
+        QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0, qPrintable(log));
+        QVERIFY2(!log.contains(QLatin1String("delete db file")) && !log.contains(QLatin1String("delete damaged db file")),
+                 qPrintable(log));
+        QCOMPARE(inodeOf(orderDb), inodeOf(marker));
     }
 };
 

@@ -3,7 +3,8 @@
 // every image a style sheet or widget names exists (rendered from its SVG
 // source), a skin that takes its files from a base has them all in the
 // application folder, and the widget gallery renders every base widget in
-// each trading skin with a background of the skin's kind.
+// each trading skin, and the chart dialogs in the data terminal's skins,
+// with a background of the skin's kind.
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
 
@@ -489,17 +490,28 @@ void TestSkins::dataTerminalImagesExist()
 
 void TestSkins::gallery_data()
 {
+    QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("skin");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("navyblue") << "navyblue" << true;
-    QTest::newRow("default") << "default" << false;
-    QTest::newRow("white") << "white" << false;
+    QTest::addColumn<QStringList>("expected");
+    const QStringList base{"orders", "trades", "orderbook", "algotree", "parameterform", "messagebox",
+                           "confirmdialog", "dialog", "loading", "tabs", "controls", "quotegrid", "filterpopup", "completer"};
+    QTest::newRow("navyblue") << "base" << "navyblue" << true << base;
+    QTest::newRow("default") << "base" << "default" << false << base;
+    QTest::newRow("white") << "base" << "white" << false << base;
+    // The chart dialogs in the data terminal's skins: the table and the
+    // buttons take the skin, not only the title bar.
+    const QStringList charts{"axissettings", "titlesettings"};
+    QTest::newRow("charts black") << "charts" << "black" << true << charts;
+    QTest::newRow("charts default") << "charts" << "default" << false << charts;
 }
 
 void TestSkins::gallery()
 {
+    QFETCH(QString, set);
     QFETCH(QString, skin);
     QFETCH(bool, dark);
+    QFETCH(QStringList, expected);
     VxTesting::TestWorkspace ws;
     QVERIFY(ws.isValid());
     const QString out = ws.filePath(QStringLiteral("gallery"));
@@ -507,13 +519,11 @@ void TestSkins::gallery()
     QProcess gallery;
     gallery.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     gallery.start(VxTesting::builtAppDir() + QStringLiteral("/widgetgallery"),
-                  {QStringLiteral("--skin"), skin, QStringLiteral("--out"), out});
+                  {QStringLiteral("--set"), set, QStringLiteral("--skin"), skin, QStringLiteral("--out"), out});
     QVERIFY(gallery.waitForFinished(90000));
     QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
     QCOMPARE(gallery.exitCode(), 0);
 
-    const QStringList expected{"orders", "trades", "orderbook", "algotree", "parameterform", "messagebox",
-                               "confirmdialog", "dialog", "loading", "tabs", "controls", "quotegrid", "filterpopup", "completer"};
     QCOMPARE(QDir(out).entryList({QStringLiteral("*.png")}, QDir::Files).size(), expected.size());
     for (const QString &name : expected) {
         const QImage image(out + QLatin1Char('/') + name + QStringLiteral(".png"));
