@@ -123,6 +123,9 @@ VxPresenterClass::~VxPresenterClass()
     // Also tells a start still pending in the constructing thread to drop out.
     d->owner = nullptr;
     VxMutex::unlock(&d->mutex);
+    // Bus threads waiting for the start go on, find no owner, and let the
+    // unregistration below end them.
+    d->openDelivery();
     // Deleted without deleteLater: the bus must not call into a dead endpoint.
     if (!wasClosing)
         d->UnReg(d->m_name);
@@ -173,6 +176,7 @@ void VxPresenterClass::stopOwnThread()
 
 void VxPresenterClass::Initial()
 {
+    d->openDelivery();
     initPresenter();
     d->timer = new QTimer(this);
     connect(d->timer, &QTimer::timeout, this, &VxPresenterClass::slotTimerOut);
@@ -372,6 +376,8 @@ int VxPresenterClass::sendRequest_Sync(CMessageCommon *msg, QVariant &reply)
     d->syncRequestLoops.insert(id, loop);
     d->pendingRequestTicks.insert(id, 0);
     VxMutex::unlock(&d->mutex);
+    // Whoever waits for an answer holds a built presenter.
+    d->openDelivery();
     d->Put(d->m_name, msg);
 
     loop->exec();
@@ -414,6 +420,9 @@ int VxPresenterClass::sendRequest_Sync_Block(CMessageCommon *msg, QVariant &repl
     d->blockRequestWaits.insert(id, wait);
     d->blockingCallers.ref();
     VxMutex::unlock(&d->mutex);
+    // Its answer may queue behind a message that waits for the start, which
+    // the blocked thread may be the one to bring about.
+    d->openDelivery();
     d->Put(d->m_name, msg);
 
     if (waitMs == 0)
@@ -493,6 +502,9 @@ void VxPresenterClass::deleteLater()
     event->SetMsg(pack.GetPackedMsg(false));
     PutEvent(d->m_name, event);
 
+    // The unregistration waits for the bus threads, which must not be
+    // waiting for a start that may never come.
+    d->openDelivery();
     d->UnReg(d->m_name);
 
     // Requests still waiting end as timed out with the time-out reply: an

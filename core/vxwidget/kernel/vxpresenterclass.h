@@ -32,9 +32,15 @@ class VxPresenterClassPrivate;
 // rows) is deleted here, so callers never touch it again.
 //
 // The reception operations run on the bus's worker threads of this endpoint,
-// the time-out callbacks on the presenter's thread. Close with deleteLater.
-// Deleting it from another thread ends the presenter's thread first (the
-// timer stops there), so nothing of it runs while it is torn down.
+// the time-out callbacks on the presenter's thread. They begin when
+// initPresenter does: what arrives earlier (for a subscription made in a
+// derived constructor) waits on the bus thread until then. Answers to
+// waiting requests do not wait, and a synchronous or blocking request lets
+// the reception begin at once (its caller holds a built presenter).
+//
+// Close with deleteLater. Deleting it from another thread ends the
+// presenter's thread first (the timer stops there), so nothing of it runs
+// while it is torn down.
 class VXWIDGET_EXPORT VxPresenterClass : public QObject
 {
     Q_OBJECT

@@ -139,6 +139,23 @@ void VxPresenterClassPrivate::releaseBlockingCallers()
     }
 }
 
+void VxPresenterClassPrivate::openDelivery()
+{
+    QMutexLocker locker(&mutex);
+    deliveryOpen = true;
+    deliveryOpened.wakeAll();
+}
+
+VxPresenterClass *VxPresenterClassPrivate::ownerForDelivery()
+{
+    // A plain lock, not a recorded one: it runs for every quotation, and the
+    // wait below is no lock held.
+    QMutexLocker locker(&mutex);
+    while (!deliveryOpen)
+        deliveryOpened.wait(&mutex);
+    return owner;
+}
+
 QVariant VxPresenterClassPrivate::timeoutReply(const QString &requestId)
 {
     CPackMessageCommon pack;
@@ -189,11 +206,16 @@ void VxPresenterClassPrivate::ProcMsg(QString srcId, QVariant msgType, QVariant 
         putRequestIds.removeAll(id);
     VxMutex::unlock(&mutex);
 
+    // Everything but the answers to waiting requests is for the owner.
+    VxPresenterClass *target = nullptr;
+    if (route == Async || route == TimedOut || route == Plain || (route == Response && own))
+        target = ownerForDelivery();
+
     switch (route) {
     case Response:
         qDebug().noquote() << "222222  subResponse" << typeText << m_name;
-        if (own && owner)
-            owner->ProcMsg(srcId, msgType, body);
+        if (target)
+            target->ProcMsg(srcId, msgType, body);
         qDebug().noquote() << "222222  subResponse end" << typeText << m_name;
         break;
     case Sync:
@@ -206,8 +228,8 @@ void VxPresenterClassPrivate::ProcMsg(QString srcId, QVariant msgType, QVariant 
         qDebug().noquote() << line << typeText << m_name << idText;
         const int code = answerCode(msgType);
         const QString passedType = code == 0 ? typeText : recordedType;
-        if (owner)
-            owner->ProcAsyncCallBack(code, srcId, passedType, body);
+        if (target)
+            target->ProcAsyncCallBack(code, srcId, passedType, body);
         qDebug().noquote() << (QString::fromLatin1(line) + QStringLiteral(" end")) << typeText << passedType << m_name;
         break;
     }
@@ -220,8 +242,8 @@ void VxPresenterClassPrivate::ProcMsg(QString srcId, QVariant msgType, QVariant 
         break;
     case Plain:
         qDebug().noquote() << "777777777  sub Response" << typeText << m_name;
-        if (owner)
-            owner->ProcMsg(srcId, msgType, body);
+        if (target)
+            target->ProcMsg(srcId, msgType, body);
         qDebug().noquote() << "777777777  sub Response end" << typeText << m_name;
         break;
     }
@@ -229,14 +251,14 @@ void VxPresenterClassPrivate::ProcMsg(QString srcId, QVariant msgType, QVariant 
 
 void VxPresenterClassPrivate::ProcEventMsg(QString srcId, QVariant eventType, QVariant body)
 {
-    if (owner)
-        owner->ProcEventMsg(srcId, eventType, body);
+    if (VxPresenterClass *target = ownerForDelivery())
+        target->ProcEventMsg(srcId, eventType, body);
 }
 
 void VxPresenterClassPrivate::ProcQuotationMsg(QString srcId, QVariant type, QVariant body)
 {
-    if (owner)
-        owner->ProcQuotationMsg(srcId, type, body);
+    if (VxPresenterClass *target = ownerForDelivery())
+        target->ProcQuotationMsg(srcId, type, body);
     else
-        qDebug().noquote() << "VxPresenterClassPrivate::ProcQuotationMsg" << static_cast<void *>(owner);
+        qDebug().noquote() << "VxPresenterClassPrivate::ProcQuotationMsg" << static_cast<void *>(target);
 }

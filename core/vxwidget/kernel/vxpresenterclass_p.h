@@ -94,12 +94,24 @@ signals:
     void signalSyncResponse(qint64 ptr, const QVariant &response);
 
 public:
-    // The lock guards the tables and the closing flag. The name and the
+    // The lock guards the tables, the closing flag, the owner (cleared when
+    // the presenter goes) and the delivery gate. The name and the other
     // pointers are set when the presenter is built.
     QMutex mutex;
     VxThread *thread = nullptr;
     QTimer *timer = nullptr;
     VxPresenterClass *owner = nullptr;
+    // Calls into the owner wait on the bus threads until the presenter has
+    // started: a derived constructor may subscribe, and nothing may call a
+    // half-built object. Answers to waiting requests never wait here.
+    bool deliveryOpen = false;
+    QWaitCondition deliveryOpened;
+    // From now on calls into the owner go ahead (the start, a caller that
+    // waits for an answer, the close).
+    void openDelivery();
+    // On a bus thread: the owner to call once delivery is open; null when
+    // the presenter is gone.
+    VxPresenterClass *ownerForDelivery();
     const QString m_name;
     int requestTimeout = 10;
     // Types subscribed with SubResponse, each once.

@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThreadPool>
 
@@ -137,18 +137,21 @@ private slots:
     {
         RkQuoteComponentThread queue;
         queue.setListMode(false);
-        qRegisterMetaType<TableData>("TableData");
-        QSignalSpy rows(&queue, &RkQuoteComponentThread::sigUpdateRowData);
+        // Collected on this thread: the rows are emitted on the queue's.
+        QList<_TableData> rows;
+        connect(&queue, &RkQuoteComponentThread::sigUpdateRowData, this,
+                [&rows](const TableData &row) { rows.append(row); }, Qt::QueuedConnection);
         queue.start();
         QVERIFY(queue.wait(1000));
-        QCOMPARE(rows.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(rows.size(), 0);
 
         queue.setZxgMap(RkQuoteComponentThread::RecordMap{{"a", record("1")}, {"b", record(QString())}});
         queue.setZxgMap(RkQuoteComponentThread::RecordMap{{"c", record("3", "93000.5")}});
         queue.start();
-        QTRY_COMPARE_WITH_TIMEOUT(rows.count(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(rows.size(), 2, 3000);
         QVERIFY(queue.wait(1000));
-        const _TableData last = rows.at(1).at(0).value<TableData>();
+        const _TableData last = rows.at(1);
         QCOMPARE(last.code, QString("3"));
         QCOMPARE(last.values.value(timeName()), QString("09:30:00"));
     }
@@ -256,8 +259,9 @@ private slots:
 
     // The block request goes to the configured service with the block id as
     // a string; the reply reaches the callback on the context's thread, in
-    // the order the replies complete; a failure reports its error text; a
-    // context destroyed before delivery gets no call.
+    // the order the replies complete (the first one is held open until the
+    // second is back, whatever the machine's load); a failure reports its
+    // error text; a context destroyed before delivery gets no call.
     void blockRequestRoundTrip()
     {
         const QUrl base = m_server->url("/");
@@ -283,6 +287,17 @@ private slots:
                                            "application/json"));
         m_server->clearRequests();
 
+        // The first reply stays open on a server of its own: all of the body
+        // but its last byte (a newline) is sent at once, and it ends when the
+        // connection closes.
+        HttpTestServer held;
+        QVERIFY(held.start());
+        HttpResponse open = HttpResponse::text(R"({"state":0,"msg":"","extend":{},"data":["slow"]})" "\n", 200,
+                                               "application/json");
+        open.noContentLength = true;
+        open.stallAfter = open.body.size() - 1;
+        held.route("POST", "/bas/ds/data", open);
+
         QStringList order;
         QThread *gui = QThread::currentThread();
         bool onGui = true;
@@ -295,15 +310,18 @@ private slots:
                                     : QString("!"));
             };
         };
-        RkUc::RkDsRequest slowRequest = request;
-        slowRequest.url.setPath("/slow/bas/ds/data");
-        startTask(slowRequest, collect("first:"), &owner);
-        QTest::qWait(30);
+        RkUc::RkDsRequest heldRequest = request;
+        heldRequest.url = held.url("/bas/ds/data");
+        startTask(heldRequest, collect("first:"), &owner);
+        QTRY_COMPARE_WITH_TIMEOUT(held.requests().size(), 1, 10000);
         startTask(request, collect("second:"), &owner);
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 1, 10000);
+        for (QTcpSocket *connection : held.findChildren<QTcpSocket *>())
+            connection->disconnectFromHost();
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 10000);
         QCOMPARE(order, QStringList({"second:600000", "first:slow"}));
         QVERIFY(onGui);
-        for (const HttpRequest &sent : m_server->requests())
+        for (const HttpRequest &sent : m_server->requests() + held.requests())
             QVERIFY(!sent.hasHeader("kmz-token"));
 
         RkUc::RkDsRequest missing = request;
@@ -312,6 +330,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, 10000);
         QCOMPARE(order.last(), QString("failed:!"));
 
+        RkUc::RkDsRequest slowRequest = request;
+        slowRequest.url.setPath("/slow/bas/ds/data");
         auto *gone = new QObject;
         bool called = false;
         startTask(slowRequest, [&called](bool, const QByteArray &) { called = true; }, gone);

@@ -4,7 +4,6 @@
 
 #include <vxbusinessdata/businessdatabase.h>
 #include <vxdefine/quorix_fields.h>
-#include <vxmsg/messagecommon.h>
 #include <vxwidget/vxpresenterclass.h>
 
 #include <QDebug>
@@ -24,7 +23,16 @@ SplitTradeThread::~SplitTradeThread()
 
 void SplitTradeThread::setPresenter(VxPresenterClass *presenter)
 {
-    m_presenter = presenter;
+    disconnect(this, &SplitTradeThread::childOrder, nullptr, nullptr);
+    m_hasPresenter = presenter != nullptr;
+    if (!presenter)
+        return;
+    connect(
+        this, &SplitTradeThread::childOrder, presenter,
+        [presenter](const QVariantMap &child) {
+            presenter->Put(presenter->pluginPid(), BaseBusinessDataRequest::NewOrderSingle(child));
+        },
+        Qt::QueuedConnection);
 }
 
 void SplitTradeThread::setOrder(const QVariantMap &order)
@@ -34,18 +42,15 @@ void SplitTradeThread::setOrder(const QVariantMap &order)
 
 void SplitTradeThread::sendChild(qint64 quantity)
 {
-    VxPresenterClass *presenter = m_presenter.data();
-    if (!presenter)
-        return;
     QVariantMap child = m_order;
     child.insert(Quorix_Fields::Security::orderQty, quantity);
     child.insert(Quorix_Fields::Security::clOrdID, CBusinessDataBase::GetInstance()->getClientOrderID());
-    presenter->Put(presenter->pluginPid(), BaseBusinessDataRequest::NewOrderSingle(child));
+    emit childOrder(child);
 }
 
 void SplitTradeThread::run()
 {
-    if (!m_presenter)
+    if (!m_hasPresenter)
         return;
     const qint64 childQty = m_order.value(Quorix_Fields::CustomField::splitQty).toLongLong();
     const qint64 orderQty = m_order.value(Quorix_Fields::Security::orderQty).toLongLong();

@@ -113,6 +113,7 @@ private slots:
     void quotationSubscriptionBusTypes();
     void splitOrder_data();
     void splitOrder();
+    void splitOrderPresenterCloses();
 
 private:
     std::unique_ptr<ScriptedBackEnd> m_backEnd;
@@ -570,6 +571,35 @@ void TestRequests::splitOrder()
         ids.insert(row.value(Sec::clOrdID).toString());
     }
     QCOMPARE(ids.size(), children.size());
+}
+
+// A presenter closing while its split order is still being sent: the close
+// goes through promptly, the rest of the children is dropped, and the
+// sending thread never touches the closed presenter (which the sanitizer
+// builds check).
+void TestRequests::splitOrderPresenterCloses()
+{
+    auto *presenter = new QuotePresenter("req#split");
+    const int total = 20000;
+    auto sentCount = [this] { return m_backEnd->messages(Quorix_MsgType::newOrderSingle).size(); };
+    const int before = sentCount();
+    const Row order{{Sec::symbol, "600000.SH"},
+                    {Sec::orderQty, total},
+                    {Quorix_Fields::CustomField::splitQty, 1},
+                    {UA::tradingAccount, "T2"}};
+    QCOMPARE(BaseBusinessDataRequest::SplitTradeOrder(presenter, order), QString());
+    QTRY_VERIFY(sentCount() > before);
+    QVERIFY(VxTesting::deleteLaterAndWait(presenter));
+
+    // Wait until the children already on the bus are in.
+    int sent = sentCount();
+    for (int settled = 0; settled < 3;) {
+        QTest::qWait(100);
+        const int now = sentCount();
+        settled = now == sent ? settled + 1 : 0;
+        sent = now;
+    }
+    QVERIFY2(sent - before < total, qPrintable(QString::number(sent - before)));
 }
 
 VX_TEST_MAIN(TestRequests)

@@ -157,6 +157,34 @@ private:
     QString m_member;
 };
 
+// Subscribes to a message type and an event in its constructor, then takes
+// its time to build and sets its member only at the end; every handler
+// records the member it finds.
+class SubscribingPresenter : public VxPresenterClass
+{
+public:
+    SubscribingPresenter(const QString &name, const QString &type, int eventId, QSemaphore *subscribed)
+        : VxPresenterClass(name)
+    {
+        Sub(name, type, 1);
+        SubEvent(name, eventId, 1);
+        subscribed->release();
+        QThread::msleep(300);
+        m_member = QStringLiteral("built");
+    }
+
+    void ProcMsg(QString, QVariant, QVariant) override { seen('m'); }
+    void ProcEventMsg(QString, QVariant, QVariant) override { seen('e'); }
+    void ProcQuotationMsg(QString, QVariant, QVariant) override { seen('q'); }
+
+    Calls calls;
+
+private:
+    void seen(char kind) { calls.add({kind, 0, QString(), QVariant(), m_member, threadName()}); }
+
+    QString m_member;
+};
+
 // Collects the warnings of every thread while it lives and passes them on.
 class WarningCatcher
 {
@@ -316,6 +344,11 @@ private slots:
     void startsWhenBuiltWithoutEventLoop();
     void deleteFromAnotherThread_data();
     void deleteFromAnotherThread();
+    void deliveryWaitsForConstruction_data();
+    void deliveryWaitsForConstruction();
+    void blockingRequestBeforeStart();
+    void closedBeforeStart_data();
+    void closedBeforeStart();
 
 private:
     FakeBackEnd *m_backEnd = nullptr;
@@ -926,6 +959,88 @@ void TestVxPresenter::deleteFromAnotherThread()
     // The thread object deletes itself through the main thread's loop, which
     // has not run since.
     QVERIFY(own->isFinished());
+}
+
+void TestVxPresenter::deliveryWaitsForConstruction_data()
+{
+    QTest::addColumn<char>("kind");
+    QTest::newRow("message") << 'm';
+    QTest::newRow("event") << 'e';
+    QTest::newRow("quotation") << 'q';
+}
+
+// What a derived constructor subscribes to reaches the handlers only once
+// the whole object is built, however soon it is sent.
+void TestVxPresenter::deliveryWaitsForConstruction()
+{
+    QFETCH(char, kind);
+    const QString name = QStringLiteral("subscribing%1").arg(++m_serial);
+    const QString type = QStringLiteral("early") + QLatin1Char(kind);
+    const int eventId = 0x7F100 + m_serial;
+    QSemaphore subscribed;
+    QScopedPointer<QThread> sender(QThread::create([&] {
+        subscribed.acquire();
+        if (kind == 'm') {
+            m_listener->Put(kListener, envelope(type, QString(), {{QStringLiteral("k"), 1}}));
+        } else if (kind == 'q') {
+            CMessageCenter::GetInstance()->PutQuotationMsg(kListener, envelope(type, QString(), {{QStringLiteral("k"), 1}}));
+        } else {
+            auto *event = new CEventMessageCommon;
+            event->SetType(eventId);
+            m_listener->PutEvent(kListener, event);
+        }
+    }));
+    sender->start();
+    auto *presenter = new SubscribingPresenter(name, type, eventId, &subscribed);
+    QVERIFY(sender->wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(presenter->calls.count(kind), 1, 5000);
+    QCOMPARE(presenter->calls.all(kind).first().body.toString(), QStringLiteral("built"));
+    closePresenter(presenter);
+}
+
+// A caller that blocks for an answer right after building a presenter, before
+// its thread has come back to the event loop, still gets the answer, also
+// behind a message that waits for the presenter's start.
+void TestVxPresenter::blockingRequestBeforeStart()
+{
+    auto *presenter = new TestPresenter(QStringLiteral("blocking%1").arg(++m_serial));
+    const QString type = QStringLiteral("pushBeforeStart");
+    presenter->Sub(presenter->pluginPid(), type, 1);
+    m_listener->Put(kListener, envelope(type, QString(), {{QStringLiteral("k"), 1}}));
+    QVariant reply;
+    QCOMPARE(presenter->sendRequest_Sync_Block(request(QStringLiteral("ok")), reply, 3000), 0);
+    QCOMPARE(firstRow(reply).value(Quorix_Fields::System::textDescription).toString(), QStringLiteral("done"));
+    QTRY_COMPARE(presenter->calls.count('m'), 1);
+    closePresenter(presenter);
+}
+
+void TestVxPresenter::closedBeforeStart_data()
+{
+    QTest::addColumn<bool>("orderly");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("closed with deleteLater") << true;
+}
+
+// A presenter closed before its start, with a message waiting for it: the
+// close does not hang on the bus thread that holds the message.
+void TestVxPresenter::closedBeforeStart()
+{
+    QFETCH(bool, orderly);
+    auto *presenter = new TestPresenter(QStringLiteral("closedearly%1").arg(++m_serial));
+    const QString type = QStringLiteral("pushBeforeClose");
+    presenter->Sub(presenter->pluginPid(), type, 1);
+    auto gone = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(presenter, &QObject::destroyed, [gone] { *gone = true; });
+    m_listener->Put(kListener, envelope(type, QString(), {{QStringLiteral("k"), 1}}));
+    QTest::qSleep(50); // the bus thread takes the message and waits
+    QElapsedTimer clock;
+    clock.start();
+    if (orderly)
+        presenter->deleteLater();
+    else
+        delete presenter;
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(*gone, 5000);
 }
 
 VX_TEST_MAIN(TestVxPresenter)
