@@ -318,7 +318,9 @@ private:
 
 void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &entrust)
 {
-    entrust.remove(Sys::positionStr);
+    // Removing detaches a shared record: only when there is something to remove.
+    if (entrust.contains(Sys::positionStr))
+        entrust.remove(Sys::positionStr);
     const QString orderId = entrust.value(Sec::orderID).toString();
     if (entrust.value(Sec::orderStatus).toString() == Quorix_Values::OrderStatus::cancelFailed) {
         const QVariant remain = HCore::instance()->settings(Constants::BaseTrade_CancelFailedRemainKey);
