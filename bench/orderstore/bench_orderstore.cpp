@@ -159,8 +159,13 @@ QString createLike(QSqlDatabase conn, const dbTableDescriptor &table, const QStr
         columns.append(f.name + (number ? QStringLiteral(" INTEGER") : QStringLiteral(" TEXT")));
     }
     q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QStringLiteral(", "))));
+    // As the database makes them: no index of a field alone where an index
+    // over several fields starts with it.
+    QStringList leading;
+    for (const QStringList &fields : table.compositeIndexes)
+        leading.append(fields.value(0));
     for (const dbFieldDescriptor &f : table.fields) {
-        if (f.indexType != dbNoIndex)
+        if (f.indexType != dbNoIndex && !leading.contains(f.name))
             q.exec(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%2)").arg(name, f.name));
     }
     for (const QStringList &fields : table.compositeIndexes) {
