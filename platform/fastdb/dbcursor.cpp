@@ -1,8 +1,11 @@
 #include "dbcursor.h"
 
+#include <qsqlcipher/qsqlcipherstatement.h>
+
 #include <QAtomicPointer>
 #include <QDebug>
 #include <QSqlRecord>
+#include <QVarLengthArray>
 
 #include <cstring>
 #include <mutex>
@@ -18,10 +21,13 @@ struct TableStatements
 {
     QString table;
     int fields = 0;
-    QString load;
-    QString insert;
-    QString remove;
-    QStringList nextValues;
+    QByteArray load;
+    QByteArray insert;
+    QByteArray remove;
+    QList<QByteArray> nextValues;
+    // "UPDATE table SET " and each field's quoted name.
+    QByteArray updateHead;
+    QList<QByteArray> quotedFields;
 };
 
 const TableStatements &statementsOf(const dbTableDescriptor &table)
@@ -41,83 +47,97 @@ const TableStatements &statementsOf(const dbTableDescriptor &table)
     QStringList marks;
     for (const dbFieldDescriptor &f : table.fields) {
         columns.append(dbDatabase::quoteName(f.name));
+        s.quotedFields.append(columns.last().toUtf8());
         if (f.offset < 0)
             continue;
         inserted.append(dbDatabase::quoteName(f.name));
         marks.append(QStringLiteral("?"));
         if (f.indexType & dbAutoIncrement)
             s.nextValues.append(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
-                                    .arg(dbDatabase::quoteName(f.name), name));
+                                    .arg(dbDatabase::quoteName(f.name), name)
+                                    .toUtf8());
     }
-    s.load = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QStringLiteral(", ")), name);
+    s.load = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QStringLiteral(", ")), name).toUtf8();
     s.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(name, inserted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    s.remove = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(name);
+                   .arg(name, inserted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                   .toUtf8();
+    s.remove = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(name).toUtf8();
+    s.updateHead = QStringLiteral("UPDATE %1 SET ").arg(name).toUtf8();
     return *written.insert(&table, s);
 }
 
-// The value of a row member as bound to a statement.
-QVariant memberValue(const dbFieldDescriptor &f, const void *row)
+// Binds a row member to a statement's parameter.
+bool bindMember(QSqlCipherStatement &statement, int index, const dbFieldDescriptor &f, const void *row)
 {
     const char *p = static_cast<const char *>(row) + f.offset;
     switch (f.type) {
     case tpBool:
-        return *reinterpret_cast<const bool *>(p) ? 1 : 0;
+        return statement.bindInt64(index, *reinterpret_cast<const bool *>(p) ? 1 : 0);
     case tpInt1:
-        return static_cast<int>(*reinterpret_cast<const std::int8_t *>(p));
+        return statement.bindInt64(index, *reinterpret_cast<const std::int8_t *>(p));
     case tpInt2:
-        return static_cast<int>(*reinterpret_cast<const std::int16_t *>(p));
+        return statement.bindInt64(index, *reinterpret_cast<const std::int16_t *>(p));
     case tpInt4:
-        return *reinterpret_cast<const std::int32_t *>(p);
+        return statement.bindInt64(index, *reinterpret_cast<const std::int32_t *>(p));
     case tpInt8:
     case tpReference:
-        return static_cast<qlonglong>(*reinterpret_cast<const std::int64_t *>(p));
+        return statement.bindInt64(index, *reinterpret_cast<const std::int64_t *>(p));
     case tpReal4:
-        return static_cast<double>(*reinterpret_cast<const float *>(p));
+        return statement.bindDouble(index, static_cast<double>(*reinterpret_cast<const float *>(p)));
     case tpReal8:
-        return *reinterpret_cast<const double *>(p);
-    case tpString: {
-        const char *text = *reinterpret_cast<const char *const *>(p);
-        return QString::fromUtf8(text ? text : "");
-    }
+        return statement.bindDouble(index, *reinterpret_cast<const double *>(p));
+    case tpString:
+        return statement.bindText(index, *reinterpret_cast<const char *const *>(p));
     default:
-        return QVariant();
+        return statement.bindNull(index);
     }
 }
 
-void setMember(const dbFieldDescriptor &f, void *row, const QVariant &v, QByteArray &textStore)
+// Sets a row member from a column of the statement's current row; texts
+// are left to the caller.
+void setMember(const dbFieldDescriptor &f, void *row, const QSqlCipherStatement &statement, int column)
 {
     char *p = static_cast<char *>(row) + f.offset;
     switch (f.type) {
     case tpBool:
-        *reinterpret_cast<bool *>(p) = v.toLongLong() != 0;
+        *reinterpret_cast<bool *>(p) = statement.columnInt64(column) != 0;
         break;
     case tpInt1:
-        *reinterpret_cast<std::int8_t *>(p) = static_cast<std::int8_t>(v.toLongLong());
+        *reinterpret_cast<std::int8_t *>(p) = static_cast<std::int8_t>(statement.columnInt64(column));
         break;
     case tpInt2:
-        *reinterpret_cast<std::int16_t *>(p) = static_cast<std::int16_t>(v.toLongLong());
+        *reinterpret_cast<std::int16_t *>(p) = static_cast<std::int16_t>(statement.columnInt64(column));
         break;
     case tpInt4:
-        *reinterpret_cast<std::int32_t *>(p) = static_cast<std::int32_t>(v.toLongLong());
+        *reinterpret_cast<std::int32_t *>(p) = static_cast<std::int32_t>(statement.columnInt64(column));
         break;
     case tpInt8:
     case tpReference:
-        *reinterpret_cast<std::int64_t *>(p) = v.toLongLong();
+        *reinterpret_cast<std::int64_t *>(p) = statement.columnInt64(column);
         break;
     case tpReal4:
-        *reinterpret_cast<float *>(p) = static_cast<float>(v.toDouble());
+        *reinterpret_cast<float *>(p) = static_cast<float>(statement.columnDouble(column));
         break;
     case tpReal8:
-        *reinterpret_cast<double *>(p) = v.toDouble();
-        break;
-    case tpString:
-        textStore = v.toString().toUtf8();
-        *reinterpret_cast<const char **>(p) = textStore.isNull() ? kEmpty : textStore.constData();
+        *reinterpret_cast<double *>(p) = statement.columnDouble(column);
         break;
     default:
         break;
     }
+}
+
+void reportError(dbDatabase *db, int errorClass, const QSqlCipherStatement &statement, const QByteArray &sql)
+{
+    db->handleError(errorClass, statement.lastError().text() + QStringLiteral(": ") + QString::fromUtf8(sql));
+}
+
+// Runs a write to its end; errors go to the error handler.
+bool execute(dbDatabase *db, int errorClass, QSqlCipherStatement &statement, const QByteArray &sql)
+{
+    if (statement.exec())
+        return true;
+    reportError(db, errorClass, statement, sql);
+    return false;
 }
 
 } // namespace
@@ -212,25 +232,45 @@ bool dbAnyCursor::load()
     m_loaded = false;
     if (m_pos < 0 || m_pos >= m_oids.size() || !m_db)
         return false;
-    QSqlQuery q;
-    if (!m_db->exec(q, statementsOf(m_table).load, {static_cast<qlonglong>(m_oids.at(m_pos))}))
+    const QByteArray &sql = statementsOf(m_table).load;
+    QSqlCipherStatement *q = m_db->statement(sql);
+    if (!q || !q->bindInt64(0, m_oids.at(m_pos)))
         return false;
-    if (!q.next()) {
+    const QSqlCipherStatement::Step step = q->step();
+    if (step != QSqlCipherStatement::Row) {
         // Removed by another thread since the selection.
-        q.finish();
+        if (step == QSqlCipherStatement::Error)
+            reportError(m_db, dbQueryError, *q, sql);
+        q->reset();
         return false;
     }
     m_texts.resize(m_table.fields.size());
     for (int i = 0; i < m_table.fields.size(); ++i) {
         const dbFieldDescriptor &f = m_table.fields.at(i);
-        if (f.offset >= 0 && m_row)
-            setMember(f, m_row, q.value(i), m_texts[i]);
+        if (f.offset < 0 || !m_row)
+            continue;
+        if (f.type != tpString) {
+            setMember(f, m_row, *q, i);
+            continue;
+        }
+        // Each text goes into the field's own buffer, which keeps its
+        // capacity from row to row.
+        const char *text = q->columnText(i);
+        const int size = q->columnBytes(i);
+        const char *kept = kEmpty;
+        if (size > 0) {
+            QByteArray &store = m_texts[i];
+            store.resize(size);
+            std::memcpy(store.data(), text, static_cast<size_t>(size));
+            kept = store.constData();
+        }
+        std::memcpy(static_cast<char *>(m_row) + f.offset, &kept, sizeof kept);
     }
     if (m_row)
         m_read = QByteArray(static_cast<const char *>(m_row), static_cast<int>(m_rowSize));
     else
         m_read.clear();
-    q.finish();
+    q->reset();
     m_loaded = true;
     return true;
 }
@@ -354,28 +394,33 @@ bool dbAnyCursor::update()
     }
     if (!begin(true))
         return false;
-    QStringList sets;
-    QVariantList values;
+    // Only the fields that differ from the row as read are written.
+    const TableStatements &statements = statementsOf(m_table);
+    QVarLengthArray<int, 128> changed;
+    QByteArray sql = statements.updateHead;
     for (int i = 0; i < m_table.fields.size(); ++i) {
         const dbFieldDescriptor &f = m_table.fields.at(i);
-        if (f.offset < 0)
+        if (f.offset < 0 || sameAsRead(f))
             continue;
-        if (sameAsRead(f))
-            continue;
-        sets.append(dbDatabase::quoteName(f.name) + QStringLiteral(" = ?"));
-        values.append(memberValue(f, m_row));
-        keepAsRead(f, i);
+        if (!changed.isEmpty())
+            sql += ", ";
+        sql += statements.quotedFields.at(i);
+        sql += " = ?";
+        changed.append(i);
     }
-    if (sets.isEmpty())
+    if (changed.isEmpty())
         return true;
-    values.append(static_cast<qlonglong>(m_oids.at(m_pos)));
-    QSqlQuery q;
-    const bool ok = m_db->exec(q,
-                               QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                   .arg(dbDatabase::quoteName(m_table.name), sets.join(QStringLiteral(", "))),
-                               values);
-    q.finish();
-    return ok;
+    sql += " WHERE rowid = ?";
+    QSqlCipherStatement *q = m_db->statement(sql);
+    bool ok = q != nullptr;
+    for (int k = 0; ok && k < changed.size(); ++k)
+        ok = bindMember(*q, k, m_table.fields.at(changed[k]), m_row);
+    ok = ok && q->bindInt64(changed.size(), m_oids.at(m_pos));
+    for (int i : changed)
+        keepAsRead(m_table.fields.at(i), i);
+    if (!ok)
+        return false;
+    return execute(m_db, dbQueryError, *q, sql);
 }
 
 bool dbAnyCursor::remove()
@@ -386,9 +431,9 @@ bool dbAnyCursor::remove()
     }
     if (!begin(true))
         return false;
-    QSqlQuery q;
-    const bool ok = m_db->exec(q, statementsOf(m_table).remove, {static_cast<qlonglong>(m_oids.at(m_pos))});
-    q.finish();
+    const QByteArray &sql = statementsOf(m_table).remove;
+    QSqlCipherStatement *q = m_db->statement(sql);
+    const bool ok = q && q->bindInt64(0, m_oids.at(m_pos)) && execute(m_db, dbQueryError, *q, sql);
     m_oids.remove(m_pos);
     m_loaded = false;
     if (m_pos < m_oids.size())
@@ -401,13 +446,12 @@ int dbAnyCursor::removeAllSelected()
     if (m_oids.isEmpty() || !begin(true))
         return 0;
     int removed = 0;
-    QSqlQuery q;
-    const QString &sql = statementsOf(m_table).remove;
+    const QByteArray &sql = statementsOf(m_table).remove;
+    QSqlCipherStatement *q = m_db->statement(sql);
     for (std::int64_t oid : qAsConst(m_oids)) {
-        if (m_db->exec(q, sql, {static_cast<qlonglong>(oid)}))
-            removed += q.numRowsAffected();
+        if (q && q->bindInt64(0, oid) && execute(m_db, dbQueryError, *q, sql))
+            removed += q->changes();
     }
-    q.finish();
     m_oids.clear();
     m_pos = -1;
     m_loaded = false;
@@ -424,29 +468,33 @@ std::int64_t dbAnyCursor::insertRow(const dbTableDescriptor &table, void *row, d
     dbDatabase *db = access->database();
     if (!db || !access->attach() || !db->beginTransaction())
         return 0;
-    QSqlQuery q;
     const TableStatements &statements = statementsOf(table);
     // Auto-increment fields: the table's next counter value.
     int counter = 0;
     for (const dbFieldDescriptor &f : table.fields) {
         if (!(f.indexType & dbAutoIncrement) || f.offset < 0)
             continue;
-        if (!db->exec(q, statements.nextValues.at(counter++)))
+        const QByteArray &sql = statements.nextValues.at(counter++);
+        QSqlCipherStatement *next = db->statement(sql);
+        if (!next)
             return 0;
-        q.next();
-        QByteArray unused;
-        setMember(f, row, q.value(0), unused);
-        q.finish();
+        if (next->step() != QSqlCipherStatement::Row) {
+            reportError(db, dbQueryError, *next, sql);
+            next->reset();
+            return 0;
+        }
+        setMember(f, row, *next, 0);
+        next->reset();
     }
-    QVariantList values;
-    values.reserve(table.fields.size());
-    for (const dbFieldDescriptor &f : table.fields) {
-        if (f.offset >= 0)
-            values.append(memberValue(f, row));
-    }
-    if (!db->exec(q, statements.insert, values))
+    QSqlCipherStatement *q = db->statement(statements.insert);
+    if (!q)
         return 0;
-    const std::int64_t oid = q.lastInsertId().toLongLong();
-    q.finish();
-    return oid;
+    int index = 0;
+    for (const dbFieldDescriptor &f : table.fields) {
+        if (f.offset >= 0 && !bindMember(*q, index++, f, row))
+            return 0;
+    }
+    if (!execute(db, dbQueryError, *q, statements.insert))
+        return 0;
+    return q->lastInsertRowId();
 }
