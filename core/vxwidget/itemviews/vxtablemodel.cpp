@@ -388,14 +388,8 @@ ChangedFields mergeRecord(Record &row, const Record &record)
         case CellWrite::None:
             continue;
         case CellWrite::Whole:
-            if (cell.size() == given.size()) {
-                // The same roles: their values are written in place.
-                auto y = given.constBegin();
-                for (auto x = cell.begin(); x != cell.end(); ++x, ++y)
-                    x.value() = y.value();
-            } else {
-                cell = given;
-            }
+            // Shares the caller's cell; the row's old one is freed whole.
+            cell = given;
             break;
         case CellWrite::Roles:
             for (auto role = given.constBegin(); role != given.constEnd(); ++role)
