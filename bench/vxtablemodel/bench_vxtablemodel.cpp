@@ -6,9 +6,12 @@
 //
 // load      100,000 records of 20 fields into an empty model: the model call
 //           only (records, and the peer's items, are made beforehand)
-// updates   10,000 keyed updates of 3 fields each, keys spread over the rows;
-//           the peer finds its row through a hash the caller keeps, as it has
-//           no key index of its own
+// updates   10,000 keyed updates of 3 fields each, keys spread over the rows.
+//           Each side is timed for what a caller does per incoming message:
+//           make the update from the message's values (the framework model
+//           takes a record, the peer takes its cells' role values) and hand it
+//           over. The peer finds its row through a hash the caller keeps, as
+//           it has no key index of its own.
 // sort      one sort by a number column, descending
 // filter    a column filter that keeps about half the rows (the peer: a
 //           QSortFilterProxyModel on a fixed string)
@@ -100,18 +103,15 @@ std::vector<Update> updates(unsigned seed)
     return list;
 }
 
-QList<Record> updateRecords(const std::vector<Update> &list)
+// The record a caller makes for an update and drops once it is handed over.
+Record updateRecord(const Update &u)
 {
-    QList<Record> records;
-    for (const Update &u : list) {
-        Record r;
-        r.insert(0, cell(keyOf(u.row)));
-        r.insert(kPriceField, cell(u.price));
-        r.insert(6, cell(u.quantity));
-        r.insert(7, cell(u.time));
-        records.append(r);
-    }
-    return records;
+    Record r;
+    r.insert(0, cell(keyOf(u.row)));
+    r.insert(kPriceField, cell(u.price));
+    r.insert(6, cell(u.quantity));
+    r.insert(7, cell(u.time));
+    return r;
 }
 
 QList<QVariantMap> heads()
@@ -140,7 +140,7 @@ double median(const char *name)
 
 // The records are handed over as a caller hands them: its list is gone once
 // the model holds them.
-void roundOfVxTableModel(QList<Record> records, const QList<Record> &changes)
+void roundOfVxTableModel(QList<Record> records, const std::vector<Update> &list)
 {
     QTableView view;
     view.resize(1000, 600);
@@ -157,8 +157,8 @@ void roundOfVxTableModel(QList<Record> records, const QList<Record> &changes)
     QApplication::processEvents();
 
     t = Clock::now();
-    for (const Record &r : changes)
-        model->updataRecordData(r);
+    for (const Update &u : list)
+        model->updataRecordData(updateRecord(u));
     note("vx updates", msSince(t));
     QApplication::processEvents();
 
@@ -178,8 +178,8 @@ void roundOfVxTableModel(QList<Record> records, const QList<Record> &changes)
         std::fprintf(stderr, "filter kept %d rows, not %d\n", model->rowCount(), kRows / 2);
 
     t = Clock::now();
-    for (const Record &r : changes)
-        model->updataRecordData(r);
+    for (const Update &u : list)
+        model->updataRecordData(updateRecord(u));
     note("vx filtered updates", msSince(t));
     QApplication::processEvents();
 }
@@ -283,12 +283,11 @@ int main(int argc, char **argv)
 
     for (int round = 0; round < rounds; ++round) {
         const std::vector<Update> list = updates(1234u + unsigned(round));
-        const QList<Record> changes = updateRecords(list);
         QList<Record> records;
         records.reserve(kRows);
         for (int i = 0; i < kRows; ++i)
             records.append(record(i));
-        roundOfVxTableModel(std::move(records), changes);
+        roundOfVxTableModel(std::move(records), list);
         roundOfStandardModel(list);
         std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
     }

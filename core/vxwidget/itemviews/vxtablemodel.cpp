@@ -10,8 +10,10 @@
 #include <QSet>
 #include <QTableView>
 #include <QTimerEvent>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace VxTableKeys;
 using Record = QMap<int, QVariantMap>;
@@ -277,20 +279,97 @@ void VxTableModel::addRecordData(const Record &record)
 
 namespace {
 
+// Whether two values are equal as QVariant's == finds them. Values of one
+// common type are compared directly; QVariant is asked only where it converts
+// or where two numbers are near enough for it to take them as equal.
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    const int type = a.userType();
+    if (type == b.userType()) {
+        switch (type) {
+        case QMetaType::QString:
+            return *static_cast<const QString *>(a.constData())
+                == *static_cast<const QString *>(b.constData());
+        case QMetaType::Int:
+            return *static_cast<const int *>(a.constData()) == *static_cast<const int *>(b.constData());
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong *>(a.constData())
+                == *static_cast<const qlonglong *>(b.constData());
+        case QMetaType::Bool:
+            return *static_cast<const bool *>(a.constData()) == *static_cast<const bool *>(b.constData());
+        case QMetaType::Double: {
+            const double x = *static_cast<const double *>(a.constData());
+            const double y = *static_cast<const double *>(b.constData());
+            if (x == y)
+                return true;
+            if (std::isfinite(x) && std::isfinite(y) && !qFuzzyCompare(x, y))
+                return false;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return a == b;
+}
+
+// What writing a given cell over a row's cell takes.
+enum class CellWrite {
+    None,  // every given role holds its value already
+    Whole, // the given cell has every role of the row's: it replaces the cell
+    Roles  // the given roles are written in one by one
+};
+
+CellWrite cellWrite(const QVariantMap &cell, const QVariantMap &given)
+{
+    // The usual update gives the roles the cell has: one walk over both
+    // compares them.
+    if (cell.size() == given.size()) {
+        bool sameValues = true;
+        auto x = cell.constBegin();
+        for (auto y = given.constBegin(); x != cell.constEnd(); ++x, ++y) {
+            if (x.key() != y.key())
+                break;
+            if (sameValues && !sameValue(x.value(), y.value()))
+                sameValues = false;
+        }
+        if (x == cell.constEnd())
+            return sameValues ? CellWrite::None : CellWrite::Whole;
+    }
+    if (given.size() > cell.size()) {
+        bool coversAll = true;
+        for (auto role = cell.constBegin(); role != cell.constEnd() && coversAll; ++role)
+            coversAll = given.contains(role.key());
+        if (coversAll)
+            return CellWrite::Whole;
+    }
+    for (auto role = given.constBegin(); role != given.constEnd(); ++role) {
+        const auto old = cell.constFind(role.key());
+        if (old == cell.constEnd() || !sameValue(old.value(), role.value()))
+            return CellWrite::Roles;
+    }
+    return CellWrite::None;
+}
+
 bool recordDiffers(const Record &row, const Record &record)
 {
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
-        if (row.value(it.key()) != it.value())
+        const auto cell = row.constFind(it.key());
+        if (cell == row.constEnd() ? !it.value().isEmpty()
+                                   : cellWrite(cell.value(), it.value()) != CellWrite::None)
             return true;
     }
     return false;
 }
 
-// Writes the record's cells into the row, role by role; returns the fields
-// whose cells differed.
-QList<int> mergeRecord(Record &row, const Record &record)
+// The fields an update changed; an update names a few.
+using ChangedFields = QVarLengthArray<int, 8>;
+
+// Writes the record's cells into the row; returns the fields whose cells
+// changed.
+ChangedFields mergeRecord(Record &row, const Record &record)
 {
-    QList<int> changed;
+    ChangedFields changed;
     // A row still shared with a caller's record is copied only when it
     // changes.
     if (!row.isDetached() && !recordDiffers(row, record))
@@ -298,29 +377,24 @@ QList<int> mergeRecord(Record &row, const Record &record)
     for (auto it = record.constBegin(); it != record.constEnd(); ++it) {
         const QVariantMap &given = it.value();
         // One walk to the cell, for the look and the write.
-        auto current = row.find(it.key());
+        const auto current = row.find(it.key());
         if (current == row.end()) {
             row.insert(it.key(), given);
             changed.append(it.key());
             continue;
         }
         QVariantMap &cell = current.value();
-        if (cell == given)
+        switch (cellWrite(cell, given)) {
+        case CellWrite::None:
             continue;
-        // A cell that gives every role the row's cell has replaces it whole
-        // and shares the caller's data; otherwise its roles are written in.
-        bool coversAll = true;
-        for (auto role = cell.constBegin(); role != cell.constEnd(); ++role) {
-            if (!given.contains(role.key())) {
-                coversAll = false;
-                break;
-            }
-        }
-        if (coversAll) {
+        case CellWrite::Whole:
+            // Shares the caller's cell; the row's old one is freed whole.
             cell = given;
-        } else {
+            break;
+        case CellWrite::Roles:
             for (auto role = given.constBegin(); role != given.constEnd(); ++role)
                 cell.insert(role.key(), role.value());
+            break;
         }
         changed.append(it.key());
     }
@@ -630,6 +704,26 @@ int VxTableModel::insertRecordDataList(int position, const QList<Record> &record
     return inserted.size();
 }
 
+namespace {
+
+// Announces each of the fields' cells in shown row `row` on its own: a range
+// would make a view repaint all of itself even when the row is out of sight.
+template <typename Fields>
+void announceCells(VxTableModel *model, const VxTableModelPrivate *d, int row, const Fields &fields)
+{
+    if (row < 0)
+        return;
+    const int leading = d->leadingColumns();
+    for (const int field : fields) {
+        const int column = d->checkBoxShown && field == CheckBoxCellId ? 0 : field + leading;
+        const QModelIndex cell = model->index(row, column);
+        if (cell.isValid())
+            emit model->dataChanged(cell, cell, {});
+    }
+}
+
+} // namespace
+
 void VxTableModel::updataRecordData(const Record &record)
 {
     if (d->keyColumns.isEmpty())
@@ -639,13 +733,13 @@ void VxTableModel::updataRecordData(const Record &record)
     if (pos < 0 || pos >= d->rows.size())
         return;
 
-    const QList<int> changed = mergeRecord(d->rows[pos], record);
+    const ChangedFields changed = mergeRecord(d->rows[pos], record);
     if (changed.isEmpty())
         return;
     const bool checkCellGiven = record.contains(CheckBoxCellId);
 
     if (!d->viewFilterable) {
-        updateData(pos, changed);
+        announceCells(this, d, pos, changed);
         if (d->checkBoxShown && checkCellGiven)
             d->updateCheckState();
         return;
@@ -654,7 +748,7 @@ void VxTableModel::updataRecordData(const Record &record)
     const int shownPos = d->shownPositionOfKey(key);
     const bool match = d->isRowMatchFilter(d->rows.at(pos));
     if (shownPos >= 0 && match) {
-        updateData(shownPos, changed);
+        announceCells(this, d, shownPos, changed);
         if (d->checkBoxShown && checkCellGiven)
             d->updateCheckState();
     } else if (shownPos >= 0) {
@@ -1043,15 +1137,7 @@ bool VxTableModel::setData(const QModelIndex &index, const QVariant &value, int 
 
 void VxTableModel::updateData(int row, const QList<int> &fields)
 {
-    if (row < 0)
-        return;
-    const int leading = d->leadingColumns();
-    for (const int field : fields) {
-        const int column = d->checkBoxShown && field == CheckBoxCellId ? 0 : field + leading;
-        const QModelIndex cell = index(row, column);
-        if (cell.isValid())
-            emit dataChanged(cell, cell, {});
-    }
+    announceCells(this, d, row, fields);
 }
 
 void VxTableModel::setColumnDefaultTextAlignment(int alignment)

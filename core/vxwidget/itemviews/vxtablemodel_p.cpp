@@ -19,6 +19,18 @@ QVariant filterValue(const QVariantMap &cell)
     return QVariant();
 }
 
+// A cell's value under a role key. A cell holds a few roles: comparing keys
+// for equality, lengths first, is cheaper there than the map's ordered walk.
+QVariantMap::const_iterator findRole(const QVariantMap &cell, const QString &role)
+{
+    if (cell.size() > 4)
+        return cell.constFind(role);
+    auto it = cell.constBegin();
+    while (it != cell.constEnd() && it.key() != role)
+        ++it;
+    return it;
+}
+
 } // namespace
 
 VxTableModelPrivate::VxTableModelPrivate(VxTableModel *owner)
@@ -43,7 +55,7 @@ QString VxTableModelPrivate::rowKey(const Record &record) const
         if (cell == record.constEnd())
             continue;
         for (const QString *role : {&UserRole, &DisplayRole, &CustomRole}) {
-            const auto value = cell->constFind(*role);
+            const auto value = findRole(cell.value(), *role);
             if (value == cell->constEnd())
                 continue;
             // A text is taken as it is (shared), anything else converted.

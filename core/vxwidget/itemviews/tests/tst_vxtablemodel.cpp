@@ -109,6 +109,8 @@ private slots:
     void rowKey_data();
     void rowKey();
     void addMergesRowsWithTheSameKey();
+    void updateWritesChangedCells_data();
+    void updateWritesChangedCells();
     void addListMergesRepeatedKeys();
     void recordsWithoutKeyAreRefused();
     void rowLimit_data();
@@ -198,6 +200,67 @@ void TestVxTableModel::addMergesRowsWithTheSameKey()
     t.model->addRecordData(partial);
     QCOMPARE(t.model->getRowDataByKey("A").value(1),
              (QVariantMap{{"0", 9}, {"256", 2}}));
+}
+
+void TestVxTableModel::updateWritesChangedCells_data()
+{
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QVariantMap>("given");
+    QTest::addColumn<QVariantMap>("expected");
+    QTest::addColumn<bool>("announced");
+
+    const QVariantMap price{{"0", "10.50"}, {"256", 10.5}};
+    QTest::newRow("same values") << price << price << price << false;
+    QTest::newRow("a number QVariant takes as equal")
+        << price << QVariantMap{{"0", "10.50"}, {"256", 10.5 * (1 + 1e-14)}} << price << false;
+    QTest::newRow("the same number as another type")
+        << QVariantMap{{"0", "2"}, {"256", 2}} << QVariantMap{{"0", "2"}, {"256", 2.0}}
+        << QVariantMap{{"0", "2"}, {"256", 2}} << false;
+    const QVariantMap newPrice{{"0", "10.60"}, {"256", 10.6}};
+    QTest::newRow("changed values") << price << newPrice << newPrice << true;
+    QTest::newRow("a text turned number")
+        << QVariantMap{{"0", "x"}, {"256", "7"}} << QVariantMap{{"0", "x"}, {"256", 8}}
+        << QVariantMap{{"0", "x"}, {"256", 8}} << true;
+    QTest::newRow("fewer roles, same values") << price << QVariantMap{{"256", 10.5}} << price << false;
+    QTest::newRow("fewer roles, one changed")
+        << price << QVariantMap{{"256", 11.0}} << QVariantMap{{"0", "10.50"}, {"256", 11.0}} << true;
+    const QVariantMap tipped{{"0", "10.50"}, {"3", "tip"}, {"256", 10.5}};
+    QTest::newRow("a role more") << price << tipped << tipped << true;
+    QTest::newRow("as many roles, not the same ones")
+        << price << QVariantMap{{"0", "10.50"}, {"3", "tip"}} << tipped << true;
+}
+
+// An update writes a cell only where a value differs (as QVariant compares
+// them), keeps the roles it does not carry, and announces the changed cells;
+// alike whether the row is still shared with the caller's record or not.
+void TestVxTableModel::updateWritesChangedCells()
+{
+    QFETCH(QVariantMap, stored);
+    QFETCH(QVariantMap, given);
+    QFETCH(QVariantMap, expected);
+    QFETCH(bool, announced);
+
+    for (const bool shared : {true, false}) {
+        Table t;
+        Record record = row("A");
+        record[1] = stored;
+        t.model->addRecordData(record);
+        if (!shared)
+            record.clear();
+        t.model->addRecordData(row("B"));
+        QSignalSpy changed(t.model, &QAbstractItemModel::dataChanged);
+        Record update = row("A");
+        update[1] = given;
+        t.model->updataRecordData(update);
+        const QVariantMap cell = t.model->getRowDataByKey("A").value(1);
+        QCOMPARE(cell, expected);
+        QCOMPARE(cell.value("256").userType(), expected.value("256").userType());
+        QCOMPARE(changed.size(), announced ? 1 : 0);
+        if (announced)
+            QCOMPARE(changed.at(0).at(0).toModelIndex(), t.model->index(0, 1));
+        if (shared)
+            QCOMPARE(record.value(1), stored);
+    }
 }
 
 void TestVxTableModel::addListMergesRepeatedKeys()
