@@ -269,9 +269,11 @@ int main(int argc, char **argv)
     // First pages of one account.
     store.initingQueryFinished();
     const QVariantMap account{{UA::tradingAccount, "T7"}};
+    // BENCH_PAGE_RUNS: more runs per median (for a profiler).
+    const int pageRuns = qEnvironmentVariableIsSet("BENCH_PAGE_RUNS") ? qEnvironmentVariableIntValue("BENCH_PAGE_RUNS") : 30;
     auto pageTimes = [&](auto run) {
         std::vector<double> ms;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < pageRuns; ++i) {
             const auto s = Clock::now();
             run();
             ms.push_back(seconds(Clock::now() - s) * 1000);
@@ -299,6 +301,49 @@ int main(int argc, char **argv)
             for (int i = 0; i < 99; ++i) c.next();
         });
         std::printf("probe: select %.2f ms, select+100 loads %.2f ms\n", selMs, loadMs);
+        auto sqlMs = [&](const char *label, const QString &sql, QVariantList binds) {
+            QSqlQuery q(conn);
+            q.setForwardOnly(true);
+            q.prepare(sql);
+            const double ms = pageTimes([&] {
+                for (int i = 0; i < binds.size(); ++i) q.bindValue(i, binds.at(i));
+                q.exec();
+                rows = 0;
+                while (q.next()) ++rows;
+                q.finish();
+            });
+            std::printf("probe %s: %d rows %.3f ms\n", label, rows, ms);
+        };
+        const QString w = "FROM EntrustModel t WHERE t.tradingAccount = ? AND (instr(t.ordStatus, ',') = 0 AND instr(',' || ? || ',', ',' || t.ordStatus || ',') > 0)";
+        const QString wIn = "FROM EntrustModel t WHERE t.tradingAccount = ? AND t.ordStatus IN (?, ?, ?)";
+        sqlMs("count strinlist", "SELECT COUNT(*) " + w, {"T7", "2,7,8"});
+        sqlMs("count in", "SELECT COUNT(*) " + wIn, {"T7", "2", "7", "8"});
+        sqlMs("count account", "SELECT COUNT(*) FROM EntrustModel t WHERE t.tradingAccount = ?", {"T7"});
+        sqlMs("ids strinlist", "SELECT t.rowid " + w + " ORDER BY t.createTime DESC LIMIT 100", {"T7", "2,7,8"});
+        sqlMs("all ids strinlist", "SELECT t.rowid " + w + " ORDER BY t.createTime DESC", {"T7", "2,7,8"});
+        sqlMs("ids in", "SELECT t.rowid " + wIn + " ORDER BY t.createTime DESC LIMIT 100", {"T7", "2", "7", "8"});
+        sqlMs("rows in", "SELECT t.* " + wIn + " ORDER BY t.createTime DESC LIMIT 100", {"T7", "2", "7", "8"});
+        const QString ej = "FROM ExecutionModel t LEFT JOIN EntrustModel r0 ON r0.rowid = t.entrustRef WHERE r0.tradingAccount = ?";
+        sqlMs("exec count", "SELECT COUNT(*) " + ej, {"T7"});
+        sqlMs("exec ids", "SELECT t.rowid " + ej + " ORDER BY t.execTime DESC LIMIT 100", {"T7"});
+        sqlMs("exec all ids", "SELECT t.rowid " + ej + " ORDER BY t.execTime DESC", {"T7"});
+        sqlMs("exec ids window", "SELECT t.rowid, COUNT(*) OVER () " + ej + " ORDER BY t.execTime DESC LIMIT 100", {"T7"});
+        sqlMs("ids window", "SELECT t.rowid, COUNT(*) OVER () " + wIn + " ORDER BY t.createTime DESC LIMIT 100", {"T7", "2", "7", "8"});
+        sqlMs("exec rows", "SELECT t.* " + ej + " ORDER BY t.execTime DESC LIMIT 100", {"T7"});
+        auto eq = [] { dbQuery q; q.append("entrustRef.tradingAccount =").add(QByteArray("T7")).append("order by execTime desc"); return q; };
+        const double ePage = pageTimes([&] {
+            dbCursor<DBModels::ExecutionModel> c(dbCursorViewOnly, true);
+            rows = c.selectPage(eq(), 0, 100);
+        });
+        const double eOrders = pageTimes([&] {
+            dbCursor<DBModels::ExecutionModel> c(dbCursorViewOnly, true);
+            dbCursor<DBModels::EntrustModel> o;
+            rows = c.selectPage(eq(), 0, 100);
+            QVector<std::int64_t> refs;
+            do { refs.append(c->entrustRef.getOid()); } while (c.next());
+            o.selectOids(refs);
+        });
+        std::printf("probe exec selectPage %.3f ms, +orders %.3f ms\n", ePage, eOrders);
     }
     const double execMs = pageTimes([&] {
         rows = store.GetExecutionListByAccount(account, total, 0, 100, {}, {}).size();

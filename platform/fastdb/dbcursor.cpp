@@ -19,6 +19,8 @@ struct TableStatements
     QString table;
     int fields = 0;
     QString load;
+    // Rows by a JSON array of row ids, each with its id first.
+    QString readMany;
     QString insert;
     QString remove;
     QStringList nextValues;
@@ -50,6 +52,8 @@ const TableStatements &statementsOf(const dbTableDescriptor &table)
                                     .arg(dbDatabase::quoteName(f.name), name));
     }
     s.load = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QStringLiteral(", ")), name);
+    s.readMany = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                     .arg(columns.join(QStringLiteral(", ")), name);
     s.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(name, inserted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     s.remove = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(name);
@@ -176,11 +180,18 @@ int dbAnyCursor::select()
     return select(dbQuery());
 }
 
-int dbAnyCursor::select(const dbQuery &query)
+void dbAnyCursor::clearSelection()
 {
     m_oids.clear();
     m_pos = -1;
     m_loaded = false;
+    m_readAt.clear();
+    m_readValues.clear();
+}
+
+int dbAnyCursor::select(const dbQuery &query)
+{
+    clearSelection();
     if (!begin(m_type == dbCursorForUpdate))
         return 0;
     // A view-only cursor that ends the transaction reads its rows in one.
@@ -207,30 +218,121 @@ int dbAnyCursor::select(const dbQuery &query)
     return m_oids.size();
 }
 
+int dbAnyCursor::selectPage(const dbQuery &query, qint64 skip, qint64 limit)
+{
+    clearSelection();
+    if (!begin(m_type == dbCursorForUpdate))
+        return 0;
+    if (m_type == dbCursorViewOnly && m_endTransaction)
+        m_db->beginRead();
+    m_selected = true;
+    QString fromWhere;
+    QString orderBy;
+    QVariantList values;
+    QString error;
+    if (!query.toSql(m_table, fromWhere, orderBy, values, &error)) {
+        m_db->handleError(dbQueryError, error);
+        return 0;
+    }
+    QSqlQuery q;
+    if (!m_db->exec(q, QStringLiteral("SELECT COUNT(*) ") + fromWhere, values))
+        return 0;
+    const int total = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    if (limit <= 0 || skip < 0 || skip >= total)
+        return total;
+    // The page's ids come from the index alone; only its rows are read.
+    QString sql = QStringLiteral("SELECT t.rowid ") + fromWhere;
+    if (!orderBy.isEmpty())
+        sql += QLatin1Char(' ') + orderBy;
+    sql += QStringLiteral(" LIMIT ? OFFSET ?");
+    values << limit << skip;
+    if (!m_db->exec(q, sql, values))
+        return total;
+    QVector<std::int64_t> oids;
+    oids.reserve(static_cast<int>(qMin<qint64>(limit, total - skip)));
+    while (q.next())
+        oids.append(q.value(0).toLongLong());
+    q.finish();
+    readRows(oids);
+    return total;
+}
+
+int dbAnyCursor::selectOids(const QVector<std::int64_t> &oids)
+{
+    clearSelection();
+    if (oids.isEmpty() || !begin(false))
+        return 0;
+    readRows(oids);
+    return m_oids.size();
+}
+
+bool dbAnyCursor::readRows(const QVector<std::int64_t> &oids)
+{
+    QByteArray list("[");
+    for (std::int64_t oid : oids) {
+        if (list.size() > 1)
+            list += ',';
+        list += QByteArray::number(static_cast<qlonglong>(oid));
+    }
+    list += ']';
+    QSqlQuery q;
+    if (!m_db->exec(q, statementsOf(m_table).readMany, {QString::fromLatin1(list)}))
+        return false;
+    const int columns = m_table.fields.size();
+    while (q.next()) {
+        m_readAt.insert(q.value(0).toLongLong(), m_readValues.size());
+        for (int i = 0; i < columns; ++i)
+            m_readValues.append(q.value(i + 1));
+    }
+    q.finish();
+    // The selection keeps the given order; rows removed meanwhile are gone.
+    for (std::int64_t oid : oids) {
+        if (m_readAt.contains(oid))
+            m_oids.append(oid);
+    }
+    if (!m_oids.isEmpty()) {
+        m_pos = 0;
+        load();
+    }
+    return true;
+}
+
 bool dbAnyCursor::load()
 {
     m_loaded = false;
     if (m_pos < 0 || m_pos >= m_oids.size() || !m_db)
         return false;
-    QSqlQuery q;
-    if (!m_db->exec(q, statementsOf(m_table).load, {static_cast<qlonglong>(m_oids.at(m_pos))}))
-        return false;
-    if (!q.next()) {
-        // Removed by another thread since the selection.
-        q.finish();
-        return false;
-    }
+    const std::int64_t oid = m_oids.at(m_pos);
     m_texts.resize(m_table.fields.size());
-    for (int i = 0; i < m_table.fields.size(); ++i) {
-        const dbFieldDescriptor &f = m_table.fields.at(i);
-        if (f.offset >= 0 && m_row)
-            setMember(f, m_row, q.value(i), m_texts[i]);
+    auto read = m_readAt.constFind(oid);
+    if (read != m_readAt.cend()) {
+        const QVariant *values = m_readValues.constData() + *read;
+        for (int i = 0; i < m_table.fields.size(); ++i) {
+            const dbFieldDescriptor &f = m_table.fields.at(i);
+            if (f.offset >= 0 && m_row)
+                setMember(f, m_row, values[i], m_texts[i]);
+        }
+    } else {
+        QSqlQuery q;
+        if (!m_db->exec(q, statementsOf(m_table).load, {static_cast<qlonglong>(oid)}))
+            return false;
+        if (!q.next()) {
+            // Removed by another thread since the selection.
+            q.finish();
+            return false;
+        }
+        for (int i = 0; i < m_table.fields.size(); ++i) {
+            const dbFieldDescriptor &f = m_table.fields.at(i);
+            if (f.offset >= 0 && m_row)
+                setMember(f, m_row, q.value(i), m_texts[i]);
+        }
+        q.finish();
     }
     if (m_row)
         m_read = QByteArray(static_cast<const char *>(m_row), static_cast<int>(m_rowSize));
     else
         m_read.clear();
-    q.finish();
     m_loaded = true;
     return true;
 }
@@ -369,6 +471,8 @@ bool dbAnyCursor::update()
     if (sets.isEmpty())
         return true;
     values.append(static_cast<qlonglong>(m_oids.at(m_pos)));
+    // A row read at once is read again when the cursor comes back to it.
+    m_readAt.remove(m_oids.at(m_pos));
     QSqlQuery q;
     const bool ok = m_db->exec(q,
                                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")

@@ -4,6 +4,7 @@
 #include <fastdb/dbquery.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QReadWriteLock>
 #include <QSqlQuery>
 #include <QVector>
@@ -72,6 +73,14 @@ public:
     // cannot attach or the query is faulty); the cursor stands on the first.
     int select(const dbQuery &query);
     int select();
+    // Selects only the rows skip .. skip + limit - 1 of the query's order
+    // and reads them at once; gives the number of rows the query matches in
+    // all (with endTransaction, the count and the rows come from one state).
+    // A limit of 0 only counts.
+    int selectPage(const dbQuery &query, qint64 skip, qint64 limit);
+    // Selects the rows with these ids, in this order, and reads them at
+    // once; ids of rows that are gone are left out, an id may repeat.
+    int selectOids(const QVector<std::int64_t> &oids);
     int getNumberOfRecords() const { return m_oids.size(); }
     bool isEmpty() const { return m_oids.isEmpty(); }
     bool hasCurrent() const { return m_pos >= 0 && m_pos < m_oids.size() && m_loaded; }
@@ -106,6 +115,8 @@ protected:
 private:
     bool load();
     bool begin(bool write);
+    void clearSelection();
+    bool readRows(const QVector<std::int64_t> &oids);
     bool sameAsRead(const dbFieldDescriptor &f) const;
     void keepAsRead(const dbFieldDescriptor &f, int index);
 
@@ -124,6 +135,10 @@ private:
     // an update writes only the fields that differ from it.
     QVector<QByteArray> m_texts;
     QByteArray m_read;
+    // Rows read at once (selectPage, selectOids): their values by row id,
+    // one run of the table's columns each; moving onto one reads no more.
+    QHash<std::int64_t, int> m_readAt;
+    QVector<QVariant> m_readValues;
 };
 
 // A cursor over the rows of type T (T::dbDescriptor() describes it).

@@ -93,6 +93,17 @@ const QStringList &keywords()
 
 bool dbQuery::toSql(const dbTableDescriptor &table, QString &fromWhereOrder, QVariantList &values, QString *error) const
 {
+    QString orderBy;
+    if (!toSql(table, fromWhereOrder, orderBy, values, error))
+        return false;
+    if (!orderBy.isEmpty())
+        fromWhereOrder += QLatin1Char(' ') + orderBy;
+    return true;
+}
+
+bool dbQuery::toSql(const dbTableDescriptor &table, QString &fromWhere, QString &orderBy, QVariantList &values,
+                    QString *error) const
+{
     // Output tokens; an operand token may be wrapped by a pending infix call.
     QStringList out;
     QStringList joins;
@@ -243,11 +254,10 @@ bool dbQuery::toSql(const dbTableDescriptor &table, QString &fromWhereOrder, QVa
         }
     }
     const QStringList where = orderAt < 0 ? out : out.mid(0, orderAt);
-    fromWhereOrder = QStringLiteral("FROM ") + dbDatabase::quoteName(table.name) + QStringLiteral(" t")
-                     + joins.join(QString());
+    fromWhere = QStringLiteral("FROM ") + dbDatabase::quoteName(table.name) + QStringLiteral(" t")
+                + joins.join(QString());
     if (!where.isEmpty())
-        fromWhereOrder += QStringLiteral(" WHERE ") + where.join(QLatin1Char(' '));
-    if (orderAt >= 0)
-        fromWhereOrder += QLatin1Char(' ') + out.mid(orderAt).join(QLatin1Char(' '));
+        fromWhere += QStringLiteral(" WHERE ") + where.join(QLatin1Char(' '));
+    orderBy = orderAt >= 0 ? out.mid(orderAt).join(QLatin1Char(' ')) : QString();
     return true;
 }

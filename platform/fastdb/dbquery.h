@@ -55,6 +55,9 @@ public:
     // [ORDER BY ...]" with "t" the table's alias, and its bound values.
     // False (with the reason) when the text names an unknown field.
     bool toSql(const dbTableDescriptor &table, QString &fromWhereOrder, QVariantList &values, QString *error) const;
+    // The same with the "ORDER BY ..." clause apart (empty without one).
+    bool toSql(const dbTableDescriptor &table, QString &fromWhere, QString &orderBy, QVariantList &values,
+               QString *error) const;
 
 private:
     struct Element

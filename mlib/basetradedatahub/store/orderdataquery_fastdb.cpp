@@ -183,8 +183,7 @@ void OrderDataManagerPrivateFastDB::GetOrderList(QList<QVariantMap> &out, dbQuer
                                                  int pageSize)
 {
     dbCursor<EntrustModel> cursor(dbCursorViewOnly, true);
-    total = cursor.select(query);
-    cutPage(cursor, total, pageNo, pageSize, [&] {
+    total = selectPage(cursor, query, pageNo, pageSize, [&] {
         QVariantMap record;
         DazazaDBModels::assembleEntrustData(cursor, record, false);
         out.append(record);
