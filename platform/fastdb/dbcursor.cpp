@@ -1,8 +1,11 @@
 #include "dbcursor.h"
 
+#include <qsqlcipher/qsqlcipherstatement.h>
+
 #include <QAtomicPointer>
 #include <QDebug>
 #include <QSqlRecord>
+#include <QVarLengthArray>
 
 #include <cstring>
 #include <mutex>
@@ -18,12 +21,15 @@ struct TableStatements
 {
     QString table;
     int fields = 0;
-    QString load;
+    QByteArray load;
     // Rows by a JSON array of row ids, each with its id first.
-    QString readMany;
-    QString insert;
-    QString remove;
-    QStringList nextValues;
+    QByteArray readMany;
+    QByteArray insert;
+    QByteArray remove;
+    QList<QByteArray> nextValues;
+    // "UPDATE table SET " and each field's quoted name.
+    QByteArray updateHead;
+    QList<QByteArray> quotedFields;
 };
 
 const TableStatements &statementsOf(const dbTableDescriptor &table)
@@ -43,85 +49,163 @@ const TableStatements &statementsOf(const dbTableDescriptor &table)
     QStringList marks;
     for (const dbFieldDescriptor &f : table.fields) {
         columns.append(dbDatabase::quoteName(f.name));
+        s.quotedFields.append(columns.last().toUtf8());
         if (f.offset < 0)
             continue;
         inserted.append(dbDatabase::quoteName(f.name));
         marks.append(QStringLiteral("?"));
         if (f.indexType & dbAutoIncrement)
             s.nextValues.append(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
-                                    .arg(dbDatabase::quoteName(f.name), name));
+                                    .arg(dbDatabase::quoteName(f.name), name)
+                                    .toUtf8());
     }
-    s.load = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QStringLiteral(", ")), name);
+    s.load = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QStringLiteral(", ")), name).toUtf8();
     s.readMany = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
-                     .arg(columns.join(QStringLiteral(", ")), name);
+                     .arg(columns.join(QStringLiteral(", ")), name)
+                     .toUtf8();
     s.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(name, inserted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    s.remove = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(name);
+                   .arg(name, inserted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
+                   .toUtf8();
+    s.remove = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(name).toUtf8();
+    s.updateHead = QStringLiteral("UPDATE %1 SET ").arg(name).toUtf8();
     return *written.insert(&table, s);
 }
 
-// The value of a row member as bound to a statement.
-QVariant memberValue(const dbFieldDescriptor &f, const void *row)
+// Binds a row member to a statement's parameter.
+bool bindMember(QSqlCipherStatement &statement, int index, const dbFieldDescriptor &f, const void *row)
 {
     const char *p = static_cast<const char *>(row) + f.offset;
     switch (f.type) {
     case tpBool:
-        return *reinterpret_cast<const bool *>(p) ? 1 : 0;
+        return statement.bindInt64(index, *reinterpret_cast<const bool *>(p) ? 1 : 0);
     case tpInt1:
-        return static_cast<int>(*reinterpret_cast<const std::int8_t *>(p));
+        return statement.bindInt64(index, *reinterpret_cast<const std::int8_t *>(p));
     case tpInt2:
-        return static_cast<int>(*reinterpret_cast<const std::int16_t *>(p));
+        return statement.bindInt64(index, *reinterpret_cast<const std::int16_t *>(p));
     case tpInt4:
-        return *reinterpret_cast<const std::int32_t *>(p);
+        return statement.bindInt64(index, *reinterpret_cast<const std::int32_t *>(p));
     case tpInt8:
     case tpReference:
-        return static_cast<qlonglong>(*reinterpret_cast<const std::int64_t *>(p));
+        return statement.bindInt64(index, *reinterpret_cast<const std::int64_t *>(p));
     case tpReal4:
-        return static_cast<double>(*reinterpret_cast<const float *>(p));
+        return statement.bindDouble(index, static_cast<double>(*reinterpret_cast<const float *>(p)));
     case tpReal8:
-        return *reinterpret_cast<const double *>(p);
-    case tpString: {
-        const char *text = *reinterpret_cast<const char *const *>(p);
-        return QString::fromUtf8(text ? text : "");
-    }
+        return statement.bindDouble(index, *reinterpret_cast<const double *>(p));
+    case tpString:
+        return statement.bindText(index, *reinterpret_cast<const char *const *>(p));
     default:
-        return QVariant();
+        return statement.bindNull(index);
     }
 }
 
-void setMember(const dbFieldDescriptor &f, void *row, const QVariant &v, QByteArray &textStore)
+// Sets a number member (integer fields take whole, real fields real).
+void setNumber(const dbFieldDescriptor &f, void *row, qint64 whole, double real)
 {
     char *p = static_cast<char *>(row) + f.offset;
     switch (f.type) {
     case tpBool:
-        *reinterpret_cast<bool *>(p) = v.toLongLong() != 0;
+        *reinterpret_cast<bool *>(p) = whole != 0;
         break;
     case tpInt1:
-        *reinterpret_cast<std::int8_t *>(p) = static_cast<std::int8_t>(v.toLongLong());
+        *reinterpret_cast<std::int8_t *>(p) = static_cast<std::int8_t>(whole);
         break;
     case tpInt2:
-        *reinterpret_cast<std::int16_t *>(p) = static_cast<std::int16_t>(v.toLongLong());
+        *reinterpret_cast<std::int16_t *>(p) = static_cast<std::int16_t>(whole);
         break;
     case tpInt4:
-        *reinterpret_cast<std::int32_t *>(p) = static_cast<std::int32_t>(v.toLongLong());
+        *reinterpret_cast<std::int32_t *>(p) = static_cast<std::int32_t>(whole);
         break;
     case tpInt8:
     case tpReference:
-        *reinterpret_cast<std::int64_t *>(p) = v.toLongLong();
+        *reinterpret_cast<std::int64_t *>(p) = whole;
         break;
     case tpReal4:
-        *reinterpret_cast<float *>(p) = static_cast<float>(v.toDouble());
+        *reinterpret_cast<float *>(p) = static_cast<float>(real);
         break;
     case tpReal8:
-        *reinterpret_cast<double *>(p) = v.toDouble();
-        break;
-    case tpString:
-        textStore = v.toString().toUtf8();
-        *reinterpret_cast<const char **>(p) = textStore.isNull() ? kEmpty : textStore.constData();
+        *reinterpret_cast<double *>(p) = real;
         break;
     default:
         break;
     }
+}
+
+bool isReal(const dbFieldDescriptor &f)
+{
+    return f.type == tpReal4 || f.type == tpReal8;
+}
+
+// Sets a row member from a column of the statement's current row; texts
+// are left to the caller.
+void setMember(const dbFieldDescriptor &f, void *row, const QSqlCipherStatement &statement, int column)
+{
+    if (isReal(f))
+        setNumber(f, row, 0, statement.columnDouble(column));
+    else
+        setNumber(f, row, statement.columnInt64(column), 0);
+}
+
+// Appends the described columns of the statement's current row (from
+// column first on) to a buffer: 8 bytes a number, a text its size (4
+// bytes) and its bytes.
+void packRow(QByteArray &out, const dbTableDescriptor &table, const QSqlCipherStatement &statement, int first)
+{
+    for (int i = 0; i < table.fields.size(); ++i) {
+        const dbFieldDescriptor &f = table.fields.at(i);
+        if (f.offset < 0)
+            continue;
+        const int column = first + i;
+        if (f.type == tpString) {
+            const char *text = statement.columnText(column);
+            const qint32 size = statement.columnBytes(column);
+            out.append(reinterpret_cast<const char *>(&size), sizeof size);
+            out.append(text, size);
+        } else if (isReal(f)) {
+            const double real = statement.columnDouble(column);
+            out.append(reinterpret_cast<const char *>(&real), sizeof real);
+        } else {
+            const qint64 whole = statement.columnInt64(column);
+            out.append(reinterpret_cast<const char *>(&whole), sizeof whole);
+        }
+    }
+}
+
+// Binds a query's values in order.
+bool bindValues(QSqlCipherStatement &statement, const QVariantList &values)
+{
+    bool ok = true;
+    for (int i = 0; ok && i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        switch (v.userType()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            ok = statement.bindInt64(i, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            ok = statement.bindDouble(i, v.toDouble());
+            break;
+        default:
+            ok = v.isNull() ? statement.bindNull(i) : statement.bindText(i, v.toString());
+            break;
+        }
+    }
+    return ok;
+}
+
+void reportError(dbDatabase *db, int errorClass, const QSqlCipherStatement &statement, const QByteArray &sql)
+{
+    db->handleError(errorClass, statement.lastError().text() + QStringLiteral(": ") + QString::fromUtf8(sql));
+}
+
+// Runs a write to its end; errors go to the error handler.
+bool execute(dbDatabase *db, int errorClass, QSqlCipherStatement &statement, const QByteArray &sql)
+{
+    if (statement.exec())
+        return true;
+    reportError(db, errorClass, statement, sql);
+    return false;
 }
 
 } // namespace
@@ -186,18 +270,52 @@ void dbAnyCursor::clearSelection()
     m_pos = -1;
     m_loaded = false;
     m_readAt.clear();
-    m_readValues.clear();
+    m_readRows.clear();
 }
 
-int dbAnyCursor::select(const dbQuery &query)
+bool dbAnyCursor::beginSelection()
 {
     clearSelection();
     if (!begin(m_type == dbCursorForUpdate))
-        return 0;
+        return false;
     // A view-only cursor that ends the transaction reads its rows in one.
     if (m_type == dbCursorViewOnly && m_endTransaction)
         m_db->beginRead();
     m_selected = true;
+    return true;
+}
+
+QSqlCipherStatement *dbAnyCursor::run(const QByteArray &sql, const QVariantList &values)
+{
+    QSqlCipherStatement *q = m_db->statement(sql);
+    if (!q)
+        return nullptr;
+    if (!bindValues(*q, values)) {
+        reportError(m_db, dbQueryError, *q, sql);
+        q->reset();
+        return nullptr;
+    }
+    return q;
+}
+
+bool dbAnyCursor::readOids(const QByteArray &sql, const QVariantList &values, QVector<std::int64_t> &oids)
+{
+    QSqlCipherStatement *q = run(sql, values);
+    if (!q)
+        return false;
+    QSqlCipherStatement::Step step;
+    while ((step = q->step()) == QSqlCipherStatement::Row)
+        oids.append(q->columnInt64(0));
+    if (step == QSqlCipherStatement::Error)
+        reportError(m_db, dbQueryError, *q, sql);
+    q->reset();
+    return step == QSqlCipherStatement::Done;
+}
+
+int dbAnyCursor::select(const dbQuery &query)
+{
+    if (!beginSelection())
+        return 0;
     QString sql;
     QVariantList values;
     QString error;
@@ -205,12 +323,10 @@ int dbAnyCursor::select(const dbQuery &query)
         m_db->handleError(dbQueryError, error);
         return 0;
     }
-    QSqlQuery q;
-    if (!m_db->exec(q, QStringLiteral("SELECT t.rowid ") + sql, values))
+    if (!readOids((QStringLiteral("SELECT t.rowid ") + sql).toUtf8(), values, m_oids)) {
+        m_oids.clear();
         return 0;
-    while (q.next())
-        m_oids.append(q.value(0).toLongLong());
-    q.finish();
+    }
     if (!m_oids.isEmpty()) {
         m_pos = 0;
         load();
@@ -220,12 +336,8 @@ int dbAnyCursor::select(const dbQuery &query)
 
 int dbAnyCursor::selectPage(const dbQuery &query, qint64 skip, qint64 limit)
 {
-    clearSelection();
-    if (!begin(m_type == dbCursorForUpdate))
+    if (!beginSelection())
         return 0;
-    if (m_type == dbCursorViewOnly && m_endTransaction)
-        m_db->beginRead();
-    m_selected = true;
     QString fromWhere;
     QString orderBy;
     QVariantList values;
@@ -234,11 +346,15 @@ int dbAnyCursor::selectPage(const dbQuery &query, qint64 skip, qint64 limit)
         m_db->handleError(dbQueryError, error);
         return 0;
     }
-    QSqlQuery q;
-    if (!m_db->exec(q, QStringLiteral("SELECT COUNT(*) ") + fromWhere, values))
+    const QByteArray count = (QStringLiteral("SELECT COUNT(*) ") + fromWhere).toUtf8();
+    QSqlCipherStatement *q = run(count, values);
+    if (!q)
         return 0;
-    const int total = q.next() ? q.value(0).toInt() : 0;
-    q.finish();
+    const QSqlCipherStatement::Step step = q->step();
+    if (step == QSqlCipherStatement::Error)
+        reportError(m_db, dbQueryError, *q, count);
+    const int total = step == QSqlCipherStatement::Row ? static_cast<int>(q->columnInt64(0)) : 0;
+    q->reset();
     if (limit <= 0 || skip < 0 || skip >= total)
         return total;
     // The page's ids come from the index alone; only its rows are read.
@@ -247,14 +363,9 @@ int dbAnyCursor::selectPage(const dbQuery &query, qint64 skip, qint64 limit)
         sql += QLatin1Char(' ') + orderBy;
     sql += QStringLiteral(" LIMIT ? OFFSET ?");
     values << limit << skip;
-    if (!m_db->exec(q, sql, values))
-        return total;
     QVector<std::int64_t> oids;
-    oids.reserve(static_cast<int>(qMin<qint64>(limit, total - skip)));
-    while (q.next())
-        oids.append(q.value(0).toLongLong());
-    q.finish();
-    readRows(oids);
+    if (readOids(sql.toUtf8(), values, oids))
+        readRows(oids);
     return total;
 }
 
@@ -267,7 +378,7 @@ int dbAnyCursor::selectOids(const QVector<std::int64_t> &oids)
     return m_oids.size();
 }
 
-bool dbAnyCursor::readRows(const QVector<std::int64_t> &oids)
+void dbAnyCursor::readRows(const QVector<std::int64_t> &oids)
 {
     QByteArray list("[");
     for (std::int64_t oid : oids) {
@@ -276,16 +387,18 @@ bool dbAnyCursor::readRows(const QVector<std::int64_t> &oids)
         list += QByteArray::number(static_cast<qlonglong>(oid));
     }
     list += ']';
-    QSqlQuery q;
-    if (!m_db->exec(q, statementsOf(m_table).readMany, {QString::fromLatin1(list)}))
-        return false;
-    const int columns = m_table.fields.size();
-    while (q.next()) {
-        m_readAt.insert(q.value(0).toLongLong(), m_readValues.size());
-        for (int i = 0; i < columns; ++i)
-            m_readValues.append(q.value(i + 1));
+    const QByteArray &sql = statementsOf(m_table).readMany;
+    QSqlCipherStatement *q = m_db->statement(sql);
+    if (!q || !q->bindText(0, list.constData(), list.size()))
+        return;
+    QSqlCipherStatement::Step step;
+    while ((step = q->step()) == QSqlCipherStatement::Row) {
+        m_readAt.insert(q->columnInt64(0), m_readRows.size());
+        packRow(m_readRows, m_table, *q, 1);
     }
-    q.finish();
+    if (step == QSqlCipherStatement::Error)
+        reportError(m_db, dbQueryError, *q, sql);
+    q->reset();
     // The selection keeps the given order; rows removed meanwhile are gone.
     for (std::int64_t oid : oids) {
         if (m_readAt.contains(oid))
@@ -295,7 +408,42 @@ bool dbAnyCursor::readRows(const QVector<std::int64_t> &oids)
         m_pos = 0;
         load();
     }
-    return true;
+}
+
+void dbAnyCursor::unpackRow(const char *p)
+{
+    m_texts.resize(m_table.fields.size());
+    for (int i = 0; i < m_table.fields.size(); ++i) {
+        const dbFieldDescriptor &f = m_table.fields.at(i);
+        if (f.offset < 0)
+            continue;
+        if (f.type == tpString) {
+            qint32 size;
+            std::memcpy(&size, p, sizeof size);
+            p += sizeof size;
+            // Each text goes into the field's own buffer, which keeps its
+            // capacity from row to row.
+            const char *kept = kEmpty;
+            if (size > 0) {
+                QByteArray &store = m_texts[i];
+                store.resize(size);
+                std::memcpy(store.data(), p, static_cast<size_t>(size));
+                kept = store.constData();
+                p += size;
+            }
+            std::memcpy(static_cast<char *>(m_row) + f.offset, &kept, sizeof kept);
+        } else if (isReal(f)) {
+            double real;
+            std::memcpy(&real, p, sizeof real);
+            p += sizeof real;
+            setNumber(f, m_row, 0, real);
+        } else {
+            qint64 whole;
+            std::memcpy(&whole, p, sizeof whole);
+            p += sizeof whole;
+            setNumber(f, m_row, whole, 0);
+        }
+    }
 }
 
 bool dbAnyCursor::load()
@@ -304,30 +452,29 @@ bool dbAnyCursor::load()
     if (m_pos < 0 || m_pos >= m_oids.size() || !m_db)
         return false;
     const std::int64_t oid = m_oids.at(m_pos);
-    m_texts.resize(m_table.fields.size());
     auto read = m_readAt.constFind(oid);
     if (read != m_readAt.cend()) {
-        const QVariant *values = m_readValues.constData() + *read;
-        for (int i = 0; i < m_table.fields.size(); ++i) {
-            const dbFieldDescriptor &f = m_table.fields.at(i);
-            if (f.offset >= 0 && m_row)
-                setMember(f, m_row, values[i], m_texts[i]);
-        }
+        if (m_row)
+            unpackRow(m_readRows.constData() + *read);
     } else {
-        QSqlQuery q;
-        if (!m_db->exec(q, statementsOf(m_table).load, {static_cast<qlonglong>(oid)}))
+        const QByteArray &sql = statementsOf(m_table).load;
+        QSqlCipherStatement *q = m_db->statement(sql);
+        if (!q || !q->bindInt64(0, oid))
             return false;
-        if (!q.next()) {
+        const QSqlCipherStatement::Step step = q->step();
+        if (step != QSqlCipherStatement::Row) {
             // Removed by another thread since the selection.
-            q.finish();
+            if (step == QSqlCipherStatement::Error)
+                reportError(m_db, dbQueryError, *q, sql);
+            q->reset();
             return false;
         }
-        for (int i = 0; i < m_table.fields.size(); ++i) {
-            const dbFieldDescriptor &f = m_table.fields.at(i);
-            if (f.offset >= 0 && m_row)
-                setMember(f, m_row, q.value(i), m_texts[i]);
+        if (m_row) {
+            m_packed.clear();
+            packRow(m_packed, m_table, *q, 0);
+            unpackRow(m_packed.constData());
         }
-        q.finish();
+        q->reset();
     }
     if (m_row)
         m_read = QByteArray(static_cast<const char *>(m_row), static_cast<int>(m_rowSize));
@@ -456,30 +603,35 @@ bool dbAnyCursor::update()
     }
     if (!begin(true))
         return false;
-    QStringList sets;
-    QVariantList values;
+    // Only the fields that differ from the row as read are written.
+    const TableStatements &statements = statementsOf(m_table);
+    QVarLengthArray<int, 128> changed;
+    QByteArray sql = statements.updateHead;
     for (int i = 0; i < m_table.fields.size(); ++i) {
         const dbFieldDescriptor &f = m_table.fields.at(i);
-        if (f.offset < 0)
+        if (f.offset < 0 || sameAsRead(f))
             continue;
-        if (sameAsRead(f))
-            continue;
-        sets.append(dbDatabase::quoteName(f.name) + QStringLiteral(" = ?"));
-        values.append(memberValue(f, m_row));
-        keepAsRead(f, i);
+        if (!changed.isEmpty())
+            sql += ", ";
+        sql += statements.quotedFields.at(i);
+        sql += " = ?";
+        changed.append(i);
     }
-    if (sets.isEmpty())
+    if (changed.isEmpty())
         return true;
-    values.append(static_cast<qlonglong>(m_oids.at(m_pos)));
+    sql += " WHERE rowid = ?";
     // A row read at once is read again when the cursor comes back to it.
     m_readAt.remove(m_oids.at(m_pos));
-    QSqlQuery q;
-    const bool ok = m_db->exec(q,
-                               QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                   .arg(dbDatabase::quoteName(m_table.name), sets.join(QStringLiteral(", "))),
-                               values);
-    q.finish();
-    return ok;
+    QSqlCipherStatement *q = m_db->statement(sql);
+    bool ok = q != nullptr;
+    for (int k = 0; ok && k < changed.size(); ++k)
+        ok = bindMember(*q, k, m_table.fields.at(changed[k]), m_row);
+    ok = ok && q->bindInt64(changed.size(), m_oids.at(m_pos));
+    for (int i : changed)
+        keepAsRead(m_table.fields.at(i), i);
+    if (!ok)
+        return false;
+    return execute(m_db, dbQueryError, *q, sql);
 }
 
 bool dbAnyCursor::remove()
@@ -490,9 +642,9 @@ bool dbAnyCursor::remove()
     }
     if (!begin(true))
         return false;
-    QSqlQuery q;
-    const bool ok = m_db->exec(q, statementsOf(m_table).remove, {static_cast<qlonglong>(m_oids.at(m_pos))});
-    q.finish();
+    const QByteArray &sql = statementsOf(m_table).remove;
+    QSqlCipherStatement *q = m_db->statement(sql);
+    const bool ok = q && q->bindInt64(0, m_oids.at(m_pos)) && execute(m_db, dbQueryError, *q, sql);
     m_oids.remove(m_pos);
     m_loaded = false;
     if (m_pos < m_oids.size())
@@ -505,13 +657,12 @@ int dbAnyCursor::removeAllSelected()
     if (m_oids.isEmpty() || !begin(true))
         return 0;
     int removed = 0;
-    QSqlQuery q;
-    const QString &sql = statementsOf(m_table).remove;
+    const QByteArray &sql = statementsOf(m_table).remove;
+    QSqlCipherStatement *q = m_db->statement(sql);
     for (std::int64_t oid : qAsConst(m_oids)) {
-        if (m_db->exec(q, sql, {static_cast<qlonglong>(oid)}))
-            removed += q.numRowsAffected();
+        if (q && q->bindInt64(0, oid) && execute(m_db, dbQueryError, *q, sql))
+            removed += q->changes();
     }
-    q.finish();
     m_oids.clear();
     m_pos = -1;
     m_loaded = false;
@@ -528,29 +679,33 @@ std::int64_t dbAnyCursor::insertRow(const dbTableDescriptor &table, void *row, d
     dbDatabase *db = access->database();
     if (!db || !access->attach() || !db->beginTransaction())
         return 0;
-    QSqlQuery q;
     const TableStatements &statements = statementsOf(table);
     // Auto-increment fields: the table's next counter value.
     int counter = 0;
     for (const dbFieldDescriptor &f : table.fields) {
         if (!(f.indexType & dbAutoIncrement) || f.offset < 0)
             continue;
-        if (!db->exec(q, statements.nextValues.at(counter++)))
+        const QByteArray &sql = statements.nextValues.at(counter++);
+        QSqlCipherStatement *next = db->statement(sql);
+        if (!next)
             return 0;
-        q.next();
-        QByteArray unused;
-        setMember(f, row, q.value(0), unused);
-        q.finish();
+        if (next->step() != QSqlCipherStatement::Row) {
+            reportError(db, dbQueryError, *next, sql);
+            next->reset();
+            return 0;
+        }
+        setMember(f, row, *next, 0);
+        next->reset();
     }
-    QVariantList values;
-    values.reserve(table.fields.size());
-    for (const dbFieldDescriptor &f : table.fields) {
-        if (f.offset >= 0)
-            values.append(memberValue(f, row));
-    }
-    if (!db->exec(q, statements.insert, values))
+    QSqlCipherStatement *q = db->statement(statements.insert);
+    if (!q)
         return 0;
-    const std::int64_t oid = q.lastInsertId().toLongLong();
-    q.finish();
-    return oid;
+    int index = 0;
+    for (const dbFieldDescriptor &f : table.fields) {
+        if (f.offset >= 0 && !bindMember(*q, index++, f, row))
+            return 0;
+    }
+    if (!execute(db, dbQueryError, *q, statements.insert))
+        return 0;
+    return q->lastInsertRowId();
 }

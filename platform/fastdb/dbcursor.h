@@ -116,7 +116,11 @@ private:
     bool load();
     bool begin(bool write);
     void clearSelection();
-    bool readRows(const QVector<std::int64_t> &oids);
+    bool beginSelection();
+    QSqlCipherStatement *run(const QByteArray &sql, const QVariantList &values);
+    bool readOids(const QByteArray &sql, const QVariantList &values, QVector<std::int64_t> &oids);
+    void readRows(const QVector<std::int64_t> &oids);
+    void unpackRow(const char *packed);
     bool sameAsRead(const dbFieldDescriptor &f) const;
     void keepAsRead(const dbFieldDescriptor &f, int index);
 
@@ -135,10 +139,12 @@ private:
     // an update writes only the fields that differ from it.
     QVector<QByteArray> m_texts;
     QByteArray m_read;
-    // Rows read at once (selectPage, selectOids): their values by row id,
-    // one run of the table's columns each; moving onto one reads no more.
+    // Rows read at once (selectPage, selectOids), packed one after the
+    // other, and where each starts by row id: moving onto one reads no
+    // more. A row read alone is packed on its own.
     QHash<std::int64_t, int> m_readAt;
-    QVector<QVariant> m_readValues;
+    QByteArray m_readRows;
+    QByteArray m_packed;
 };
 
 // A cursor over the rows of type T (T::dbDescriptor() describes it).

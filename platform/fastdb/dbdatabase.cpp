@@ -1,6 +1,7 @@
 #include "dbdatabase.h"
 
 #include <qsqlcipher/qsqlcipherdriver.h>
+#include <qsqlcipher/qsqlcipherstatement.h>
 
 #include <QDebug>
 #include <QSqlError>
@@ -53,9 +54,19 @@ QString sqlType(int type)
 struct dbDatabase::ThreadConnection
 {
     QString name;
+    QSqlCipherDriver *driver = nullptr;
     bool inTransaction = false;
     bool inRead = false;
     QHash<QString, QSqlQuery> statements;
+    QHash<QByteArray, QSqlCipherStatement *> prepared;
+
+    // Before the connection closes.
+    void clearStatements()
+    {
+        statements.clear();
+        qDeleteAll(prepared);
+        prepared.clear();
+    }
 };
 
 int dbTableDescriptor::fieldIndex(const QString &field) const
@@ -83,7 +94,7 @@ dbDatabase::~dbDatabase()
     }
     for (ThreadConnection *tc : qAsConst(left)) {
         const QString name = tc->name;
-        tc->statements.clear();
+        tc->clearStatements();
         QSqlDatabase::database(name, false).close();
         delete tc;
         QSqlDatabase::removeDatabase(name);
@@ -321,6 +332,7 @@ bool dbDatabase::attach()
     const QString name = QStringLiteral("fastdb_%1").arg(g_connectionSerial.fetchAndAddOrdered(1));
     bool ok;
     QString error;
+    QSqlCipherDriver *driver = nullptr;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QSqlCipherDriver::driverName(), name);
         db.setDatabaseName(path);
@@ -328,6 +340,7 @@ bool dbDatabase::attach()
         ok = db.open() && configure(db);
         if (!ok)
             error = db.lastError().text();
+        driver = qobject_cast<QSqlCipherDriver *>(db.driver());
     }
     if (!ok) {
         QSqlDatabase::removeDatabase(name);
@@ -336,6 +349,7 @@ bool dbDatabase::attach()
     }
     auto *tc = new ThreadConnection;
     tc->name = name;
+    tc->driver = driver;
     std::lock_guard<std::mutex> locker(m_lock);
     m_connections.insert(QThread::currentThreadId(), tc);
     return true;
@@ -357,7 +371,7 @@ void dbDatabase::detach(int flags)
         return;
     const QString name = tc->name;
     {
-        tc->statements.clear();
+        tc->clearStatements();
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (tc->inTransaction || tc->inRead) {
             QSqlQuery end(db);
@@ -460,6 +474,24 @@ bool dbDatabase::exec(QSqlQuery &query, const QString &sql, const QVariantList &
 {
     ThreadConnection *tc = threadConnection();
     return tc && run(tc, sql, values, query, dbQueryError);
+}
+
+QSqlCipherStatement *dbDatabase::statement(const QByteArray &sql, int errorClass)
+{
+    ThreadConnection *tc = threadConnection();
+    if (!tc)
+        return nullptr;
+    auto it = tc->prepared.constFind(sql);
+    if (it != tc->prepared.cend())
+        return *it;
+    auto *prepared = new QSqlCipherStatement;
+    if (!prepared->prepare(tc->driver, sql)) {
+        handleError(errorClass, prepared->lastError().text() + QStringLiteral(": ") + QString::fromUtf8(sql));
+        delete prepared;
+        return nullptr;
+    }
+    tc->prepared.insert(sql, prepared);
+    return prepared;
 }
 
 bool dbDatabase::run(ThreadConnection *tc, const QString &sql, const QVariantList &values, QSqlQuery &query,

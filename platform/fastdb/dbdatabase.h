@@ -16,6 +16,8 @@
 #include <functional>
 #include <mutex>
 
+class QSqlCipherStatement;
+
 // A table database in one SQLite file opened through the "SQLITECIPHER"
 // driver. Tables are declared once per process before a database opens;
 // every thread that uses a database attaches itself and gets a connection of
@@ -177,6 +179,12 @@ public:
     // once per thread and kept; the query stays valid until the next exec
     // of the same text on this thread, or finish().
     bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values = QVariantList());
+    // The calling thread's prepared statement of this SQL on its connection,
+    // prepared once and kept like those of exec(), for paths that bind and
+    // read values without QVariant. Null (the error handler told) when the
+    // thread is not attached or the SQL is faulty. It stays valid until the
+    // thread detaches; a caller that stops on a row resets it.
+    QSqlCipherStatement *statement(const QByteArray &sql, int errorClass = dbQueryError);
 
     void handleError(int error, const QString &message);
 

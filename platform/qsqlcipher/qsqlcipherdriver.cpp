@@ -330,6 +330,16 @@ void QSqlCipherDriver::close()
     }
     for (CipherResult *result : results)
         result->finalize();
+    QVector<StatementData *> statements;
+    {
+        QMutexLocker locker(&d->resultsMutex);
+        statements.swap(d->statements);
+    }
+    for (StatementData *statement : statements) {
+        sqlite3_finalize(statement->stmt);
+        statement->stmt = nullptr;
+        statement->driver = nullptr;
+    }
     sqlite3_close_v2(d->db);
     d->db = nullptr;
     setOpen(false);

@@ -78,6 +78,7 @@ public:
 
 private:
     friend class qsqlcipher::Internal::CipherResult;
+    friend class QSqlCipherStatement;
 
     bool runSimple(const char *sql, const QString &failureText, QSqlError::ErrorType type);
     bool failOpen(const QString &text, const QString &databaseText, int code);

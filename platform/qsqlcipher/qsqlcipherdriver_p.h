@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qsqlcipherdriver.h"
+#include "qsqlcipherstatement.h"
 
 // SQLite3 Multiple Ciphers, built into this library with its symbols hidden
 // (see CMakeLists.txt): the driver's SQLite is its own, whatever other
@@ -20,6 +21,7 @@ namespace qsqlcipher {
 namespace Internal {
 
 class CipherResult;
+class StatementData;
 
 class DriverData
 {
@@ -30,6 +32,18 @@ public:
     // (SQLite keeps a connection alive while any statement exists).
     QMutex resultsMutex;
     QVector<CipherResult *> results;
+    // Live statements of QSqlCipherStatement, finalized by close() as well.
+    QVector<StatementData *> statements;
+};
+
+class StatementData
+{
+public:
+    sqlite3_stmt *stmt = nullptr;
+    // The driver while the statement is listed in its data.
+    QSqlCipherDriver *driver = nullptr;
+    bool stepped = false;
+    QSqlError error;
 };
 
 QSqlError makeError(sqlite3 *db, const QString &driverText, QSqlError::ErrorType type);

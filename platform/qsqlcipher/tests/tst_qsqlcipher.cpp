@@ -1,4 +1,5 @@
 #include <qsqlcipher/qsqlcipherdriver.h>
+#include <qsqlcipher/qsqlcipherstatement.h>
 
 #include <vxtesting/testmain.h>
 #include <vxtesting/testworkspace.h>
@@ -185,6 +186,7 @@ private Q_SLOTS:
     void batchErrors_data();
     void batchErrors();
     void transactions();
+    void statements();
     void errorsCarrySqliteText();
     void recordsAndSchema();
     void scrolling();
@@ -562,6 +564,91 @@ void TestQSqlCipher::transactions()
     db.setPassword(rightPassword);
     QVERIFY(db.open());
     QCOMPARE(scalar(db, QStringLiteral("SELECT group_concat(v) FROM t")).toString(), QStringLiteral("1,3"));
+}
+
+void TestQSqlCipher::statements()
+{
+    TestWorkspace ws;
+    const QString path = ws.filePath(QStringLiteral("st.db"));
+    Connection conn(QStringLiteral("statements"));
+    QSqlDatabase db = conn.db();
+    QVERIFY(createEncrypted(db, path, rightPassword));
+    QVERIFY(exec(db, QStringLiteral("CREATE TABLE t (k TEXT UNIQUE, i INTEGER, r REAL, n)")));
+
+    QSqlCipherStatement insert;
+    QVERIFY2(insert.prepare(db, "INSERT INTO t VALUES (?, ?, ?, ?)"), qPrintable(insert.lastError().text()));
+    QCOMPARE(insert.parameterCount(), 4);
+    // Texts are copied at binding; a text with a zero inside keeps its size.
+    QByteArray key("a'b\xc3\xa4");
+    QVERIFY(insert.bindText(0, key.constData()));
+    key.fill('x');
+    QVERIFY(insert.bindInt64(1, std::numeric_limits<qint64>::min()));
+    QVERIFY(insert.bindDouble(2, 0.1));
+    QVERIFY(insert.bindNull(3));
+    QVERIFY(insert.exec());
+    QCOMPARE(insert.changes(), 1);
+    const qint64 first = insert.lastInsertRowId();
+    // Binding again starts the statement over; what is not bound again stays.
+    QVERIFY(insert.bindText(0, QStringLiteral("z\0z")));
+    QVERIFY(insert.bindInt64(1, 7));
+    QVERIFY(insert.exec());
+    QCOMPARE(insert.lastInsertRowId(), first + 1);
+    // A failed step reports SQLite's text; the statement runs again after it.
+    QVERIFY(insert.bindText(0, "a'b\xc3\xa4"));
+    QVERIFY(!insert.exec());
+    QVERIFY2(insert.lastError().databaseText().contains(QLatin1String("UNIQUE")), qPrintable(insert.lastError().text()));
+    QVERIFY(insert.bindText(0, nullptr));
+    QVERIFY(insert.exec());
+
+    QSqlCipherStatement select;
+    QVERIFY(select.prepare(db, "SELECT k, i, r, n FROM t WHERE i <= ? ORDER BY rowid"));
+    QVERIFY(select.bindInt64(0, 7));
+    QCOMPARE(select.step(), QSqlCipherStatement::Row);
+    QCOMPARE(select.columnCount(), 4);
+    QCOMPARE(select.columnType(0), QSqlCipherStatement::Text);
+    QCOMPARE(select.columnString(0), QString::fromUtf8("a'b\xc3\xa4"));
+    QCOMPARE(select.columnType(1), QSqlCipherStatement::Integer);
+    QCOMPARE(select.columnInt64(1), std::numeric_limits<qint64>::min());
+    QCOMPARE(select.columnType(2), QSqlCipherStatement::Float);
+    QCOMPARE(select.columnDouble(2), 0.1);
+    QCOMPARE(select.columnType(3), QSqlCipherStatement::Null);
+    QCOMPARE(QByteArray(select.columnText(3)), QByteArray());
+    QCOMPARE(select.step(), QSqlCipherStatement::Row);
+    QCOMPARE(select.columnBytes(0), 3);
+    QCOMPARE(select.columnString(0), QStringLiteral("z\0z"));
+    QCOMPARE(select.step(), QSqlCipherStatement::Row);
+    QCOMPARE(select.columnType(0), QSqlCipherStatement::Text);
+    QCOMPARE(select.columnBytes(0), 0);
+    QCOMPARE(select.step(), QSqlCipherStatement::Done);
+    // Stepping past the end starts over with the values bound.
+    QCOMPARE(select.step(), QSqlCipherStatement::Row);
+    select.reset();
+
+    // Faulty SQL, a second statement, a connection of no database.
+    QSqlCipherStatement bad;
+    QVERIFY(!bad.prepare(db, "SELECT x FROM nowhere"));
+    QVERIFY2(bad.lastError().databaseText().contains(QLatin1String("nowhere")), qPrintable(bad.lastError().text()));
+    QVERIFY(!bad.isValid());
+    QCOMPARE(bad.step(), QSqlCipherStatement::Error);
+    QVERIFY(!bad.bindInt64(0, 1));
+    QVERIFY(!bad.prepare(db, "SELECT 1; SELECT 2"));
+    QVERIFY(bad.prepare(db, "SELECT 1;  "));
+    QVERIFY(!bad.prepare(QSqlDatabase(), "SELECT 1"));
+    QCOMPARE(bad.lastError().type(), QSqlError::ConnectionError);
+
+    // Closing the connection finalizes the statements still held: the file
+    // closes at once, and the statements are invalid but harmless.
+    QCOMPARE(select.step(), QSqlCipherStatement::Row);
+    db.close();
+    QVERIFY(!select.isValid());
+    QCOMPARE(select.step(), QSqlCipherStatement::Error);
+    QVERIFY(!insert.bindInt64(1, 1));
+    db.setPassword(rightPassword);
+    QVERIFY(db.open());
+    QCOMPARE(scalar(db, QStringLiteral("SELECT count(*) FROM t")).toInt(), 3);
+    QVERIFY(select.prepare(db, "SELECT count(*) FROM t"));
+    QCOMPARE(select.step(), QSqlCipherStatement::Row);
+    QCOMPARE(select.columnInt64(0), 3);
 }
 
 void TestQSqlCipher::errorsCarrySqliteText()
