@@ -301,70 +301,51 @@ int main(int argc, char **argv)
             for (int i = 0; i < 99; ++i) c.next();
         });
         std::printf("probe: select %.2f ms, select+100 loads %.2f ms\n", selMs, loadMs);
-        auto sqlMs = [&](const char *label, const QString &sql, QVariantList binds) {
-            QSqlQuery q(conn);
-            q.setForwardOnly(true);
-            q.prepare(sql);
-            const double ms = pageTimes([&] {
-                for (int i = 0; i < binds.size(); ++i) q.bindValue(i, binds.at(i));
-                q.exec();
-                rows = 0;
-                while (q.next()) ++rows;
-                q.finish();
-            });
-            std::printf("probe %s: %d rows %.3f ms\n", label, rows, ms);
-        };
-        const QString w = "FROM EntrustModel t WHERE t.tradingAccount = ? AND (instr(t.ordStatus, ',') = 0 AND instr(',' || ? || ',', ',' || t.ordStatus || ',') > 0)";
-        const QString wIn = "FROM EntrustModel t WHERE t.tradingAccount = ? AND t.ordStatus IN (?, ?, ?)";
-        sqlMs("count strinlist", "SELECT COUNT(*) " + w, {"T7", "2,7,8"});
-        sqlMs("count in", "SELECT COUNT(*) " + wIn, {"T7", "2", "7", "8"});
-        sqlMs("count account", "SELECT COUNT(*) FROM EntrustModel t WHERE t.tradingAccount = ?", {"T7"});
-        sqlMs("ids strinlist", "SELECT t.rowid " + w + " ORDER BY t.createTime DESC LIMIT 100", {"T7", "2,7,8"});
-        sqlMs("all ids strinlist", "SELECT t.rowid " + w + " ORDER BY t.createTime DESC", {"T7", "2,7,8"});
-        sqlMs("ids in", "SELECT t.rowid " + wIn + " ORDER BY t.createTime DESC LIMIT 100", {"T7", "2", "7", "8"});
-        sqlMs("rows in", "SELECT t.* " + wIn + " ORDER BY t.createTime DESC LIMIT 100", {"T7", "2", "7", "8"});
-        const QString ej = "FROM ExecutionModel t LEFT JOIN EntrustModel r0 ON r0.rowid = t.entrustRef WHERE r0.tradingAccount = ?";
-        sqlMs("exec count", "SELECT COUNT(*) " + ej, {"T7"});
-        sqlMs("exec ids", "SELECT t.rowid " + ej + " ORDER BY t.execTime DESC LIMIT 100", {"T7"});
-        sqlMs("exec all ids", "SELECT t.rowid " + ej + " ORDER BY t.execTime DESC", {"T7"});
-        sqlMs("exec ids window", "SELECT t.rowid, COUNT(*) OVER () " + ej + " ORDER BY t.execTime DESC LIMIT 100", {"T7"});
-        sqlMs("ids window", "SELECT t.rowid, COUNT(*) OVER () " + wIn + " ORDER BY t.createTime DESC LIMIT 100", {"T7", "2", "7", "8"});
-        sqlMs("exec rows", "SELECT t.* " + ej + " ORDER BY t.execTime DESC LIMIT 100", {"T7"});
-        auto eq = [] { dbQuery q; q.append("entrustRef.tradingAccount =").add(QByteArray("T7")).append("order by execTime desc"); return q; };
-        const double ePage = pageTimes([&] {
-            dbCursor<DBModels::ExecutionModel> c(dbCursorViewOnly, true);
-            rows = c.selectPage(eq(), 0, 100);
-        });
-        const double eOrders = pageTimes([&] {
-            dbCursor<DBModels::ExecutionModel> c(dbCursorViewOnly, true);
-            dbCursor<DBModels::EntrustModel> o;
-            rows = c.selectPage(eq(), 0, 100);
-            QVector<std::int64_t> refs;
-            do { refs.append(c->entrustRef.getOid()); } while (c.next());
-            o.selectOids(refs);
-        });
-        std::printf("probe exec selectPage %.3f ms, +orders %.3f ms\n", ePage, eOrders);
     }
     const double execMs = pageTimes([&] {
         rows = store.GetExecutionListByAccount(account, total, 0, 100, {}, {}).size();
     });
     std::printf("GetExecutionListByAccount first page: %d of %d rows, median %.2f ms\n", rows, total, execMs);
+    // One hand-written statement per page: the page's rows alone (orders;
+    // executions with their orders' columns); the driver reads every
+    // column of a row as it steps onto it.
     QSqlQuery hand(conn);
+    hand.setForwardOnly(true);
     hand.prepare("SELECT * FROM EntrustModel WHERE tradingAccount = ? AND ordStatus IN (?, ?, ?) "
                  "ORDER BY createTime DESC LIMIT 100");
-    const double handMs = pageTimes([&] {
+    QSqlQuery handExec(conn);
+    handExec.setForwardOnly(true);
+    // (The page's ids first: sorting whole joined rows costs several times more.)
+    handExec.prepare("SELECT e.*, o.* FROM (SELECT x.rowid AS id FROM ExecutionModel x JOIN EntrustModel a "
+                     "ON a.rowid = x.entrustRef WHERE a.tradingAccount = ? ORDER BY x.execTime DESC LIMIT 100) p "
+                     "JOIN ExecutionModel e ON e.rowid = p.id JOIN EntrustModel o ON o.rowid = e.entrustRef "
+                     "ORDER BY e.execTime DESC");
+    auto readAll = [&](QSqlQuery &q) {
+        q.exec();
+        rows = 0;
+        while (q.next())
+            ++rows;
+        q.finish();
+    };
+    auto handOrders = [&] {
         hand.bindValue(0, "T7");
         hand.bindValue(1, "2");
         hand.bindValue(2, "7");
         hand.bindValue(3, "8");
-        hand.exec();
-        rows = 0;
-        while (hand.next())
-            ++rows;
-        hand.finish();
-    });
-    std::printf("hand-written statement: %d rows, median %.2f ms; store/hand %.1f\n", rows, handMs, orderMs / handMs);
-    printPlan(conn, "the hand-written statement", hand.lastQuery());
+        readAll(hand);
+    };
+    auto handExecutions = [&] {
+        handExec.bindValue(0, "T7");
+        readAll(handExec);
+    };
+    const double handMs = pageTimes(handOrders);
+    std::printf("hand-written order statement: %d rows, median %.2f ms; store/hand %.1f\n", rows, handMs,
+                orderMs / handMs);
+    const double handExecMs = pageTimes(handExecutions);
+    std::printf("hand-written execution statement: %d rows, median %.2f ms; store/hand %.1f\n", rows, handExecMs,
+                execMs / handExecMs);
+    printPlan(conn, "the hand-written order statement", hand.lastQuery());
+    printPlan(conn, "the hand-written execution statement", handExec.lastQuery());
     printPlan(conn, "the order page",
               "SELECT t.rowid FROM EntrustModel t WHERE t.tradingAccount = ? AND (instr(t.ordStatus, ',') = 0 AND "
               "instr(',' || ? || ',', ',' || t.ordStatus || ',') > 0) "
@@ -395,10 +376,15 @@ int main(int argc, char **argv)
     const double busyExecMs = pageTimes([&] {
         rows = store.GetExecutionListByAccount(account, total, 0, 100, {}, {}).size();
     });
+    const double busyHandMs = pageTimes(handOrders);
+    const double busyHandExecMs = pageTimes(handExecutions);
     stop = true;
     writer->wait();
     delete writer;
-    std::printf("while reports arrive: orders median %.2f ms, executions median %.2f ms\n", busyOrderMs, busyExecMs);
+    std::printf("while reports arrive: orders median %.2f ms (hand %.2f, store/hand %.1f), "
+                "executions median %.2f ms (hand %.2f, store/hand %.1f)\n",
+                busyOrderMs, busyHandMs, busyOrderMs / busyHandMs, busyExecMs, busyHandExecMs,
+                busyExecMs / busyHandExecMs);
     store.exit();
     VxFastDBMgr::instance()->exit();
     vxcore::HCoreServices::setCurrent(nullptr);

@@ -346,25 +346,48 @@ int dbAnyCursor::selectPage(const dbQuery &query, qint64 skip, qint64 limit)
         m_db->handleError(dbQueryError, error);
         return 0;
     }
-    const QByteArray count = (QStringLiteral("SELECT COUNT(*) ") + fromWhere).toUtf8();
-    QSqlCipherStatement *q = run(count, values);
-    if (!q)
-        return 0;
-    const QSqlCipherStatement::Step step = q->step();
-    if (step == QSqlCipherStatement::Error)
-        reportError(m_db, dbQueryError, *q, count);
-    const int total = step == QSqlCipherStatement::Row ? static_cast<int>(q->columnInt64(0)) : 0;
-    q->reset();
-    if (limit <= 0 || skip < 0 || skip >= total)
-        return total;
-    // The page's ids come from the index alone; only its rows are read.
-    QString sql = QStringLiteral("SELECT t.rowid ") + fromWhere;
+    QString ids = QStringLiteral("SELECT t.rowid ") + fromWhere;
     if (!orderBy.isEmpty())
-        sql += QLatin1Char(' ') + orderBy;
-    sql += QStringLiteral(" LIMIT ? OFFSET ?");
-    values << limit << skip;
+        ids += QLatin1Char(' ') + orderBy;
     QVector<std::int64_t> oids;
-    if (readOids(sql.toUtf8(), values, oids))
+    int total = 0;
+    if (fromWhere.contains(QLatin1String(" JOIN "))) {
+        // Counting apart would run the join twice: one pass over the
+        // ordered ids counts them and keeps the page's.
+        QSqlCipherStatement *q = run(ids.toUtf8(), values);
+        if (!q)
+            return 0;
+        const qint64 end = limit > 0 && skip >= 0 ? skip + limit : 0;
+        QSqlCipherStatement::Step step;
+        while ((step = q->step()) == QSqlCipherStatement::Row) {
+            if (total >= skip && total < end)
+                oids.append(q->columnInt64(0));
+            ++total;
+        }
+        if (step == QSqlCipherStatement::Error) {
+            reportError(m_db, dbQueryError, *q, ids.toUtf8());
+            total = 0;
+            oids.clear();
+        }
+        q->reset();
+    } else {
+        const QByteArray count = (QStringLiteral("SELECT COUNT(*) ") + fromWhere).toUtf8();
+        QSqlCipherStatement *q = run(count, values);
+        if (!q)
+            return 0;
+        const QSqlCipherStatement::Step step = q->step();
+        if (step == QSqlCipherStatement::Error)
+            reportError(m_db, dbQueryError, *q, count);
+        total = step == QSqlCipherStatement::Row ? static_cast<int>(q->columnInt64(0)) : 0;
+        q->reset();
+        if (limit <= 0 || skip < 0 || skip >= total)
+            return total;
+        // The page's ids come from the index alone; only its rows are read.
+        values << limit << skip;
+        if (!readOids((ids + QStringLiteral(" LIMIT ? OFFSET ?")).toUtf8(), values, oids))
+            oids.clear();
+    }
+    if (!oids.isEmpty())
         readRows(oids);
     return total;
 }
