@@ -415,9 +415,13 @@ void dbAnyCursor::readRows(const QVector<std::int64_t> &oids)
     if (!q || !q->bindText(0, list.constData(), list.size()))
         return;
     QSqlCipherStatement::Step step;
+    m_readAt.reserve(oids.size());
     while ((step = q->step()) == QSqlCipherStatement::Row) {
         m_readAt.insert(q->columnInt64(0), m_readRows.size());
         packRow(m_readRows, m_table, *q, 1);
+        // Room for the rest, as long as the first.
+        if (m_readAt.size() == 1)
+            m_readRows.reserve(m_readRows.size() * (oids.size() + 1));
     }
     if (step == QSqlCipherStatement::Error)
         reportError(m_db, dbQueryError, *q, sql);

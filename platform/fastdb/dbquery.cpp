@@ -62,6 +62,15 @@ dbQuery &dbQuery::add(const QVector<std::int64_t> &values)
     return *this;
 }
 
+dbQuery &dbQuery::add(const QStringList &texts)
+{
+    QVariantList list;
+    for (const QString &text : texts)
+        list.append(text);
+    m_elements.append(Element{Element::Array, QByteArray(), QVariant(), list});
+    return *this;
+}
+
 void dbQuery::reset()
 {
     m_elements.clear();
