@@ -4,6 +4,11 @@
 // first page of 100 of the order and execution lists of one account out of
 // 20 over 100,000 orders, beside one hand-written statement.
 //
+// Two bare peers: the driver's own prepared statements on tables with the
+// store's columns and indexes, 1,000 reports per transaction (SQLite's share
+// of the work, values converted beforehand), and the earlier peer of QtSql
+// statements on small tables, one transaction per report.
+//
 //   bench_orderstore [reports]          (default 100000)
 
 #include <basetradedatahub/dazazadbmodels.h>
@@ -16,6 +21,8 @@
 #include <vxdefine/constants.h>
 #include <vxdefine/quorix_fields.h>
 
+#include <qsqlcipher/qsqlcipherstatement.h>
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSqlError>
@@ -23,6 +30,8 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -65,6 +74,15 @@ protected:
     bool sendRequest(CMessageCommon *) override { return true; }
     QStringList queryAccounts() override { return {}; }
 };
+
+// CPU time of the calling thread: on a machine shared with other work the
+// wall time of a phase also counts the time its thread waited for a core.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 double seconds(Clock::duration d)
 {
@@ -131,6 +149,149 @@ void printPlan(QSqlDatabase conn, const char *label, const QString &sql)
     std::printf("  plan of %s: %s\n", label, qPrintable(steps.join(QStringLiteral("; "))));
 }
 
+// A table beside the store's with its columns and indexes.
+QString createLike(QSqlDatabase conn, const dbTableDescriptor &table, const QString &name)
+{
+    QSqlQuery q(conn);
+    QStringList columns;
+    for (const dbFieldDescriptor &f : table.fields) {
+        const bool number = f.type != tpString && f.type != tpStdString;
+        columns.append(f.name + (number ? QStringLiteral(" INTEGER") : QStringLiteral(" TEXT")));
+    }
+    q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QStringLiteral(", "))));
+    // As the database makes them: no index of a field alone where an index
+    // over several fields starts with it.
+    QStringList leading;
+    for (const QStringList &fields : table.compositeIndexes)
+        leading.append(fields.value(0));
+    for (const dbFieldDescriptor &f : table.fields) {
+        if (f.indexType != dbNoIndex && !leading.contains(f.name))
+            q.exec(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%2)").arg(name, f.name));
+    }
+    for (const QStringList &fields : table.compositeIndexes) {
+        QStringList names = fields;
+        names.replaceInStrings(QStringLiteral(" desc"), QString());
+        q.exec(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%3)")
+                   .arg(name, names.join(QLatin1Char('_')), QStringList(fields).join(QStringLiteral(", "))));
+    }
+    return name;
+}
+
+// A report's values bound to the columns of a table they fill, converted
+// before the timing: column index and UTF-8 text.
+using BoundValues = std::vector<std::pair<int, QByteArray>>;
+BoundValues boundValues(const Record &r, const QString &table, const dbTableDescriptor &descriptor)
+{
+    BoundValues values;
+    for (int i = 0; i < descriptor.fields.size(); ++i) {
+        const QString key = FastdbUtils::getDbFieldName(table, descriptor.fields.at(i).name);
+        if (!key.isEmpty() && r.contains(key))
+            values.emplace_back(i, r.value(key).toString().toUtf8());
+    }
+    return values;
+}
+
+// The store's work for the reports as bare prepared statements: look-up,
+// insert or update of the order (status and filled quantity), look-up and
+// insert of the execution.
+double runBareStatements(QSqlDatabase conn, const std::vector<Record> &reports, double *cpuSec)
+{
+    const dbTableDescriptor &orders = DBModels::EntrustModel::dbDescriptor();
+    const dbTableDescriptor &executions = DBModels::ExecutionModel::dbDescriptor();
+    const QString o = createLike(conn, orders, QStringLiteral("bare_orders"));
+    const QString e = createLike(conn, executions, QStringLiteral("bare_executions"));
+    const int status = orders.fieldIndex(QStringLiteral("ordStatus"));
+    const int cum = orders.fieldIndex(QStringLiteral("cumQty"));
+    const int rid = orders.fieldIndex(QStringLiteral("rid"));
+    const int entrustRef = executions.fieldIndex(QStringLiteral("entrustRef"));
+    struct Prepared
+    {
+        QByteArray orderId;
+        QByteArray executionId;
+        BoundValues order;
+        BoundValues execution;
+    };
+    std::vector<Prepared> rows;
+    rows.reserve(reports.size());
+    for (const Record &r : reports) {
+        rows.push_back({r.value(Sec::orderID).toString().toUtf8(),
+                        r.value(Quorix_Fields::CustomField::ExecutionID).toString().toUtf8(),
+                        boundValues(r, DazazaDBModels::kEntrustTable, orders),
+                        r.contains(Sec::execID) ? boundValues(r, DazazaDBModels::kExecutionTable, executions)
+                                                : BoundValues()});
+    }
+    auto marks = [](int n) {
+        QStringList m;
+        for (int i = 0; i < n; ++i)
+            m.append(QStringLiteral("?"));
+        return m.join(QStringLiteral(", ")).toUtf8();
+    };
+    QSqlCipherStatement find, nextRid, insertOrder, update, findExecution, insertExecution, begin, commit;
+    find.prepare(conn, "SELECT rowid, ordStatus, cumQty FROM " + o.toUtf8() + " WHERE orderId = ?");
+    nextRid.prepare(conn, "SELECT COALESCE(MAX(rid), 0) + 1 FROM " + o.toUtf8());
+    insertOrder.prepare(conn, "INSERT INTO " + o.toUtf8() + " VALUES (" + marks(orders.fields.size()) + ")");
+    update.prepare(conn, "UPDATE " + o.toUtf8() + " SET ordStatus = ?, cumQty = ? WHERE rowid = ?");
+    findExecution.prepare(conn, "SELECT rowid FROM " + e.toUtf8() + " WHERE clientExecutionId = ?");
+    insertExecution.prepare(conn, "INSERT INTO " + e.toUtf8() + " VALUES (" + marks(executions.fields.size()) + ")");
+    begin.prepare(conn, "BEGIN IMMEDIATE");
+    commit.prepare(conn, "COMMIT");
+    // Columns a report leaves out stay empty.
+    for (int i = 0; i < orders.fields.size(); ++i)
+        insertOrder.bindText(i, "");
+    for (int i = 0; i < executions.fields.size(); ++i)
+        insertExecution.bindText(i, "");
+
+    const auto t0 = Clock::now();
+    const double cpu0 = threadCpuSeconds();
+    int inTransaction = 0;
+    for (const Prepared &r : rows) {
+        if (inTransaction++ == 0)
+            begin.exec();
+        find.bindText(0, r.orderId.constData(), r.orderId.size());
+        qint64 ref = 0;
+        if (find.step() == QSqlCipherStatement::Row) {
+            ref = find.columnInt64(0);
+            find.reset();
+            for (const auto &v : r.order) {
+                if (v.first == status)
+                    update.bindText(0, v.second.constData(), v.second.size());
+                else if (v.first == cum)
+                    update.bindText(1, v.second.constData(), v.second.size());
+            }
+            update.bindInt64(2, ref);
+            update.exec();
+        } else {
+            find.reset();
+            nextRid.step();
+            insertOrder.bindInt64(rid, nextRid.columnInt64(0));
+            nextRid.reset();
+            for (const auto &v : r.order)
+                insertOrder.bindText(v.first, v.second.constData(), v.second.size());
+            insertOrder.exec();
+            ref = insertOrder.lastInsertRowId();
+        }
+        if (!r.execution.empty()) {
+            findExecution.bindText(0, r.executionId.constData(), r.executionId.size());
+            const bool seen = findExecution.step() == QSqlCipherStatement::Row;
+            findExecution.reset();
+            if (!seen) {
+                for (const auto &v : r.execution)
+                    insertExecution.bindText(v.first, v.second.constData(), v.second.size());
+                insertExecution.bindInt64(entrustRef, ref);
+                insertExecution.exec();
+            }
+        }
+        if (inTransaction == 1000) {
+            commit.exec();
+            inTransaction = 0;
+        }
+    }
+    if (inTransaction > 0)
+        commit.exec();
+    *cpuSec = threadCpuSeconds() - cpu0;
+    return seconds(Clock::now() - t0);
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -159,6 +320,12 @@ int main(int argc, char **argv)
     store.slotRefreshData(QVariantMap());
     // As the presenter's queued signal delivers them to the store's thread.
     BenchStore *target = &store;
+    double storeCpu = 0;
+    auto storeThreadCpu = [target, &storeCpu](double sign) {
+        QMetaObject::invokeMethod(
+            target, [&storeCpu, sign] { storeCpu += sign * threadCpuSeconds(); }, Qt::BlockingQueuedConnection);
+    };
+    storeThreadCpu(-1);
     auto t0 = Clock::now();
     for (const Record &r : reports) {
         QMetaObject::invokeMethod(
@@ -170,6 +337,7 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(
         target, [] {}, Qt::BlockingQueuedConnection);
     const double storeSec = seconds(Clock::now() - t0);
+    storeThreadCpu(1);
 
     // Bare prepared statements: look-up, insert or update, execution insert,
     // one transaction per report.
@@ -228,6 +396,14 @@ int main(int argc, char **argv)
         commit.exec();
     }
     const double bareSec = seconds(Clock::now() - t0);
+    double nativeCpu = 0;
+    const double nativeSec = runBareStatements(conn, reports, &nativeCpu);
+    {
+        QSqlQuery q(conn);
+        q.exec("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+        q.next();
+        std::printf("database file after the pushes: %.1f MiB\n", q.value(0).toDouble() / 1048576.0);
+    }
 
     // A hash map by order id.
     std::unordered_map<std::string, Record> orders;
@@ -241,9 +417,12 @@ int main(int argc, char **argv)
     const double mapSec = seconds(Clock::now() - t0);
 
     std::printf("reports: %d (events posted %d)\n", count, store.events.load());
-    std::printf("store slot:        %8.0f reports/s (%.2f s)\n", count / storeSec, storeSec);
-    std::printf("bare statements:   %8.0f reports/s (%.2f s)  store/bare %.2f\n", count / bareSec, bareSec,
-                bareSec / storeSec);
+    std::printf("store slot:        %8.0f reports/s (%.2f s)  per CPU second of its thread %.0f\n",
+                count / storeSec, storeSec, count / storeCpu);
+    std::printf("bare statements:   %8.0f reports/s (%.2f s)  store/bare %.2f  per CPU second %.0f (store/bare %.2f)\n",
+                count / nativeSec, nativeSec, nativeSec / storeSec, count / nativeCpu, nativeCpu / storeCpu);
+    std::printf("QtSql statements:  %8.0f reports/s (%.2f s)  store/QtSql %.2f  (one transaction per report)\n",
+                count / bareSec, bareSec, bareSec / storeSec);
     std::printf("hash map:          %8.0f reports/s (%.3f s)  store/map %.4f\n", count / mapSec, mapSec,
                 mapSec / storeSec);
 

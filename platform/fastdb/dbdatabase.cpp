@@ -49,6 +49,18 @@ QString sqlType(int type)
     }
 }
 
+// Whether an index over several fields starts with the field: it serves
+// every look-up and order by the field, and an index of the field alone
+// would only be one more to write with each row.
+bool leadsCompositeIndex(const dbTableDescriptor &table, const QString &field)
+{
+    for (const QStringList &fields : table.compositeIndexes) {
+        if (!fields.isEmpty() && fields.first() == field)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 struct dbDatabase::ThreadConnection
@@ -246,7 +258,7 @@ bool dbDatabase::open(const QString &dbName, const QString &filePath)
                 ok = q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
                                 .arg(quoteName(table.name), columns.join(QStringLiteral(", "))));
                 for (const dbFieldDescriptor &f : table.fields) {
-                    if (!ok || f.indexType == dbNoIndex)
+                    if (!ok || f.indexType == dbNoIndex || leadsCompositeIndex(table, f.name))
                         continue;
                     ok = q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                                     .arg(quoteName(table.name + QLatin1Char('_') + f.name), quoteName(table.name),

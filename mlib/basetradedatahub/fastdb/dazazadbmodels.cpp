@@ -9,6 +9,10 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QVarLengthArray>
+
+#include <array>
+#include <cstddef>
 
 #include <cmath>
 #include <limits>
@@ -33,6 +37,14 @@ dbTableRegistration<OrderStationInfoModel> g_stationTable;
 // Text read as a number, truncated toward zero (no number: 0).
 qint64 truncatedNumber(const QVariant &value)
 {
+    // Integers that a double holds exactly are taken as they are (as their
+    // text would give them).
+    const int type = value.userType();
+    if (type == QMetaType::Int || type == QMetaType::LongLong) {
+        const qint64 n = value.toLongLong();
+        if (n >= -(qint64(1) << 53) && n <= (qint64(1) << 53))
+            return n;
+    }
     const double d = value.toString().toDouble();
     if (!std::isfinite(d))
         return 0;
@@ -98,37 +110,88 @@ const QString &fieldKey(int table, const char *field)
     return *it;
 }
 
+// The fields of a row type (their places in the row) by the message keys
+// that fill them, built once per thread and loaded configuration.
+template<class Row>
+const QHash<QString, QVarLengthArray<int, 2>> &fieldsByKey(int table)
+{
+    struct Fields
+    {
+        int generation = -1;
+        QHash<QString, QVarLengthArray<int, 2>> byKey;
+    };
+    thread_local Fields fields;
+    const int generation = FastdbUtils::configGeneration();
+    if (fields.generation != generation) {
+        fields.byKey.clear();
+        fields.generation = generation;
+        const QString tableName = table == 0 ? DazazaDBModels::kEntrustTable : DazazaDBModels::kExecutionTable;
+        for (const dbFieldDescriptor &f : Row::dbDescriptor().fields) {
+            const QString key = FastdbUtils::getDbFieldName(tableName, f.name);
+            if (!key.isEmpty() && f.offset >= 0)
+                fields.byKey[key].append(static_cast<int>(f.offset));
+        }
+    }
+    return fields.byKey;
+}
+
+// The values of a record for the fields of a row, found by walking the
+// record once (a record carries a few of the row's many fields).
+template<class Row>
+class RecordValues
+{
+public:
+    RecordValues(const QMap<QString, QVariant> &record, int table)
+    {
+        const QHash<QString, QVarLengthArray<int, 2>> &byKey = fieldsByKey<Row>(table);
+        for (auto it = record.cbegin(); it != record.cend(); ++it) {
+            auto found = byKey.constFind(it.key());
+            if (found == byKey.cend())
+                continue;
+            for (int offset : *found)
+                m_values[static_cast<std::size_t>(offset)] = &it.value();
+        }
+    }
+    // The value of the field at this place of the row; null when absent.
+    const QVariant *at(std::size_t offset) const { return m_values[offset]; }
+    template<class M>
+    const QVariant *of(const Row &row, const M &member) const
+    {
+        return at(static_cast<std::size_t>(reinterpret_cast<const char *>(&member)
+                                           - reinterpret_cast<const char *>(&row)));
+    }
+
+private:
+    std::array<const QVariant *, sizeof(Row)> m_values{};
+};
+
 // Fills order fields by their configured keys.
 struct EntrustFiller
 {
     EntrustModel &row;
-    const QMap<QString, QVariant> &record;
+    const RecordValues<EntrustModel> &values;
     bool update;
 
-    void text(const char *EntrustModel::*member, const char *field) const
+    void text(const char *EntrustModel::*member) const
     {
-        const QString &key = fieldKey(0, field);
-        auto it = key.isEmpty() ? record.cend() : record.constFind(key);
-        if (it != record.cend())
-            row.*member = FastdbUtils::toDbString(it->toString());
+        if (const QVariant *value = values.of(row, row.*member))
+            row.*member = FastdbUtils::toDbString(value->toString());
         else if (!update)
             row.*member = kEmpty;
     }
 
     template<class I>
-    void number(I EntrustModel::*member, const char *field) const
+    void number(I EntrustModel::*member) const
     {
-        const QString &key = fieldKey(0, field);
-        auto it = key.isEmpty() ? record.cend() : record.constFind(key);
-        if (it != record.cend())
-            row.*member = static_cast<I>(truncatedNumber(*it));
+        if (const QVariant *value = values.of(row, row.*member))
+            row.*member = static_cast<I>(truncatedNumber(*value));
         else if (!update)
             row.*member = 0;
     }
 };
 
-#define TEXT(f) filler.text(&EntrustModel::f, #f)
-#define NUMBER(f) filler.number(&EntrustModel::f, #f)
+#define TEXT(f) filler.text(&EntrustModel::f)
+#define NUMBER(f) filler.number(&EntrustModel::f)
 
 // Adds order fields to a record under their configured keys.
 struct EntrustAssembler
@@ -254,7 +317,8 @@ bool DazazaDBModels::fillEntrustRecord(dbCursor<EntrustModel> &cursor, const QMa
 bool DazazaDBModels::fillEntrustRecord(EntrustModel &row, const QMap<QString, QVariant> &record, bool update,
                                        bool fromExecution)
 {
-    const EntrustFiller filler{row, record, update};
+    const RecordValues<EntrustModel> values(record, 0);
+    const EntrustFiller filler{row, values, update};
     TEXT(symbol);
     TEXT(clOrdId);
     TEXT(orderId);
@@ -471,18 +535,14 @@ const QString &executionKey(const char *field)
     return fieldKey(1, field);
 }
 
-const char *executionText(const QMap<QString, QVariant> &record, const char *field)
+const char *executionText(const QVariant *value)
 {
-    const QString &key = executionKey(field);
-    auto it = key.isEmpty() ? record.cend() : record.constFind(key);
-    return it == record.cend() ? kEmpty : FastdbUtils::toDbString(it->toString());
+    return value ? FastdbUtils::toDbString(value->toString()) : kEmpty;
 }
 
-qint64 executionNumber(const QMap<QString, QVariant> &record, const char *field)
+qint64 executionNumber(const QVariant *value)
 {
-    const QString &key = executionKey(field);
-    auto it = key.isEmpty() ? record.cend() : record.constFind(key);
-    return it == record.cend() ? 0 : truncatedNumber(*it);
+    return value ? truncatedNumber(*value) : 0;
 }
 
 void putExecutionText(QMap<QString, QVariant> &record, const char *field, const char *value)
@@ -504,24 +564,27 @@ void DazazaDBModels::newExecutionRecord(ExecutionModel &row, const QMap<QString,
                     << "invalid execution record" << VxLog::redactRecord(record);
         return;
     }
-    row.execTime = executionNumber(record, "execTime");
-    row.orderId = executionText(record, "orderId");
-    row.execId = executionText(record, "execId");
-    row.clientExecutionId = executionText(record, "clientExecutionId");
-    row.lastQty = executionText(record, "lastQty");
-    row.lastPrice = executionText(record, "lastPrice");
-    row.position = executionText(record, "position");
-    row.modifiedTime = executionNumber(record, "modifiedTime");
+    const RecordValues<ExecutionModel> values(record, 1);
+#define FIELD(f) values.at(offsetof(ExecutionModel, f))
+    row.execTime = executionNumber(FIELD(execTime));
+    row.orderId = executionText(FIELD(orderId));
+    row.execId = executionText(FIELD(execId));
+    row.clientExecutionId = executionText(FIELD(clientExecutionId));
+    row.lastQty = executionText(FIELD(lastQty));
+    row.lastPrice = executionText(FIELD(lastPrice));
+    row.position = executionText(FIELD(position));
+    row.modifiedTime = executionNumber(FIELD(modifiedTime));
     row.entrustRef = order;
-    row.lastAmount = executionText(record, "lastAmount");
+    row.lastAmount = executionText(FIELD(lastAmount));
     row.securityId = record.value(Quorix_Fields::UserAccount::entrustProp).toString()
                              == Quorix_Values::EntrustProp::etfClaimforredemption
-                         ? executionText(record, "securityId")
+                         ? executionText(FIELD(securityId))
                          : kEmpty;
-    row.securityExchange = executionText(record, "securityExchange");
-    row.tradingFee = executionText(record, "tradingFee");
-    row.executionCommission = executionText(record, "executionCommission");
-    row.symbol = executionText(record, "symbol");
+    row.securityExchange = executionText(FIELD(securityExchange));
+    row.tradingFee = executionText(FIELD(tradingFee));
+    row.executionCommission = executionText(FIELD(executionCommission));
+    row.symbol = executionText(FIELD(symbol));
+#undef FIELD
 }
 
 void DazazaDBModels::updateExecutionPosition(dbCursor<ExecutionModel> &cursor, const QMap<QString, QVariant> &record)

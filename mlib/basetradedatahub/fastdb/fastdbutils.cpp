@@ -141,6 +141,21 @@ QString FastdbUtils::getDbFieldName(const QString &table, const QString &field)
 
 char *FastdbUtils::toDbString(const QString &text)
 {
+    // Texts of ASCII alone (ids, numbers, codes) go straight into the pool.
+    const int size = text.size();
+    const QChar *chars = text.constData();
+    int ascii = 0;
+    while (ascii < size && chars[ascii].unicode() < 0x80)
+        ++ascii;
+    if (ascii == size) {
+        char *p = VxFastDBMgr::threadPool().allocate(size + 1);
+        if (!p)
+            return nullptr;
+        for (int i = 0; i < size; ++i)
+            p[i] = static_cast<char>(chars[i].unicode());
+        p[size] = '\0';
+        return p;
+    }
     const QByteArray utf8 = text.toUtf8();
     char *p = VxFastDBMgr::threadPool().allocate(utf8.size() + 1);
     if (!p)

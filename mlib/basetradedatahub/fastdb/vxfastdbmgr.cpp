@@ -67,14 +67,25 @@ bool FastdbStringPool::isPooled(const char *p) const
 
 void FastdbStringPool::reset()
 {
+    releaseTo(Mark());
+}
+
+FastdbStringPool::Mark FastdbStringPool::mark() const
+{
+    return Mark{m_used, m_overflow.size()};
+}
+
+void FastdbStringPool::releaseTo(const Mark &mark)
+{
     // Only the part handed out is cleared: a reset comes with every
     // precommit, often after a few hundred bytes.
-    if (m_block)
-        std::memset(m_block, 0, static_cast<size_t>(m_used));
-    m_used = 0;
-    for (char *own : m_overflow)
-        std::free(own);
-    m_overflow.clear();
+    if (m_block && mark.used < m_used)
+        std::memset(m_block + mark.used, 0, static_cast<size_t>(m_used - mark.used));
+    m_used = qMin(m_used, mark.used);
+    while (m_overflow.size() > mark.overflow) {
+        std::free(m_overflow.back());
+        m_overflow.pop_back();
+    }
 }
 
 int FastdbStringPool::used() const

@@ -32,6 +32,17 @@ public:
     void reset();
     int used() const;
 
+    // What was handed out up to now; releaseTo() takes back everything
+    // handed out after it (a writer whose texts are written and no longer
+    // read), as reset() does for all.
+    struct Mark
+    {
+        int used = 0;
+        std::size_t overflow = 0;
+    };
+    Mark mark() const;
+    void releaseTo(const Mark &mark);
+
 private:
     char *m_block = nullptr;
     int m_used = 0;

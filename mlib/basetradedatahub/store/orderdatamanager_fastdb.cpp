@@ -19,6 +19,8 @@
 #include <vxutils/vxmutex.h>
 #include <vxwidget/vxpresenterclass.h>
 
+#include <qsqlcipher/qsqlcipherstatement.h>
+
 #include <QDateTime>
 #include <QDebug>
 #include <QThread>
@@ -262,9 +264,63 @@ void OrderDataManagerPrivateFastDB::slotTradeDateChanged(QString securityExchang
 
 // Pushed execution reports ---------------------------------------------------------
 
+namespace {
+
+// The id of the first row (in row order) whose indexed text field holds the
+// value, 0 for none: a pushed report looks its order and execution up by id
+// without building a query.
+std::int64_t firstRowWithText(const char *sql, const QString &value)
+{
+    VxFastDBMgr *mgr = VxFastDBMgr::instance();
+    QReadLocker locker(mgr->lock());
+    dbDatabase *db = mgr->database();
+    if (!db || !mgr->attach())
+        return 0;
+    QSqlCipherStatement *statement = db->statement(QByteArray::fromRawData(sql, int(qstrlen(sql))));
+    if (!statement)
+        return 0;
+    const QByteArray utf8 = value.toUtf8();
+    std::int64_t id = 0;
+    statement->bindText(0, utf8.constData(), utf8.size());
+    switch (statement->step()) {
+    case QSqlCipherStatement::Row:
+        id = statement->columnInt64(0);
+        break;
+    case QSqlCipherStatement::Error:
+        db->handleError(dbQueryError, statement->lastError().text() + QStringLiteral(": ") + QLatin1String(sql));
+        break;
+    case QSqlCipherStatement::Done:
+        break;
+    }
+    statement->reset();
+    return id;
+}
+
+// A report's texts in the thread's pool are written once its rows are:
+// the pool gives them back then instead of at the end of the transaction,
+// which holds a whole batch of reports.
+class PoolScope
+{
+public:
+    PoolScope()
+        : m_pool(VxFastDBMgr::threadPool())
+        , m_mark(m_pool.mark())
+    {
+    }
+    ~PoolScope() { m_pool.releaseTo(m_mark); }
+
+private:
+    FastdbStringPool &m_pool;
+    const FastdbStringPool::Mark m_mark;
+};
+
+} // namespace
+
 void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &entrust)
 {
-    entrust.remove(Sys::positionStr);
+    // Removing detaches a shared record: only when there is something to remove.
+    if (entrust.contains(Sys::positionStr))
+        entrust.remove(Sys::positionStr);
     const QString orderId = entrust.value(Sec::orderID).toString();
     if (entrust.value(Sec::orderStatus).toString() == Quorix_Values::OrderStatus::cancelFailed) {
         const QVariant remain = HCore::instance()->settings(Constants::BaseTrade_CancelFailedRemainKey);
@@ -288,13 +344,14 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
         QMetaObject::invokeMethod(this, "endPushBatch", Qt::QueuedConnection);
     }
 
+    const PoolScope poolScope;
     bool orderChanged = false;
     dbReference<EntrustModel> orderRef;
     {
         dbCursor<EntrustModel> orders(dbCursorForUpdate);
-        dbQuery query;
-        query.append("orderId=").add(orderId.toUtf8());
-        if (orders.select(query) > 0) {
+        const std::int64_t storedOrder =
+            firstRowWithText("SELECT rowid FROM EntrustModel WHERE orderId = ? ORDER BY rowid LIMIT 1", orderId);
+        if (storedOrder != 0 && orders.atOid(storedOrder)) {
             orderRef = orders.currentId();
             const bool componentOfEtf =
                 entrust.value(UA::entrustProp).toString() == Quorix_Values::EntrustProp::etfClaimforredemption
@@ -332,10 +389,10 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
         return;
     bool announce = false;
     {
-        dbCursor<ExecutionModel> executions(dbCursorViewOnly);
-        dbQuery query;
-        query.append("clientExecutionId=").add(entrust.value(Quorix_Fields::CustomField::ExecutionID).toString().toUtf8());
-        if (executions.select(query) > 0) {
+        const bool stored = firstRowWithText("SELECT rowid FROM ExecutionModel WHERE clientExecutionId = ? LIMIT 1",
+                                             entrust.value(Quorix_Fields::CustomField::ExecutionID).toString())
+                            != 0;
+        if (stored) {
             announce = orderChanged;
         } else {
             ExecutionModel row;
