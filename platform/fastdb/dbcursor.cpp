@@ -419,9 +419,9 @@ void dbAnyCursor::readRows(const QVector<std::int64_t> &oids)
     while ((step = q->step()) == QSqlCipherStatement::Row) {
         m_readAt.insert(q->columnInt64(0), m_readRows.size());
         packRow(m_readRows, m_table, *q, 1);
-        // Room for the rest, as long as the first.
+        // Room for the rest, as long as the first (up to 64 MiB at once).
         if (m_readAt.size() == 1)
-            m_readRows.reserve(m_readRows.size() * (oids.size() + 1));
+            m_readRows.reserve(static_cast<int>(qMin<qint64>(qint64(m_readRows.size()) * oids.size(), 1 << 26)));
     }
     if (step == QSqlCipherStatement::Error)
         reportError(m_db, dbQueryError, *q, sql);

@@ -90,7 +90,8 @@ public:
     // Steps over n rows (forward); false past the end.
     bool skip(int n);
     std::int64_t currentOid() const { return hasCurrent() ? m_oids.at(m_pos) : 0; }
-    // Selects the one row with this id.
+    // Selects the one row with this id (a row the cursor read at once is
+    // taken as it was read).
     bool atOid(std::int64_t oid);
 
     // Writes the current row back; removes it; removes every selected row.

@@ -13,10 +13,10 @@
 // A selection in the database's query language: text elements and bound
 // values, in order. Text elements name fields ("orderId="), join
 // conditions ("and"), compare with literals ("finished=0"), use "in" with an
-// integer or text array, a registered two-argument function as an infix operator
-// ("symbol StrInList" followed by a text) and end with "order by <field>
-// [asc|desc]". "<reference>.<field>" reaches a field of the referenced
-// table. Bound values are copied when they are added.
+// integer or text array, a registered two-argument function as an infix
+// operator ("symbol StrInList" followed by a text) and end with "order by
+// <field> [asc|desc]". "<reference>.<field>" reaches a field of the
+// referenced table. Bound values are copied when they are added.
 class FASTDB_EXPORT dbQuery
 {
 public:
