@@ -2,7 +2,8 @@
 // the order store's slot, beside the same rows written as bare prepared
 // statements through the driver and kept in a hash map by order id; then the
 // first page of 100 of the order and execution lists of one account out of
-// 20 over 100,000 orders, beside one hand-written statement.
+// 20 over 100,000 orders, each beside one hand-written statement, quiet and
+// while reports arrive.
 //
 // Two bare peers: the driver's own prepared statements on tables with the
 // store's columns and indexes, 1,000 reports per transaction (SQLite's share
@@ -10,6 +11,7 @@
 // statements on small tables, one transaction per report.
 //
 //   bench_orderstore [reports]          (default 100000)
+//   BENCH_PAGE_RUNS=n                   runs per page median (default 30)
 
 #include <basetradedatahub/dazazadbmodels.h>
 #include <basetradedatahub/fastdbutils.h>
@@ -448,8 +450,8 @@ int main(int argc, char **argv)
     // First pages of one account.
     store.initingQueryFinished();
     const QVariantMap account{{UA::tradingAccount, "T7"}};
-    // BENCH_PAGE_RUNS: more runs per median (for a profiler).
-    const int pageRuns = qEnvironmentVariableIsSet("BENCH_PAGE_RUNS") ? qEnvironmentVariableIntValue("BENCH_PAGE_RUNS") : 30;
+    const int pageRuns =
+        qEnvironmentVariableIntValue("BENCH_PAGE_RUNS") > 0 ? qEnvironmentVariableIntValue("BENCH_PAGE_RUNS") : 30;
     auto pageTimes = [&](auto run) {
         std::vector<double> ms;
         for (int i = 0; i < pageRuns; ++i) {
@@ -525,11 +527,12 @@ int main(int argc, char **argv)
                 execMs / handExecMs);
     printPlan(conn, "the hand-written order statement", hand.lastQuery());
     printPlan(conn, "the hand-written execution statement", handExec.lastQuery());
-    printPlan(conn, "the order page",
-              "SELECT t.rowid FROM EntrustModel t WHERE t.tradingAccount = ? AND (instr(t.ordStatus, ',') = 0 AND "
-              "instr(',' || ? || ',', ',' || t.ordStatus || ',') > 0) "
-              "ORDER BY t.createTime DESC");
-    printPlan(conn, "the execution page",
+    printPlan(conn, "the order page's count",
+              "SELECT COUNT(*) FROM EntrustModel t WHERE t.tradingAccount = ? AND t.ordStatus IN (?, ?, ?)");
+    printPlan(conn, "the order page's ids",
+              "SELECT t.rowid FROM EntrustModel t WHERE t.tradingAccount = ? AND t.ordStatus IN (?, ?, ?) "
+              "ORDER BY t.createTime DESC LIMIT ? OFFSET ?");
+    printPlan(conn, "the execution page (counted in the same pass)",
               "SELECT t.rowid FROM ExecutionModel t LEFT JOIN EntrustModel r0 ON r0.rowid = t.entrustRef "
               "WHERE r0.tradingAccount = ? ORDER BY t.execTime DESC");
 
