@@ -8,7 +8,9 @@
 // Two bare peers: the driver's own prepared statements on tables with the
 // store's columns and indexes, 1,000 reports per transaction (SQLite's share
 // of the work, values converted beforehand), and the earlier peer of QtSql
-// statements on small tables, one transaction per report.
+// statements on small tables, one transaction per report. Beside the wall
+// time, the CPU seconds of the writing thread: on a shared machine a phase
+// also waits for a core.
 //
 //   bench_orderstore [reports]          (default 100000)
 //   BENCH_PAGE_RUNS=n                   runs per page median (default 30)

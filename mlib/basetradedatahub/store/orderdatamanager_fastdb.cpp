@@ -268,13 +268,15 @@ namespace {
 
 // The id of the first row (in row order) whose indexed text field holds the
 // value, 0 for none: a pushed report looks its order and execution up by id
-// without building a query.
-std::int64_t firstRowWithText(const char *sql, const QString &value)
+// without building a query. For an update the thread's write transaction
+// starts first, as a cursor for update does, so the row read is the row
+// written.
+std::int64_t firstRowWithText(const char *sql, const QString &value, bool forUpdate)
 {
     VxFastDBMgr *mgr = VxFastDBMgr::instance();
     QReadLocker locker(mgr->lock());
     dbDatabase *db = mgr->database();
-    if (!db || !mgr->attach())
+    if (!db || !mgr->attach() || (forUpdate && !db->beginTransaction()))
         return 0;
     QSqlCipherStatement *statement = db->statement(QByteArray::fromRawData(sql, int(qstrlen(sql))));
     if (!statement)
@@ -350,7 +352,7 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
     {
         dbCursor<EntrustModel> orders(dbCursorForUpdate);
         const std::int64_t storedOrder =
-            firstRowWithText("SELECT rowid FROM EntrustModel WHERE orderId = ? ORDER BY rowid LIMIT 1", orderId);
+            firstRowWithText("SELECT rowid FROM EntrustModel WHERE orderId = ? ORDER BY rowid LIMIT 1", orderId, true);
         if (storedOrder != 0 && orders.atOid(storedOrder)) {
             orderRef = orders.currentId();
             const bool componentOfEtf =
@@ -390,7 +392,7 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
     bool announce = false;
     {
         const bool stored = firstRowWithText("SELECT rowid FROM ExecutionModel WHERE clientExecutionId = ? LIMIT 1",
-                                             entrust.value(Quorix_Fields::CustomField::ExecutionID).toString())
+                                             entrust.value(Quorix_Fields::CustomField::ExecutionID).toString(), false)
                             != 0;
         if (stored) {
             announce = orderChanged;

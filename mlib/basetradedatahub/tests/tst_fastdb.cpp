@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 const QString kBase = QStringLiteral("zeval_order");
@@ -146,10 +148,32 @@ void TestFastDb::stringPool()
     pool.reset();
     QCOMPARE(pool.used(), 0);
 
+    // Giving back to a mark keeps what was handed out before it, clears the
+    // rest and frees the blocks of its own handed out after it.
+    char *kept = pool.allocate(4);
+    std::memcpy(kept, "abc", 4);
+    const FastdbStringPool::Mark mark = pool.mark();
+    std::memset(pool.allocate(6), 'x', 6);
+    QVERIFY(!pool.isPooled(pool.allocate(FastdbStringPool::kBlockSize)));
+    pool.releaseTo(mark);
+    QCOMPARE(pool.used(), 4);
+    QCOMPARE(QByteArray(kept), QByteArray("abc"));
+    char *again = pool.allocate(6);
+    QCOMPARE(again, kept + 4);
+    QCOMPARE(QByteArray(again, 6), QByteArray(6, '\0'));
+    // A mark past a reset gives back nothing more.
+    pool.reset();
+    pool.releaseTo(mark);
+    QCOMPARE(pool.used(), 0);
+
     VxFastDBMgr::instance()->attach();
     char *text = FastdbUtils::toDbString(QString::fromUtf8("ab\xc3\xa9"));
     QCOMPARE(QByteArray(text), QByteArray("ab\xc3\xa9"));
     QCOMPARE(VxFastDBMgr::threadPool().used(), 5);
+    // ASCII alone, and the empty text.
+    QCOMPARE(QByteArray(FastdbUtils::toDbString(QStringLiteral("O-17 x"))), QByteArray("O-17 x"));
+    QCOMPARE(QByteArray(FastdbUtils::toDbString(QString())), QByteArray());
+    QCOMPARE(VxFastDBMgr::threadPool().used(), 13);
     VxFastDBMgr::instance()->commit();
     QCOMPARE(VxFastDBMgr::threadPool().used(), 0);
 }
