@@ -94,7 +94,9 @@ void TestMainFrame::initTestCase()
 
     m_backEnd = new ScriptedBackEnd;
     PresenterClass *presenter = PresenterClass::instance();
-    presenter->setRequestTimeOut(1);
+    // No case here waits for a time-out: a short one only fails answered
+    // requests on a loaded machine (the count runs on a one-second tick).
+    presenter->setRequestTimeOut(10);
     presenter->initSubscriptions();
     m_backEnd->queueAnswer(Quorix_MsgType::userResponse, {loginAnswer(QStringLiteral("u1"))});
     sendLogin(QStringLiteral("u1"));
