@@ -2,7 +2,8 @@
 // the order store's slot, beside the same rows written as bare prepared
 // statements through the driver and kept in a hash map by order id; then the
 // first page of 100 of the order and execution lists of one account out of
-// 20 over 100,000 orders, beside one hand-written statement.
+// 20 over 100,000 orders, each beside one hand-written statement, quiet and
+// while reports arrive.
 //
 // Two bare peers: the driver's own prepared statements on tables with the
 // store's columns and indexes, 1,000 reports per transaction (SQLite's share
@@ -12,6 +13,7 @@
 // also waits for a core.
 //
 //   bench_orderstore [reports]          (default 100000)
+//   BENCH_PAGE_RUNS=n                   runs per page median (default 30)
 
 #include <basetradedatahub/dazazadbmodels.h>
 #include <basetradedatahub/fastdbutils.h>
@@ -463,9 +465,11 @@ int main(int argc, char **argv)
     // First pages of one account.
     store.initingQueryFinished();
     const QVariantMap account{{UA::tradingAccount, "T7"}};
+    const int pageRuns =
+        qEnvironmentVariableIntValue("BENCH_PAGE_RUNS") > 0 ? qEnvironmentVariableIntValue("BENCH_PAGE_RUNS") : 30;
     auto pageTimes = [&](auto run) {
         std::vector<double> ms;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < pageRuns; ++i) {
             const auto s = Clock::now();
             run();
             ms.push_back(seconds(Clock::now() - s) * 1000);
@@ -498,27 +502,52 @@ int main(int argc, char **argv)
         rows = store.GetExecutionListByAccount(account, total, 0, 100, {}, {}).size();
     });
     std::printf("GetExecutionListByAccount first page: %d of %d rows, median %.2f ms\n", rows, total, execMs);
+    // One hand-written statement per page: the page's rows alone (orders;
+    // executions with their orders' columns); the driver reads every
+    // column of a row as it steps onto it.
     QSqlQuery hand(conn);
+    hand.setForwardOnly(true);
     hand.prepare("SELECT * FROM EntrustModel WHERE tradingAccount = ? AND ordStatus IN (?, ?, ?) "
                  "ORDER BY createTime DESC LIMIT 100");
-    const double handMs = pageTimes([&] {
+    QSqlQuery handExec(conn);
+    handExec.setForwardOnly(true);
+    // (The page's ids first: sorting whole joined rows costs several times more.)
+    handExec.prepare("SELECT e.*, o.* FROM (SELECT x.rowid AS id FROM ExecutionModel x JOIN EntrustModel a "
+                     "ON a.rowid = x.entrustRef WHERE a.tradingAccount = ? ORDER BY x.execTime DESC LIMIT 100) p "
+                     "JOIN ExecutionModel e ON e.rowid = p.id JOIN EntrustModel o ON o.rowid = e.entrustRef "
+                     "ORDER BY e.execTime DESC");
+    auto readAll = [&](QSqlQuery &q) {
+        q.exec();
+        rows = 0;
+        while (q.next())
+            ++rows;
+        q.finish();
+    };
+    auto handOrders = [&] {
         hand.bindValue(0, "T7");
         hand.bindValue(1, "2");
         hand.bindValue(2, "7");
         hand.bindValue(3, "8");
-        hand.exec();
-        rows = 0;
-        while (hand.next())
-            ++rows;
-        hand.finish();
-    });
-    std::printf("hand-written statement: %d rows, median %.2f ms; store/hand %.1f\n", rows, handMs, orderMs / handMs);
-    printPlan(conn, "the hand-written statement", hand.lastQuery());
-    printPlan(conn, "the order page",
-              "SELECT t.rowid FROM EntrustModel t WHERE t.tradingAccount = ? AND (instr(t.ordStatus, ',') = 0 AND "
-              "instr(',' || ? || ',', ',' || t.ordStatus || ',') > 0) "
-              "ORDER BY t.createTime DESC");
-    printPlan(conn, "the execution page",
+        readAll(hand);
+    };
+    auto handExecutions = [&] {
+        handExec.bindValue(0, "T7");
+        readAll(handExec);
+    };
+    const double handMs = pageTimes(handOrders);
+    std::printf("hand-written order statement: %d rows, median %.2f ms; store/hand %.1f\n", rows, handMs,
+                orderMs / handMs);
+    const double handExecMs = pageTimes(handExecutions);
+    std::printf("hand-written execution statement: %d rows, median %.2f ms; store/hand %.1f\n", rows, handExecMs,
+                execMs / handExecMs);
+    printPlan(conn, "the hand-written order statement", hand.lastQuery());
+    printPlan(conn, "the hand-written execution statement", handExec.lastQuery());
+    printPlan(conn, "the order page's count",
+              "SELECT COUNT(*) FROM EntrustModel t WHERE t.tradingAccount = ? AND t.ordStatus IN (?, ?, ?)");
+    printPlan(conn, "the order page's ids",
+              "SELECT t.rowid FROM EntrustModel t WHERE t.tradingAccount = ? AND t.ordStatus IN (?, ?, ?) "
+              "ORDER BY t.createTime DESC LIMIT ? OFFSET ?");
+    printPlan(conn, "the execution page (counted in the same pass)",
               "SELECT t.rowid FROM ExecutionModel t LEFT JOIN EntrustModel r0 ON r0.rowid = t.entrustRef "
               "WHERE r0.tradingAccount = ? ORDER BY t.execTime DESC");
 
@@ -544,10 +573,15 @@ int main(int argc, char **argv)
     const double busyExecMs = pageTimes([&] {
         rows = store.GetExecutionListByAccount(account, total, 0, 100, {}, {}).size();
     });
+    const double busyHandMs = pageTimes(handOrders);
+    const double busyHandExecMs = pageTimes(handExecutions);
     stop = true;
     writer->wait();
     delete writer;
-    std::printf("while reports arrive: orders median %.2f ms, executions median %.2f ms\n", busyOrderMs, busyExecMs);
+    std::printf("while reports arrive: orders median %.2f ms (hand %.2f, store/hand %.1f), "
+                "executions median %.2f ms (hand %.2f, store/hand %.1f)\n",
+                busyOrderMs, busyHandMs, busyOrderMs / busyHandMs, busyExecMs, busyHandExecMs,
+                busyExecMs / busyHandExecMs);
     store.exit();
     VxFastDBMgr::instance()->exit();
     vxcore::HCoreServices::setCurrent(nullptr);

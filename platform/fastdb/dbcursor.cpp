@@ -22,6 +22,8 @@ struct TableStatements
     QString table;
     int fields = 0;
     QByteArray load;
+    // Rows by a JSON array of row ids, each with its id first.
+    QByteArray readMany;
     QByteArray insert;
     QByteArray remove;
     QList<QByteArray> nextValues;
@@ -58,6 +60,9 @@ const TableStatements &statementsOf(const dbTableDescriptor &table)
                                     .toUtf8());
     }
     s.load = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns.join(QStringLiteral(", ")), name).toUtf8();
+    s.readMany = QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                     .arg(columns.join(QStringLiteral(", ")), name)
+                     .toUtf8();
     s.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                    .arg(name, inserted.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))
                    .toUtf8();
@@ -93,37 +98,100 @@ bool bindMember(QSqlCipherStatement &statement, int index, const dbFieldDescript
     }
 }
 
-// Sets a row member from a column of the statement's current row; texts
-// are left to the caller.
-void setMember(const dbFieldDescriptor &f, void *row, const QSqlCipherStatement &statement, int column)
+// Sets a number member (integer fields take whole, real fields real).
+void setNumber(const dbFieldDescriptor &f, void *row, qint64 whole, double real)
 {
     char *p = static_cast<char *>(row) + f.offset;
     switch (f.type) {
     case tpBool:
-        *reinterpret_cast<bool *>(p) = statement.columnInt64(column) != 0;
+        *reinterpret_cast<bool *>(p) = whole != 0;
         break;
     case tpInt1:
-        *reinterpret_cast<std::int8_t *>(p) = static_cast<std::int8_t>(statement.columnInt64(column));
+        *reinterpret_cast<std::int8_t *>(p) = static_cast<std::int8_t>(whole);
         break;
     case tpInt2:
-        *reinterpret_cast<std::int16_t *>(p) = static_cast<std::int16_t>(statement.columnInt64(column));
+        *reinterpret_cast<std::int16_t *>(p) = static_cast<std::int16_t>(whole);
         break;
     case tpInt4:
-        *reinterpret_cast<std::int32_t *>(p) = static_cast<std::int32_t>(statement.columnInt64(column));
+        *reinterpret_cast<std::int32_t *>(p) = static_cast<std::int32_t>(whole);
         break;
     case tpInt8:
     case tpReference:
-        *reinterpret_cast<std::int64_t *>(p) = statement.columnInt64(column);
+        *reinterpret_cast<std::int64_t *>(p) = whole;
         break;
     case tpReal4:
-        *reinterpret_cast<float *>(p) = static_cast<float>(statement.columnDouble(column));
+        *reinterpret_cast<float *>(p) = static_cast<float>(real);
         break;
     case tpReal8:
-        *reinterpret_cast<double *>(p) = statement.columnDouble(column);
+        *reinterpret_cast<double *>(p) = real;
         break;
     default:
         break;
     }
+}
+
+bool isReal(const dbFieldDescriptor &f)
+{
+    return f.type == tpReal4 || f.type == tpReal8;
+}
+
+// Sets a row member from a column of the statement's current row; texts
+// are left to the caller.
+void setMember(const dbFieldDescriptor &f, void *row, const QSqlCipherStatement &statement, int column)
+{
+    if (isReal(f))
+        setNumber(f, row, 0, statement.columnDouble(column));
+    else
+        setNumber(f, row, statement.columnInt64(column), 0);
+}
+
+// Appends the described columns of the statement's current row (from
+// column first on) to a buffer: 8 bytes a number, a text its size (4
+// bytes) and its bytes.
+void packRow(QByteArray &out, const dbTableDescriptor &table, const QSqlCipherStatement &statement, int first)
+{
+    for (int i = 0; i < table.fields.size(); ++i) {
+        const dbFieldDescriptor &f = table.fields.at(i);
+        if (f.offset < 0)
+            continue;
+        const int column = first + i;
+        if (f.type == tpString) {
+            const char *text = statement.columnText(column);
+            const qint32 size = statement.columnBytes(column);
+            out.append(reinterpret_cast<const char *>(&size), sizeof size);
+            out.append(text, size);
+        } else if (isReal(f)) {
+            const double real = statement.columnDouble(column);
+            out.append(reinterpret_cast<const char *>(&real), sizeof real);
+        } else {
+            const qint64 whole = statement.columnInt64(column);
+            out.append(reinterpret_cast<const char *>(&whole), sizeof whole);
+        }
+    }
+}
+
+// Binds a query's values in order.
+bool bindValues(QSqlCipherStatement &statement, const QVariantList &values)
+{
+    bool ok = true;
+    for (int i = 0; ok && i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        switch (v.userType()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            ok = statement.bindInt64(i, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            ok = statement.bindDouble(i, v.toDouble());
+            break;
+        default:
+            ok = v.isNull() ? statement.bindNull(i) : statement.bindText(i, v.toString());
+            break;
+        }
+    }
+    return ok;
 }
 
 void reportError(dbDatabase *db, int errorClass, const QSqlCipherStatement &statement, const QByteArray &sql)
@@ -196,17 +264,58 @@ int dbAnyCursor::select()
     return select(dbQuery());
 }
 
-int dbAnyCursor::select(const dbQuery &query)
+void dbAnyCursor::clearSelection()
 {
     m_oids.clear();
     m_pos = -1;
     m_loaded = false;
+    m_readAt.clear();
+    m_readRows.clear();
+}
+
+bool dbAnyCursor::beginSelection()
+{
+    clearSelection();
     if (!begin(m_type == dbCursorForUpdate))
-        return 0;
+        return false;
     // A view-only cursor that ends the transaction reads its rows in one.
     if (m_type == dbCursorViewOnly && m_endTransaction)
         m_db->beginRead();
     m_selected = true;
+    return true;
+}
+
+QSqlCipherStatement *dbAnyCursor::run(const QByteArray &sql, const QVariantList &values)
+{
+    QSqlCipherStatement *q = m_db->statement(sql);
+    if (!q)
+        return nullptr;
+    if (!bindValues(*q, values)) {
+        reportError(m_db, dbQueryError, *q, sql);
+        q->reset();
+        return nullptr;
+    }
+    return q;
+}
+
+bool dbAnyCursor::readOids(const QByteArray &sql, const QVariantList &values, QVector<std::int64_t> &oids)
+{
+    QSqlCipherStatement *q = run(sql, values);
+    if (!q)
+        return false;
+    QSqlCipherStatement::Step step;
+    while ((step = q->step()) == QSqlCipherStatement::Row)
+        oids.append(q->columnInt64(0));
+    if (step == QSqlCipherStatement::Error)
+        reportError(m_db, dbQueryError, *q, sql);
+    q->reset();
+    return step == QSqlCipherStatement::Done;
+}
+
+int dbAnyCursor::select(const dbQuery &query)
+{
+    if (!beginSelection())
+        return 0;
     QString sql;
     QVariantList values;
     QString error;
@@ -214,12 +323,10 @@ int dbAnyCursor::select(const dbQuery &query)
         m_db->handleError(dbQueryError, error);
         return 0;
     }
-    QSqlQuery q;
-    if (!m_db->exec(q, QStringLiteral("SELECT t.rowid ") + sql, values))
+    if (!readOids((QStringLiteral("SELECT t.rowid ") + sql).toUtf8(), values, m_oids)) {
+        m_oids.clear();
         return 0;
-    while (q.next())
-        m_oids.append(q.value(0).toLongLong());
-    q.finish();
+    }
     if (!m_oids.isEmpty()) {
         m_pos = 0;
         load();
@@ -227,50 +334,179 @@ int dbAnyCursor::select(const dbQuery &query)
     return m_oids.size();
 }
 
+int dbAnyCursor::selectPage(const dbQuery &query, qint64 skip, qint64 limit)
+{
+    if (!beginSelection())
+        return 0;
+    QString fromWhere;
+    QString orderBy;
+    QVariantList values;
+    QString error;
+    if (!query.toSql(m_table, fromWhere, orderBy, values, &error)) {
+        m_db->handleError(dbQueryError, error);
+        return 0;
+    }
+    QString ids = QStringLiteral("SELECT t.rowid ") + fromWhere;
+    if (!orderBy.isEmpty())
+        ids += QLatin1Char(' ') + orderBy;
+    QVector<std::int64_t> oids;
+    int total = 0;
+    if (fromWhere.contains(QLatin1String(" JOIN "))) {
+        // Counting apart would run the join twice: one pass over the
+        // ordered ids counts them and keeps the page's.
+        QSqlCipherStatement *q = run(ids.toUtf8(), values);
+        if (!q)
+            return 0;
+        const qint64 end = limit > 0 && skip >= 0 ? skip + limit : 0;
+        QSqlCipherStatement::Step step;
+        while ((step = q->step()) == QSqlCipherStatement::Row) {
+            if (total >= skip && total < end)
+                oids.append(q->columnInt64(0));
+            ++total;
+        }
+        if (step == QSqlCipherStatement::Error) {
+            reportError(m_db, dbQueryError, *q, ids.toUtf8());
+            total = 0;
+            oids.clear();
+        }
+        q->reset();
+    } else {
+        const QByteArray count = (QStringLiteral("SELECT COUNT(*) ") + fromWhere).toUtf8();
+        QSqlCipherStatement *q = run(count, values);
+        if (!q)
+            return 0;
+        const QSqlCipherStatement::Step step = q->step();
+        if (step == QSqlCipherStatement::Error)
+            reportError(m_db, dbQueryError, *q, count);
+        total = step == QSqlCipherStatement::Row ? static_cast<int>(q->columnInt64(0)) : 0;
+        q->reset();
+        if (limit <= 0 || skip < 0 || skip >= total)
+            return total;
+        // The page's ids come from the index alone; only its rows are read.
+        values << limit << skip;
+        if (!readOids((ids + QStringLiteral(" LIMIT ? OFFSET ?")).toUtf8(), values, oids))
+            oids.clear();
+    }
+    if (!oids.isEmpty())
+        readRows(oids);
+    return total;
+}
+
+int dbAnyCursor::selectOids(const QVector<std::int64_t> &oids)
+{
+    clearSelection();
+    if (oids.isEmpty() || !begin(false))
+        return 0;
+    readRows(oids);
+    return m_oids.size();
+}
+
+void dbAnyCursor::readRows(const QVector<std::int64_t> &oids)
+{
+    QByteArray list("[");
+    for (std::int64_t oid : oids) {
+        if (list.size() > 1)
+            list += ',';
+        list += QByteArray::number(static_cast<qlonglong>(oid));
+    }
+    list += ']';
+    const QByteArray &sql = statementsOf(m_table).readMany;
+    QSqlCipherStatement *q = m_db->statement(sql);
+    if (!q || !q->bindText(0, list.constData(), list.size()))
+        return;
+    QSqlCipherStatement::Step step;
+    m_readAt.reserve(oids.size());
+    while ((step = q->step()) == QSqlCipherStatement::Row) {
+        m_readAt.insert(q->columnInt64(0), m_readRows.size());
+        packRow(m_readRows, m_table, *q, 1);
+        // Room for the rest, as long as the first (up to 64 MiB at once).
+        if (m_readAt.size() == 1)
+            m_readRows.reserve(static_cast<int>(qMin<qint64>(qint64(m_readRows.size()) * oids.size(), 1 << 26)));
+    }
+    if (step == QSqlCipherStatement::Error)
+        reportError(m_db, dbQueryError, *q, sql);
+    q->reset();
+    // The selection keeps the given order; rows removed meanwhile are gone.
+    for (std::int64_t oid : oids) {
+        if (m_readAt.contains(oid))
+            m_oids.append(oid);
+    }
+    if (!m_oids.isEmpty()) {
+        m_pos = 0;
+        load();
+    }
+}
+
+void dbAnyCursor::unpackRow(const char *p)
+{
+    m_texts.resize(m_table.fields.size());
+    for (int i = 0; i < m_table.fields.size(); ++i) {
+        const dbFieldDescriptor &f = m_table.fields.at(i);
+        if (f.offset < 0)
+            continue;
+        if (f.type == tpString) {
+            qint32 size;
+            std::memcpy(&size, p, sizeof size);
+            p += sizeof size;
+            // Each text goes into the field's own buffer, which keeps its
+            // capacity from row to row.
+            const char *kept = kEmpty;
+            if (size > 0) {
+                QByteArray &store = m_texts[i];
+                store.resize(size);
+                std::memcpy(store.data(), p, static_cast<size_t>(size));
+                kept = store.constData();
+                p += size;
+            }
+            std::memcpy(static_cast<char *>(m_row) + f.offset, &kept, sizeof kept);
+        } else if (isReal(f)) {
+            double real;
+            std::memcpy(&real, p, sizeof real);
+            p += sizeof real;
+            setNumber(f, m_row, 0, real);
+        } else {
+            qint64 whole;
+            std::memcpy(&whole, p, sizeof whole);
+            p += sizeof whole;
+            setNumber(f, m_row, whole, 0);
+        }
+    }
+}
+
 bool dbAnyCursor::load()
 {
     m_loaded = false;
     if (m_pos < 0 || m_pos >= m_oids.size() || !m_db)
         return false;
-    const QByteArray &sql = statementsOf(m_table).load;
-    QSqlCipherStatement *q = m_db->statement(sql);
-    if (!q || !q->bindInt64(0, m_oids.at(m_pos)))
-        return false;
-    const QSqlCipherStatement::Step step = q->step();
-    if (step != QSqlCipherStatement::Row) {
-        // Removed by another thread since the selection.
-        if (step == QSqlCipherStatement::Error)
-            reportError(m_db, dbQueryError, *q, sql);
+    const std::int64_t oid = m_oids.at(m_pos);
+    auto read = m_readAt.constFind(oid);
+    if (read != m_readAt.cend()) {
+        if (m_row)
+            unpackRow(m_readRows.constData() + *read);
+    } else {
+        const QByteArray &sql = statementsOf(m_table).load;
+        QSqlCipherStatement *q = m_db->statement(sql);
+        if (!q || !q->bindInt64(0, oid))
+            return false;
+        const QSqlCipherStatement::Step step = q->step();
+        if (step != QSqlCipherStatement::Row) {
+            // Removed by another thread since the selection.
+            if (step == QSqlCipherStatement::Error)
+                reportError(m_db, dbQueryError, *q, sql);
+            q->reset();
+            return false;
+        }
+        if (m_row) {
+            m_packed.clear();
+            packRow(m_packed, m_table, *q, 0);
+            unpackRow(m_packed.constData());
+        }
         q->reset();
-        return false;
-    }
-    m_texts.resize(m_table.fields.size());
-    for (int i = 0; i < m_table.fields.size(); ++i) {
-        const dbFieldDescriptor &f = m_table.fields.at(i);
-        if (f.offset < 0 || !m_row)
-            continue;
-        if (f.type != tpString) {
-            setMember(f, m_row, *q, i);
-            continue;
-        }
-        // Each text goes into the field's own buffer, which keeps its
-        // capacity from row to row.
-        const char *text = q->columnText(i);
-        const int size = q->columnBytes(i);
-        const char *kept = kEmpty;
-        if (size > 0) {
-            QByteArray &store = m_texts[i];
-            store.resize(size);
-            std::memcpy(store.data(), text, static_cast<size_t>(size));
-            kept = store.constData();
-        }
-        std::memcpy(static_cast<char *>(m_row) + f.offset, &kept, sizeof kept);
     }
     if (m_row)
         m_read = QByteArray(static_cast<const char *>(m_row), static_cast<int>(m_rowSize));
     else
         m_read.clear();
-    q->reset();
     m_loaded = true;
     return true;
 }
@@ -411,6 +647,8 @@ bool dbAnyCursor::update()
     if (changed.isEmpty())
         return true;
     sql += " WHERE rowid = ?";
+    // A row read at once is read again when the cursor comes back to it.
+    m_readAt.remove(m_oids.at(m_pos));
     QSqlCipherStatement *q = m_db->statement(sql);
     bool ok = q != nullptr;
     for (int k = 0; ok && k < changed.size(); ++k)

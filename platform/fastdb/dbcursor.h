@@ -4,6 +4,7 @@
 #include <fastdb/dbquery.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QReadWriteLock>
 #include <QSqlQuery>
 #include <QVector>
@@ -72,6 +73,14 @@ public:
     // cannot attach or the query is faulty); the cursor stands on the first.
     int select(const dbQuery &query);
     int select();
+    // Selects only the rows skip .. skip + limit - 1 of the query's order
+    // and reads them at once; gives the number of rows the query matches in
+    // all (with endTransaction, the count and the rows come from one state).
+    // A limit of 0 only counts.
+    int selectPage(const dbQuery &query, qint64 skip, qint64 limit);
+    // Selects the rows with these ids, in this order, and reads them at
+    // once; ids of rows that are gone are left out, an id may repeat.
+    int selectOids(const QVector<std::int64_t> &oids);
     int getNumberOfRecords() const { return m_oids.size(); }
     bool isEmpty() const { return m_oids.isEmpty(); }
     bool hasCurrent() const { return m_pos >= 0 && m_pos < m_oids.size() && m_loaded; }
@@ -81,7 +90,8 @@ public:
     // Steps over n rows (forward); false past the end.
     bool skip(int n);
     std::int64_t currentOid() const { return hasCurrent() ? m_oids.at(m_pos) : 0; }
-    // Selects the one row with this id.
+    // Selects the one row with this id (a row the cursor read at once is
+    // taken as it was read).
     bool atOid(std::int64_t oid);
 
     // Writes the current row back; removes it; removes every selected row.
@@ -106,6 +116,12 @@ protected:
 private:
     bool load();
     bool begin(bool write);
+    void clearSelection();
+    bool beginSelection();
+    QSqlCipherStatement *run(const QByteArray &sql, const QVariantList &values);
+    bool readOids(const QByteArray &sql, const QVariantList &values, QVector<std::int64_t> &oids);
+    void readRows(const QVector<std::int64_t> &oids);
+    void unpackRow(const char *packed);
     bool sameAsRead(const dbFieldDescriptor &f) const;
     void keepAsRead(const dbFieldDescriptor &f, int index);
 
@@ -124,6 +140,12 @@ private:
     // an update writes only the fields that differ from it.
     QVector<QByteArray> m_texts;
     QByteArray m_read;
+    // Rows read at once (selectPage, selectOids), packed one after the
+    // other, and where each starts by row id: moving onto one reads no
+    // more. A row read alone is packed on its own.
+    QHash<std::int64_t, int> m_readAt;
+    QByteArray m_readRows;
+    QByteArray m_packed;
 };
 
 // A cursor over the rows of type T (T::dbDescriptor() describes it).

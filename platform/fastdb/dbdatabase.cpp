@@ -215,7 +215,10 @@ bool dbDatabase::configure(QSqlDatabase &db)
     // Pages of the tables and their indexes stay in memory: a page of one
     // account's rows touches pages all over the table.
     q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
-    q.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    // No memory-mapped reads: a reader whose file changed since its last
+    // transaction unmaps the whole mapping and faults each page in again,
+    // which made a page read while reports arrive slower, not faster.
+    q.exec(QStringLiteral("PRAGMA mmap_size = 0"));
     q.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     auto *driver = qobject_cast<QSqlCipherDriver *>(db.driver());
     if (!driver)

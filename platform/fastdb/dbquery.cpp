@@ -62,6 +62,15 @@ dbQuery &dbQuery::add(const QVector<std::int64_t> &values)
     return *this;
 }
 
+dbQuery &dbQuery::add(const QStringList &texts)
+{
+    QVariantList list;
+    for (const QString &text : texts)
+        list.append(text);
+    m_elements.append(Element{Element::Array, QByteArray(), QVariant(), list});
+    return *this;
+}
+
 void dbQuery::reset()
 {
     m_elements.clear();
@@ -92,6 +101,17 @@ const QStringList &keywords()
 } // namespace
 
 bool dbQuery::toSql(const dbTableDescriptor &table, QString &fromWhereOrder, QVariantList &values, QString *error) const
+{
+    QString orderBy;
+    if (!toSql(table, fromWhereOrder, orderBy, values, error))
+        return false;
+    if (!orderBy.isEmpty())
+        fromWhereOrder += QLatin1Char(' ') + orderBy;
+    return true;
+}
+
+bool dbQuery::toSql(const dbTableDescriptor &table, QString &fromWhere, QString &orderBy, QVariantList &values,
+                    QString *error) const
 {
     // Output tokens; an operand token may be wrapped by a pending infix call.
     QStringList out;
@@ -243,11 +263,10 @@ bool dbQuery::toSql(const dbTableDescriptor &table, QString &fromWhereOrder, QVa
         }
     }
     const QStringList where = orderAt < 0 ? out : out.mid(0, orderAt);
-    fromWhereOrder = QStringLiteral("FROM ") + dbDatabase::quoteName(table.name) + QStringLiteral(" t")
-                     + joins.join(QString());
+    fromWhere = QStringLiteral("FROM ") + dbDatabase::quoteName(table.name) + QStringLiteral(" t")
+                + joins.join(QString());
     if (!where.isEmpty())
-        fromWhereOrder += QStringLiteral(" WHERE ") + where.join(QLatin1Char(' '));
-    if (orderAt >= 0)
-        fromWhereOrder += QLatin1Char(' ') + out.mid(orderAt).join(QLatin1Char(' '));
+        fromWhere += QStringLiteral(" WHERE ") + where.join(QLatin1Char(' '));
+    orderBy = orderAt >= 0 ? out.mid(orderAt).join(QLatin1Char(' ')) : QString();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -12,10 +13,10 @@
 // A selection in the database's query language: text elements and bound
 // values, in order. Text elements name fields ("orderId="), join
 // conditions ("and"), compare with literals ("finished=0"), use "in" with an
-// integer array, a registered two-argument function as an infix operator
-// ("symbol StrInList" followed by a text) and end with "order by <field>
-// [asc|desc]". "<reference>.<field>" reaches a field of the referenced
-// table. Bound values are copied when they are added.
+// integer or text array, a registered two-argument function as an infix
+// operator ("symbol StrInList" followed by a text) and end with "order by
+// <field> [asc|desc]". "<reference>.<field>" reaches a field of the
+// referenced table. Bound values are copied when they are added.
 class FASTDB_EXPORT dbQuery
 {
 public:
@@ -39,6 +40,8 @@ public:
     dbQuery &add(const QByteArray &utf8);
     dbQuery &add(const QVector<std::int32_t> &values);
     dbQuery &add(const QVector<std::int64_t> &values);
+    // Texts for "in", each bound whole.
+    dbQuery &add(const QStringList &texts);
 
     dbQuery &operator,(const char *text) { return append(text); }
     dbQuery &operator,(std::int32_t value) { return add(value); }
@@ -55,6 +58,9 @@ public:
     // [ORDER BY ...]" with "t" the table's alias, and its bound values.
     // False (with the reason) when the text names an unknown field.
     bool toSql(const dbTableDescriptor &table, QString &fromWhereOrder, QVariantList &values, QString *error) const;
+    // The same with the "ORDER BY ..." clause apart (empty without one).
+    bool toSql(const dbTableDescriptor &table, QString &fromWhere, QString &orderBy, QVariantList &values,
+               QString *error) const;
 
 private:
     struct Element

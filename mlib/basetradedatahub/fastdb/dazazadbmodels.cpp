@@ -595,7 +595,8 @@ void DazazaDBModels::updateExecutionPosition(dbCursor<ExecutionModel> &cursor, c
         cursor->position = FastdbUtils::toDbString(it->toString());
 }
 
-void DazazaDBModels::assembleExecutionData(dbCursor<ExecutionModel> &cursor, QMap<QString, QVariant> &record)
+void DazazaDBModels::assembleExecutionData(dbCursor<ExecutionModel> &cursor, QMap<QString, QVariant> &record,
+                                           dbCursor<EntrustModel> *orders)
 {
     const ExecutionModel *row = cursor.get();
     for (const char *field : {"execTime", "modifiedTime"}) {
@@ -612,7 +613,8 @@ void DazazaDBModels::assembleExecutionData(dbCursor<ExecutionModel> &cursor, QMa
     if (row->entrustRef.isNull()) {
         qWarning() << "assembleExecutionData error: order ref is null";
     } else {
-        dbCursor<EntrustModel> order;
+        dbCursor<EntrustModel> own;
+        dbCursor<EntrustModel> &order = orders ? *orders : own;
         if (order.at(row->entrustRef))
             assembleEntrustData(order.get(), record, true);
     }

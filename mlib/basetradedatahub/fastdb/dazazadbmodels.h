@@ -157,7 +157,10 @@ public:
                                    const dbReference<DBModels::EntrustModel> &order);
     static void updateExecutionPosition(dbCursor<DBModels::ExecutionModel> &cursor,
                                         const QMap<QString, QVariant> &record);
-    static void assembleExecutionData(dbCursor<DBModels::ExecutionModel> &cursor, QMap<QString, QVariant> &record);
+    // orders, when given, reads the execution's order (a cursor whose
+    // selectOids read it saves a statement per execution).
+    static void assembleExecutionData(dbCursor<DBModels::ExecutionModel> &cursor, QMap<QString, QVariant> &record,
+                                      dbCursor<DBModels::EntrustModel> *orders = nullptr);
     static bool getExecutionRefFieldInfoFromQuorixField(const QString &key, DBFieldInfo &info);
 
     static QString getMaxEntrustPositionStr(const QString &tradingAccount);

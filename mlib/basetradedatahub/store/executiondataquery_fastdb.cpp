@@ -12,6 +12,7 @@
 #include <vxutils/vxcommonutils.h>
 #include <vxwidget/vxpresenterclass.h>
 
+using DBModels::EntrustModel;
 using DBModels::ExecutionModel;
 using Sec = Quorix_Fields::Security;
 using Sys = Quorix_Fields::System;
@@ -24,10 +25,21 @@ void OrderDataManagerPrivateFastDB::GetExecutionList(QList<QVariantMap> &out, db
                                                      int pageSize)
 {
     dbCursor<ExecutionModel> cursor(dbCursorViewOnly, true);
-    total = cursor.select(query);
-    cutPage(cursor, total, pageNo, pageSize, [&] {
+    // The orders of the page's executions, read at once.
+    dbCursor<EntrustModel> orders;
+    bool ordersRead = false;
+    total = selectPage(cursor, query, pageNo, pageSize, [&] {
+        if (!ordersRead) {
+            QVector<std::int64_t> refs;
+            do {
+                refs.append(cursor->entrustRef.getOid());
+            } while (cursor.next());
+            orders.selectOids(refs);
+            cursor.first();
+            ordersRead = true;
+        }
         QVariantMap record;
-        DazazaDBModels::assembleExecutionData(cursor, record);
+        DazazaDBModels::assembleExecutionData(cursor, record, &orders);
         out.append(record);
     });
 }

@@ -101,8 +101,13 @@ void StoreQueryBuilder::addQueryListTypeFilter(const QString &key, const QString
         break;
     }
     case tpString:
+        // The rows StrInList finds over the values joined by ",": one of
+        // the joined text's parts (a field holding a comma is none), asked
+        // as "in" over those parts so the index compares them instead of a
+        // function running for every row.
         joinAnd();
-        m_query.append(info.fieldName + QStringLiteral(" StrInList")).add(values.join(QLatin1Char(',')).toUtf8());
+        m_query.append(info.fieldName + QStringLiteral(" in"))
+            .add(values.join(QLatin1Char(',')).split(QLatin1Char(',')));
         break;
     default:
         qWarning() << "list filter not support double type" << info.fieldName << info.type;
@@ -183,8 +188,7 @@ void OrderDataManagerPrivateFastDB::GetOrderList(QList<QVariantMap> &out, dbQuer
                                                  int pageSize)
 {
     dbCursor<EntrustModel> cursor(dbCursorViewOnly, true);
-    total = cursor.select(query);
-    cutPage(cursor, total, pageNo, pageSize, [&] {
+    total = selectPage(cursor, query, pageNo, pageSize, [&] {
         QVariantMap record;
         DazazaDBModels::assembleEntrustData(cursor, record, false);
         out.append(record);

@@ -52,22 +52,21 @@ QVariantMap accountKeys(const QVariantMap &account);
 // Whether the n-th row (from 1) falls on the page; a size below 1 takes all.
 bool pageHolds(int n, int pageNo, int pageSize);
 
-// Cuts one page out of a selection; convert appends the current row. A
-// size below 1 (other than -1) still gives the first row.
+// Selects one page of a query's rows (reading only those) and gives the
+// number of rows it matches; convert appends the current row. A size below
+// 1 (other than -1) still gives the first row.
 template<class Row, class Convert>
-void cutPage(dbCursor<Row> &cursor, int total, int pageNo, int pageSize, Convert convert)
+int selectPage(dbCursor<Row> &cursor, const dbQuery &query, int pageNo, int pageSize, Convert convert)
 {
     const qint64 size = pageSize == -1 ? kAllRows : pageSize;
     const qint64 skip = static_cast<qint64>(pageNo) * size;
-    if (total <= skip || skip < 0)
-        return;
-    if (!cursor.skip(static_cast<int>(skip)))
-        return;
-    qint64 appended = 0;
+    const int total = cursor.selectPage(query, skip, skip < 0 ? 0 : qMax<qint64>(size, 1));
+    if (cursor.isEmpty())
+        return total;
     do {
         convert();
-        ++appended;
-    } while (appended < size && cursor.next());
+    } while (cursor.next());
+    return total;
 }
 
 } // namespace StoreQuery

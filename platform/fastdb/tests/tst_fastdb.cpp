@@ -88,6 +88,9 @@ private slots:
     void conditions_data();
     void conditions();
     void referenceJoinAndOrder();
+    void pagesMatchTheWholeSelection_data();
+    void pagesMatchTheWholeSelection();
+    void rowsReadAtOnce();
     void updateAndRemove();
     void unknownFieldIsAQueryError();
     void closedDatabaseSelectsNothing();
@@ -95,6 +98,8 @@ private slots:
 
 private:
     QList<QByteArray> codes(dbQuery &query);
+    // Every field of the rows from the current one on.
+    static QStringList rows(dbCursor<Child> &cursor);
 
     QTemporaryDir m_dir;
     TestAccess m_access;
@@ -161,6 +166,7 @@ void TestFastdbLayer::conditions_data()
     QTest::newRow("greater-than bound int64, and") << 5 << QByteArrayList{"c3"};
     QTest::newRow("double") << 6 << QByteArrayList{"c1"};
     QTest::newRow("text literal with quote") << 7 << QByteArrayList{};
+    QTest::newRow("text in array, comma in item") << 8 << QByteArrayList{"c1", "c,4"};
 }
 
 void TestFastdbLayer::conditions()
@@ -193,6 +199,9 @@ void TestFastdbLayer::conditions()
         break;
     case 7:
         q.append("code='it''s'");
+        break;
+    case 8:
+        q.append("code in").add(QStringList{"c1", "c,4", "zz"});
         break;
     }
     q.append("order by time");
@@ -244,6 +253,98 @@ void TestFastdbLayer::referenceJoinAndOrder()
         steps.append(plan.value(plan.record().count() - 1).toString());
     QVERIFY2(steps.join(' ').contains(QLatin1String("COVERING INDEX Child_parent_time")), qPrintable(steps.join(';')));
     QVERIFY2(!steps.join(' ').contains(QLatin1String("TEMP B-TREE")), qPrintable(steps.join(';')));
+}
+
+QStringList TestFastdbLayer::rows(dbCursor<Child> &cursor)
+{
+    QStringList out;
+    if (!cursor.hasCurrent())
+        return out;
+    do {
+        out.append(QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(QString::fromUtf8(cursor->code))
+                       .arg(cursor->time)
+                       .arg(cursor->flag)
+                       .arg(cursor->amount)
+                       .arg(cursor->parent.getOid()));
+    } while (cursor.next());
+    return out;
+}
+
+void TestFastdbLayer::pagesMatchTheWholeSelection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("skip");
+    QTest::addColumn<qint64>("limit");
+    const char *names[] = {"all", "joined", "text in"};
+    for (int kind = 0; kind < 3; ++kind) {
+        QTest::addRow("%s, first two", names[kind]) << kind << qint64(0) << qint64(2);
+        QTest::addRow("%s, from the second on", names[kind]) << kind << qint64(1) << qint64(10);
+        QTest::addRow("%s, past the end", names[kind]) << kind << qint64(4) << qint64(2);
+        QTest::addRow("%s, count only", names[kind]) << kind << qint64(0) << qint64(0);
+    }
+}
+
+void TestFastdbLayer::pagesMatchTheWholeSelection()
+{
+    QFETCH(int, kind);
+    QFETCH(qint64, skip);
+    QFETCH(qint64, limit);
+    dbQuery q;
+    if (kind == 1)
+        q.append("parent.name in").add(QStringList{"A", "B"}).append("order by time desc");
+    else if (kind == 2)
+        q.append("code in").add(QStringList{"c1", "c2", "c,4"}).append("order by time desc");
+    else
+        q.append("order by time desc");
+    dbCursor<Child> whole(dbCursorViewOnly, true);
+    const int total = whole.select(q);
+    const QStringList all = rows(whole);
+    QCOMPARE(all.size(), total);
+    QVERIFY(total >= 2);
+
+    dbCursor<Child> page(dbCursorViewOnly, true);
+    QCOMPARE(page.selectPage(q, skip, limit), total);
+    QCOMPARE(page.getNumberOfRecords(), static_cast<int>(qBound<qint64>(0, total - skip, limit)));
+    QCOMPARE(rows(page), all.mid(static_cast<int>(skip), static_cast<int>(limit)));
+    // Back over rows read at once.
+    if (page.getNumberOfRecords() > 1) {
+        QVERIFY(page.prev());
+        QVERIFY(page.first());
+        QCOMPARE(rows(page).value(0), all.value(static_cast<int>(skip)));
+    }
+}
+
+void TestFastdbLayer::rowsReadAtOnce()
+{
+    QHash<QByteArray, std::int64_t> ids;
+    {
+        dbCursor<Child> all(dbCursorViewOnly, true);
+        QCOMPARE(all.select(), 4);
+        do {
+            ids.insert(QByteArray(all->code), all.currentOid());
+        } while (all.next());
+    }
+    // In the order asked, repeats kept, a missing id left out.
+    dbCursor<Child> cursor;
+    QCOMPARE(cursor.selectOids({ids["c3"], ids["c2"], ids["c3"], 987654}), 3);
+    QCOMPARE(rows(cursor).join(' '), QStringLiteral("c3|300|1|1.5|%1 c2|200|1|0|%1 c3|300|1|1.5|%1").arg(m_a.getOid()));
+    QVERIFY(cursor.at(dbReference<Child>(ids["c2"])));
+    QCOMPARE(QByteArray(cursor->code), QByteArray("c2"));
+    QVERIFY(!cursor.at(dbReference<Child>(987654)));
+
+    // A row written back is read again, not taken as it was read.
+    for (double amount : {3.5, 0.0}) {
+        dbCursor<Child> update(dbCursorForUpdate, true);
+        dbQuery q;
+        q.append("code in").add(QStringList{"c2", "c3"}).append("order by time");
+        QCOMPARE(update.selectPage(q, 0, 2), 2);
+        update->amount = amount;
+        QVERIFY(update.update());
+        QVERIFY(update.next());
+        QVERIFY(update.first());
+        QCOMPARE(update->amount, amount);
+    }
 }
 
 void TestFastdbLayer::updateAndRemove()
