@@ -308,6 +308,20 @@ bool DazazaDBModels::updateEntrustRecord(dbCursor<EntrustModel> &cursor, const Q
     return newEntrustImpl(cursor, record, true, false);
 }
 
+const dbFieldSet &DazazaDBModels::entrustUpdateFields()
+{
+    // symbol and the security types: the types are derived when the
+    // subtype is empty; order, cumulated and cancelled quantities with the
+    // status: whether the order is finished; error text and exchange code:
+    // the pushed report's checks.
+    static const dbFieldSet fields(
+        EntrustModel::dbDescriptor(),
+        {QStringLiteral("symbol"), QStringLiteral("ordStatus"), QStringLiteral("orderQty"),
+         QStringLiteral("cumQty"), QStringLiteral("cancelledQty"), QStringLiteral("errInfo"),
+         QStringLiteral("exchangeSymbol"), QStringLiteral("mdcSecuritySubType")});
+    return fields;
+}
+
 bool DazazaDBModels::fillEntrustRecord(dbCursor<EntrustModel> &cursor, const QMap<QString, QVariant> &record,
                                        bool update, bool fromExecution)
 {
