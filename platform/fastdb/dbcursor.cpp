@@ -74,7 +74,10 @@ const TableStatements &statementsOf(const dbTableDescriptor &table)
 }
 
 // Binds a row member to a statement's parameter.
-bool bindMember(QSqlCipherStatement &statement, int index, const dbFieldDescriptor &f, const void *row)
+// Texts are copied unless the caller keeps them until the statement has run
+// (copyText false) and clears the bindings after.
+bool bindMember(QSqlCipherStatement &statement, int index, const dbFieldDescriptor &f, const void *row,
+                bool copyText = true)
 {
     const char *p = static_cast<const char *>(row) + f.offset;
     switch (f.type) {
@@ -94,6 +97,8 @@ bool bindMember(QSqlCipherStatement &statement, int index, const dbFieldDescript
     case tpReal8:
         return statement.bindDouble(index, *reinterpret_cast<const double *>(p));
     case tpString:
+        if (!copyText)
+            return statement.bindStaticText(index, *reinterpret_cast<const char *const *>(p));
         return statement.bindText(index, *reinterpret_cast<const char *const *>(p));
     default:
         return statement.bindNull(index);
@@ -812,12 +817,16 @@ std::int64_t dbAnyCursor::insertRow(const dbTableDescriptor &table, void *row, d
     QSqlCipherStatement *q = db->statement(statements.insert);
     if (!q)
         return 0;
+    // The row's texts are bound in place: they outlive the statement's run,
+    // after which the bindings are cleared.
     int index = 0;
+    bool ok = true;
     for (const dbFieldDescriptor &f : table.fields) {
-        if (f.offset >= 0 && !bindMember(*q, index++, f, row))
-            return 0;
+        if (f.offset >= 0 && !(ok = bindMember(*q, index++, f, row, false)))
+            break;
     }
-    if (!execute(db, dbQueryError, *q, statements.insert))
-        return 0;
-    return q->lastInsertRowId();
+    ok = ok && execute(db, dbQueryError, *q, statements.insert);
+    const std::int64_t id = ok ? q->lastInsertRowId() : 0;
+    q->clearBindings();
+    return id;
 }
