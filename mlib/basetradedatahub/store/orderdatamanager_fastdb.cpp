@@ -354,8 +354,8 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
         dbCursor<EntrustModel> orders(dbCursorForUpdate);
         const std::int64_t storedOrder =
             firstRowWithText("SELECT rowid FROM EntrustModel WHERE orderId = ? ORDER BY rowid LIMIT 1", orderId, true);
-        // Only the texts the checks and the merge read.
-        if (storedOrder != 0 && orders.atOid(storedOrder, DazazaDBModels::entrustUpdateFields())) {
+        // Only the texts the checks and the merge read and the report fills.
+        if (storedOrder != 0 && orders.atOid(storedOrder, DazazaDBModels::entrustUpdateFields(entrust))) {
             orderRef = orders.currentId();
             const bool componentOfEtf =
                 entrust.value(UA::entrustProp).toString() == Quorix_Values::EntrustProp::etfClaimforredemption
