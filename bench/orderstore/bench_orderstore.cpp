@@ -20,14 +20,19 @@
 #include <basetradedatahub/orderdatamanager_fastdb.h>
 #include <basetradedatahub/vxfastdbmgr.h>
 
+#include <vxappfolder/appfolder.h>
 #include <vxcore/hcoreservices.h>
 #include <vxdatabase/database.h>
 #include <vxdefine/constants.h>
 #include <vxdefine/quorix_fields.h>
+#include <vxlog/log.h>
 
 #include <qsqlcipher/qsqlcipherstatement.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -309,6 +314,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir;
+    // The program's log: its handler at the shipped level (debug lines dropped).
+    const QString appDir = dir.path() + QStringLiteral("/app");
+    QDir().mkpath(appDir + QStringLiteral("/res"));
+    QFile::copy(QFileInfo(QStringLiteral(BENCH_FASTDB_TABLES)).path() + QStringLiteral("/config.ini"),
+                appDir + QStringLiteral("/res/config.ini"));
+    AppFolder::setPath(appDir);
+    logInit(1, dir.path() + QStringLiteral("/log"), QString());
+    std::printf("log level %d from the shipped config.ini\n", currentLogLevel());
     MapSettings settings;
     vxcore::HCoreServices::setCurrent(&settings);
     FastdbUtils::setConfigFile(QStringLiteral(BENCH_FASTDB_TABLES));

@@ -24,6 +24,7 @@ std::atomic<int> g_level{0};
 std::atomic<bool> g_console{false};
 std::atomic<bool> g_stopped{false};
 std::atomic<bool> g_writerSetUp{false};
+std::atomic<bool> g_installed{false};
 std::atomic<QtMessageHandler> g_previous{nullptr};
 
 QMutex &stateMutex()
@@ -93,6 +94,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 void installHandler()
 {
     const QtMessageHandler old = qInstallMessageHandler(messageHandler);
+    g_installed.store(true);
     if (old != messageHandler)
         g_previous.store(old);
 }
@@ -251,6 +253,15 @@ QString logTimeFormat()
 {
     QMutexLocker locker(&stateMutex());
     return texts().timeFormat;
+}
+
+bool keeps(QtMsgType type)
+{
+    if (!g_installed.load(std::memory_order_relaxed))
+        return true;
+    if (g_stopped.load(std::memory_order_relaxed))
+        return false;
+    return !levelDrops(g_level.load(std::memory_order_relaxed), type);
 }
 
 } // namespace VxLog

@@ -69,4 +69,8 @@ class LogThread;
 VXLOG_EXPORT LogThread *logWriter();
 // The time format kept from logInit / Log::init.
 VXLOG_EXPORT QString logTimeFormat();
+// Whether a message of this type sent now would be kept: false when this
+// library's handler is in place and its level drops the type, or logging is
+// stopped. Lets hot paths skip building lines that would be thrown away.
+VXLOG_EXPORT bool keeps(QtMsgType type);
 } // namespace VxLog

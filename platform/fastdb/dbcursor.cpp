@@ -15,6 +15,8 @@ namespace {
 QAtomicPointer<dbAccess> g_defaultAccess;
 
 const char kEmpty[] = "";
+// The place of a text a partial read left unread (reads as empty).
+const char kUnread[] = "";
 
 // The fixed statements of a table, written once per table.
 struct TableStatements
@@ -72,7 +74,10 @@ const TableStatements &statementsOf(const dbTableDescriptor &table)
 }
 
 // Binds a row member to a statement's parameter.
-bool bindMember(QSqlCipherStatement &statement, int index, const dbFieldDescriptor &f, const void *row)
+// Texts are copied unless the caller keeps them until the statement has run
+// (copyText false) and clears the bindings after.
+bool bindMember(QSqlCipherStatement &statement, int index, const dbFieldDescriptor &f, const void *row,
+                bool copyText = true)
 {
     const char *p = static_cast<const char *>(row) + f.offset;
     switch (f.type) {
@@ -92,6 +97,8 @@ bool bindMember(QSqlCipherStatement &statement, int index, const dbFieldDescript
     case tpReal8:
         return statement.bindDouble(index, *reinterpret_cast<const double *>(p));
     case tpString:
+        if (!copyText)
+            return statement.bindStaticText(index, *reinterpret_cast<const char *const *>(p));
         return statement.bindText(index, *reinterpret_cast<const char *const *>(p));
     default:
         return statement.bindNull(index);
@@ -566,6 +573,84 @@ bool dbAnyCursor::atOid(std::int64_t oid)
     return false;
 }
 
+dbFieldSet::dbFieldSet(const dbTableDescriptor &table, const QStringList &texts)
+    : m_table(table)
+{
+    QStringList columns;
+    for (int i = 0; i < table.fields.size(); ++i) {
+        const dbFieldDescriptor &f = table.fields.at(i);
+        if (f.offset < 0 || (f.type == tpString && !texts.contains(f.name)))
+            continue;
+        m_fields.append(i);
+        columns.append(dbDatabase::quoteName(f.name));
+    }
+    m_load = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                 .arg(columns.join(QStringLiteral(", ")), dbDatabase::quoteName(table.name))
+                 .toUtf8();
+}
+
+bool dbAnyCursor::atOid(std::int64_t oid, const dbFieldSet &fields)
+{
+    m_oids.clear();
+    m_pos = -1;
+    m_loaded = false;
+    if (oid == 0 || &fields.m_table != &m_table || !begin(false))
+        return false;
+    m_oids.append(oid);
+    m_pos = 0;
+    if (loadFields(fields))
+        return true;
+    m_oids.clear();
+    m_pos = -1;
+    return false;
+}
+
+bool dbAnyCursor::loadFields(const dbFieldSet &fields)
+{
+    QSqlCipherStatement *q = m_db->statement(fields.m_load);
+    if (!q || !q->bindInt64(0, m_oids.at(m_pos)))
+        return false;
+    const QSqlCipherStatement::Step step = q->step();
+    if (step != QSqlCipherStatement::Row) {
+        if (step == QSqlCipherStatement::Error)
+            reportError(m_db, dbQueryError, *q, fields.m_load);
+        q->reset();
+        return false;
+    }
+    if (m_row) {
+        m_texts.resize(m_table.fields.size());
+        const char *unread = kUnread;
+        for (const dbFieldDescriptor &f : m_table.fields) {
+            if (f.offset >= 0 && f.type == tpString)
+                std::memcpy(static_cast<char *>(m_row) + f.offset, &unread, sizeof unread);
+        }
+        for (int column = 0; column < fields.m_fields.size(); ++column) {
+            const int i = fields.m_fields.at(column);
+            const dbFieldDescriptor &f = m_table.fields.at(i);
+            if (f.type == tpString) {
+                const char *text = q->columnText(column);
+                const int size = q->columnBytes(column);
+                const char *kept = kEmpty;
+                if (size > 0) {
+                    QByteArray &store = m_texts[i];
+                    store.resize(size);
+                    std::memcpy(store.data(), text, static_cast<size_t>(size));
+                    kept = store.constData();
+                }
+                std::memcpy(static_cast<char *>(m_row) + f.offset, &kept, sizeof kept);
+            } else {
+                setMember(f, m_row, *q, column);
+            }
+        }
+        m_read = QByteArray(static_cast<const char *>(m_row), static_cast<int>(m_rowSize));
+    } else {
+        m_read.clear();
+    }
+    q->reset();
+    m_loaded = true;
+    return true;
+}
+
 namespace {
 
 std::size_t memberSize(int type)
@@ -602,7 +687,12 @@ bool dbAnyCursor::sameAsRead(const dbFieldDescriptor &f) const
         return std::memcmp(now, then, memberSize(f.type)) == 0;
     const char *a = *reinterpret_cast<const char *const *>(now);
     const char *b = *reinterpret_cast<const char *const *>(then);
-    return a == b || std::strcmp(a ? a : kEmpty, b ? b : kEmpty) == 0;
+    if (a == b)
+        return true;
+    // A text left unread is written whenever the caller set it.
+    if (b == kUnread)
+        return false;
+    return std::strcmp(a ? a : kEmpty, b ? b : kEmpty) == 0;
 }
 
 void dbAnyCursor::keepAsRead(const dbFieldDescriptor &f, int index)
@@ -727,12 +817,16 @@ std::int64_t dbAnyCursor::insertRow(const dbTableDescriptor &table, void *row, d
     QSqlCipherStatement *q = db->statement(statements.insert);
     if (!q)
         return 0;
+    // The row's texts are bound in place: they outlive the statement's run,
+    // after which the bindings are cleared.
     int index = 0;
+    bool ok = true;
     for (const dbFieldDescriptor &f : table.fields) {
-        if (f.offset >= 0 && !bindMember(*q, index++, f, row))
-            return 0;
+        if (f.offset >= 0 && !(ok = bindMember(*q, index++, f, row, false)))
+            break;
     }
-    if (!execute(db, dbQueryError, *q, statements.insert))
-        return 0;
-    return q->lastInsertRowId();
+    ok = ok && execute(db, dbQueryError, *q, statements.insert);
+    const std::int64_t id = ok ? q->lastInsertRowId() : 0;
+    q->clearBindings();
+    return id;
 }

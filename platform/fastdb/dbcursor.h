@@ -49,6 +49,22 @@ private:
     std::int64_t m_oid = 0;
 };
 
+// Some fields of a table's rows, for a cursor that reads only these of a
+// row: its numbers are always read, the other texts are left unread. An
+// update after such a read writes every text the caller set and no text it
+// left alone.
+class FASTDB_EXPORT dbFieldSet
+{
+public:
+    dbFieldSet(const dbTableDescriptor &table, const QStringList &texts);
+
+private:
+    friend class dbAnyCursor;
+    const dbTableDescriptor &m_table;
+    QVector<int> m_fields;
+    QByteArray m_load;
+};
+
 enum dbCursorType {
     dbCursorViewOnly,
     dbCursorForUpdate
@@ -93,6 +109,8 @@ public:
     // Selects the one row with this id (a row the cursor read at once is
     // taken as it was read).
     bool atOid(std::int64_t oid);
+    // The same, reading only the set's fields of the row.
+    bool atOid(std::int64_t oid, const dbFieldSet &fields);
 
     // Writes the current row back; removes it; removes every selected row.
     bool update();
@@ -115,6 +133,7 @@ protected:
 
 private:
     bool load();
+    bool loadFields(const dbFieldSet &fields);
     bool begin(bool write);
     void clearSelection();
     bool beginSelection();

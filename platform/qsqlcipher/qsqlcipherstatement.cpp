@@ -141,6 +141,17 @@ bool QSqlCipherStatement::bindText(int index, const char *utf8, int size)
     return bindResult(d->stmt ? sqlite3_bind_text(d->stmt, index + 1, utf8, size, SQLITE_TRANSIENT) : SQLITE_MISUSE);
 }
 
+bool QSqlCipherStatement::bindStaticText(int index, const char *utf8, int size)
+{
+    if (d->stepped)
+        reset();
+    if (!utf8) {
+        utf8 = kNoText;
+        size = 0;
+    }
+    return bindResult(d->stmt ? sqlite3_bind_text(d->stmt, index + 1, utf8, size, SQLITE_STATIC) : SQLITE_MISUSE);
+}
+
 bool QSqlCipherStatement::bindText(int index, const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();

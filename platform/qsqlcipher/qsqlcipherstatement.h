@@ -56,6 +56,9 @@ public:
     // pointer binds an empty text.
     bool bindText(int index, const char *utf8, int size = -1);
     bool bindText(int index, const QString &text);
+    // The same without a copy: the text must stay as it is until the
+    // statement has run, and be rebound or cleared before it runs again.
+    bool bindStaticText(int index, const char *utf8, int size = -1);
     void clearBindings();
 
     Step step();

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using DBModels::EntrustModel;
 using DBModels::ExecutionModel;
@@ -306,6 +307,58 @@ bool DazazaDBModels::newEntrustRecord(EntrustModel &row, const QMap<QString, QVa
 bool DazazaDBModels::updateEntrustRecord(dbCursor<EntrustModel> &cursor, const QMap<QString, QVariant> &record)
 {
     return newEntrustImpl(cursor, record, true, false);
+}
+
+const dbFieldSet &DazazaDBModels::entrustUpdateFields(const QMap<QString, QVariant> &record)
+{
+    const dbTableDescriptor &table = EntrustModel::dbDescriptor();
+    // The field of each place in the row, and the texts always read:
+    // symbol and the security types (the types are derived when the
+    // subtype is empty); order, cumulated and cancelled quantities with the
+    // status (whether the order is finished); error text and exchange code
+    // (the pushed report's checks).
+    struct Layout
+    {
+        QHash<int, int> fieldAt;
+        QByteArray always;
+    };
+    static const Layout layout = [&table] {
+        Layout l;
+        l.always = QByteArray(table.fields.size(), '0');
+        const QStringList merged{QStringLiteral("symbol"),       QStringLiteral("ordStatus"),
+                                 QStringLiteral("orderQty"),     QStringLiteral("cumQty"),
+                                 QStringLiteral("cancelledQty"), QStringLiteral("errInfo"),
+                                 QStringLiteral("exchangeSymbol"), QStringLiteral("mdcSecuritySubType")};
+        for (int i = 0; i < table.fields.size(); ++i) {
+            const dbFieldDescriptor &f = table.fields.at(i);
+            l.fieldAt.insert(static_cast<int>(f.offset), i);
+            if (merged.contains(f.name))
+                l.always[i] = '1';
+        }
+        return l;
+    }();
+    // The sets by the fields they read (a kind of report carries the same keys).
+    thread_local QHash<QByteArray, std::shared_ptr<const dbFieldSet>> sets;
+
+    QByteArray wanted = layout.always;
+    const QHash<QString, QVarLengthArray<int, 2>> &byKey = fieldsByKey<EntrustModel>(0);
+    for (auto it = record.cbegin(); it != record.cend(); ++it) {
+        auto found = byKey.constFind(it.key());
+        if (found == byKey.cend())
+            continue;
+        for (int offset : *found)
+            wanted[layout.fieldAt.value(offset)] = '1';
+    }
+    std::shared_ptr<const dbFieldSet> &set = sets[wanted];
+    if (!set) {
+        QStringList texts;
+        for (int i = 0; i < table.fields.size(); ++i) {
+            if (wanted.at(i) == '1')
+                texts.append(table.fields.at(i).name);
+        }
+        set = std::make_shared<const dbFieldSet>(table, texts);
+    }
+    return *set;
 }
 
 bool DazazaDBModels::fillEntrustRecord(dbCursor<EntrustModel> &cursor, const QMap<QString, QVariant> &record,

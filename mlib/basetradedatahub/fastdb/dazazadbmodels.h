@@ -142,6 +142,12 @@ public:
     // The cursor's current row, keys absent from the record keep their
     // values; the caller writes the row back.
     static bool updateEntrustRecord(dbCursor<DBModels::EntrustModel> &cursor, const QMap<QString, QVariant> &record);
+    // The order texts an update with this record needs of the stored row:
+    // those updateEntrustRecord reads, those a pushed report is weighed
+    // against (status switch, exchange code) and those the record fills (so
+    // that only real changes are written). A cursor positioned with them
+    // reads no other text of the row.
+    static const dbFieldSet &entrustUpdateFields(const QMap<QString, QVariant> &record);
     // The one fill body (update: keep what the record lacks).
     static bool fillEntrustRecord(DBModels::EntrustModel &row, const QMap<QString, QVariant> &record, bool update,
                                   bool fromExecution);

@@ -13,6 +13,7 @@
 #include <vxdefine/quorix_fields.h>
 #include <vxdefine/quorix_values.h>
 #include <vxevent/eventmessagecommon.h>
+#include <vxlog/log.h>
 #include <vxmsg/messagecommon.h>
 #include <vxmsg/packmessagecommon.h>
 #include <vxmsg/unpackmessagecommon.h>
@@ -353,7 +354,8 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
         dbCursor<EntrustModel> orders(dbCursorForUpdate);
         const std::int64_t storedOrder =
             firstRowWithText("SELECT rowid FROM EntrustModel WHERE orderId = ? ORDER BY rowid LIMIT 1", orderId, true);
-        if (storedOrder != 0 && orders.atOid(storedOrder)) {
+        // Only the texts the checks and the merge read and the report fills.
+        if (storedOrder != 0 && orders.atOid(storedOrder, DazazaDBModels::entrustUpdateFields(entrust))) {
             orderRef = orders.currentId();
             const bool componentOfEtf =
                 entrust.value(UA::entrustProp).toString() == Quorix_Values::EntrustProp::etfClaimforredemption
@@ -381,9 +383,12 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
             orderChanged = true;
         }
     }
+    // Two lines per report: built only when the log keeps debug lines.
+    const bool logPush = VxLog::keeps(QtDebugMsg);
     if (orderChanged) {
-        qDebug() << "recv push and put event: " << EventMsgID::USERORDERLIST_UPDATEORDER
-                 << entrust.value(Sec::clOrdID).toString() << orderId << entrust.value(Sec::orderStatus).toString();
+        if (logPush)
+            qDebug() << "recv push and put event: " << EventMsgID::USERORDERLIST_UPDATEORDER
+                     << entrust.value(Sec::clOrdID).toString() << orderId << entrust.value(Sec::orderStatus).toString();
         pushEvent(EventMsgID::USERORDERLIST_UPDATEORDER, entrust);
     }
 
@@ -405,8 +410,9 @@ void OrderDataManagerPrivateFastDB::slotReceiveNewExcutionReport(QVariantMap &en
         }
     }
     if (announce) {
-        qDebug() << "recv push and put event: " << EventMsgID::USERORDERLIST_UPDATEEDEXECUTION
-                 << entrust.value(Sec::clOrdID).toString() << orderId << entrust.value(Sec::execID).toString();
+        if (logPush)
+            qDebug() << "recv push and put event: " << EventMsgID::USERORDERLIST_UPDATEEDEXECUTION
+                     << entrust.value(Sec::clOrdID).toString() << orderId << entrust.value(Sec::execID).toString();
         pushEvent(EventMsgID::USERORDERLIST_UPDATEEDEXECUTION, entrust);
     }
 }

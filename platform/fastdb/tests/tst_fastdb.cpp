@@ -95,6 +95,7 @@ private slots:
     void unknownFieldIsAQueryError();
     void closedDatabaseSelectsNothing();
     void readersSeeRowsAfterPrecommit();
+    void partialReadWritesWhatWasSet();
 
 private:
     QList<QByteArray> codes(dbQuery &query);
@@ -429,6 +430,48 @@ void TestFastdbLayer::readersSeeRowsAfterPrecommit()
     QCOMPARE(countOn(), 0);
     m_access.db.precommit();
     QCOMPARE(countOn(), 1);
+}
+
+void TestFastdbLayer::partialReadWritesWhatWasSet()
+{
+    Parent p{0, "P", "g"};
+    const dbReference<Parent> ref = insert(p);
+    QVERIFY(!ref.isNull());
+    const dbFieldSet nameOnly(Parent::dbDescriptor(), {QStringLiteral("name")});
+    auto stored = [&] {
+        dbCursor<Parent> cursor;
+        return cursor.at(ref) ? QStringLiteral("%1|%2|%3").arg(cursor->id).arg(cursor->name, cursor->group)
+                              : QString();
+    };
+    const QString id = QString::number(p.id);
+    {
+        // Numbers and the set's texts are read; a text left unread and set
+        // to what it reads as (empty) is still written.
+        dbCursor<Parent> cursor(dbCursorForUpdate, true);
+        QVERIFY(cursor.atOid(ref.getOid(), nameOnly));
+        QCOMPARE(cursor->id, p.id);
+        QCOMPARE(QByteArray(cursor->name), QByteArray("P"));
+        QCOMPARE(QByteArray(cursor->group), QByteArray());
+        cursor->group = "";
+        QVERIFY(cursor.update());
+    }
+    QCOMPARE(stored(), id + QStringLiteral("|P|"));
+    {
+        dbCursor<Parent> cursor(dbCursorForUpdate, true);
+        QVERIFY(cursor.atOid(ref.getOid(), nameOnly));
+        cursor->group = "h";
+        QVERIFY(cursor.update());
+    }
+    {
+        // Unread texts left alone keep their stored values.
+        dbCursor<Parent> cursor(dbCursorForUpdate, true);
+        QVERIFY(cursor.atOid(ref.getOid(), nameOnly));
+        cursor->name = "Q";
+        QVERIFY(cursor.update());
+    }
+    QCOMPARE(stored(), id + QStringLiteral("|Q|h"));
+    dbCursor<Parent> cursor;
+    QVERIFY(!cursor.atOid(987654, nameOnly));
 }
 
 QTEST_GUILESS_MAIN(TestFastdbLayer)
