@@ -104,6 +104,10 @@ HLoginMainScreen::HLoginMainScreen(QWidget *parent)
             [this](const QString &text) { showRemindMessage(text, QString()); });
     connect(docs, &NetworkManager::signal_enableLogin, this, [this] {
         m_downLoadBar->hide();
+        // The documents may be ready only after the user pressed the button:
+        // a login under way keeps its inputs locked (no second request).
+        if (m_loginUnderway)
+            return;
         unlockInputs();
         m_loginButton->setBtnEnable(canLogin());
     });
@@ -408,6 +412,7 @@ void HLoginMainScreen::lockInputs()
     m_loginButton->setBtnEnable(false);
     m_netType->setEnabled(false);
     setShortcutsConnected(false);
+    m_loginUnderway = true;
 }
 
 void HLoginMainScreen::unlockInputs()
@@ -418,6 +423,7 @@ void HLoginMainScreen::unlockInputs()
     m_loginButton->setBtnEnable(true);
     m_netType->setEnabled(true);
     setShortcutsConnected(true);
+    m_loginUnderway = false;
 }
 
 QString HLoginMainScreen::encodePassword(const QString &text) const

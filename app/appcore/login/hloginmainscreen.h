@@ -203,6 +203,9 @@ private:
     QString m_gatewayIp;
     QString m_gatewayPort;
     int m_loginTimerId = 0;
+    // From the press of the login button until its answer, refusal or
+    // time-out unlocks the inputs again.
+    bool m_loginUnderway = false;
     int m_loginTimeoutMs = 10000;
     int m_policyTimeoutMs = 10000;
     int m_reportTimeoutMs = 40000;

@@ -242,6 +242,8 @@ void HLoginMainScreen::slotLoginBtnPressed()
     }
     const int policy = judgePolicyVersion();
     if (policy == 0) {
+        // No request goes out: the documents fetched again unlock the inputs.
+        m_loginUnderway = false;
         confirmChangedDocuments();
         return;
     }

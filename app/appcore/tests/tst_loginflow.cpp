@@ -401,6 +401,19 @@ private slots:
         QCOMPARE(success.count(), 1);
     }
 
+    // The documents can be ready only after the button was pressed: the
+    // login under way keeps its inputs locked until it ends.
+    void documentsReadyDuringLoginKeepInputsLocked()
+    {
+        type(QStringLiteral("bob"), QStringLiteral("password1"));
+        m_screen->slotLoginBtnPressed();
+        emit NetworkManager::instance()->signal_enableLogin();
+        QCoreApplication::processEvents();
+        QVERIFY(!button()->btnEnable());
+        QVERIFY(field("password_lineEdit")->isReadOnly());
+        QTRY_VERIFY_WITH_TIMEOUT(button()->btnEnable(), 2000);
+    }
+
     void checksBeforeSending_data()
     {
         QTest::addColumn<QString>("password");

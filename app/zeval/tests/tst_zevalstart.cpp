@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,7 +92,18 @@ private slots:
         connect(&child, &QProcess::readyRead, this, [&] { output += child.readAll(); });
         child.start(VxTesting::builtAppDir() + QStringLiteral("/zeval"), QStringList());
         QVERIFY(child.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(output.contains("the login screen is up"), 30000);
+        // The start has to beat this wait (it takes about half a second on
+        // an idle machine); only a hang should reach it, and then the
+        // program's output tells where it stopped. A child that ends early
+        // ends the wait at once.
+        QElapsedTimer clock;
+        clock.start();
+        while (!output.contains("the login screen is up") && child.state() == QProcess::Running
+               && clock.elapsed() < 90000)
+            QTest::qWait(50);
+        QVERIFY2(output.contains("the login screen is up"),
+                 qPrintable(QStringLiteral("after %1 ms, program output:\n").arg(clock.elapsed())
+                            + QString::fromLocal8Bit(output.right(4000))));
         QCOMPARE(child.state(), QProcess::Running);
         QVERIFY(::kill(pid_t(child.processId()), SIGTERM) == 0);
         if (!child.waitForFinished(5000)) {

@@ -36,6 +36,10 @@ using Account = IDazazaBusinessDataLookup::AccountInfo;
 namespace {
 
 constexpr int kUpdatedEvent = 0x7A0001;
+// Answered requests get the presenter's usual wait (a loaded machine can
+// take over a second for a round trip); only the silent case waits for the
+// time-out, and it gets one second.
+constexpr int kAnswerWaitSeconds = 10;
 
 // The trading data manager's look-ups: two products of organisation ORG1,
 // P1 with trading accounts T1 and T2, P2 with T3.
@@ -411,7 +415,7 @@ private slots:
         QCOMPARE(presenter()->pluginPid(), QStringLiteral("VXApp.ProductInfoDataHub"));
         QVERIFY(presenter()->isTestMode());
         presenter()->setFofInterval(400);
-        presenter()->setRequestTimeOut(1);
+        presenter()->setRequestTimeOut(kAnswerWaitSeconds);
 
         QTest::qWait(150);
         QVERIFY(!presenter()->isRunning());
@@ -514,6 +518,10 @@ private slots:
             if (!mode.isEmpty())
                 m_scenario.failures.append({type, mode, "9", "refused", QString(), 0, 1});
         startSim();
+        QVERIFY(presenter());
+        if (mode == QLatin1String("silence"))
+            presenter()->setRequestTimeOut(1);
+        const auto restore = qScopeGuard([this] { presenter()->setRequestTimeOut(kAnswerWaitSeconds); });
         queryPortfolioReturnRequest req{"P1", 0, "20261201", "20261218", "000300"};
 
         const queryMultiRangeKpiResponse kpi = ProductInfoDataHubInterface::queryMultiRangeKpiinfo(req);
