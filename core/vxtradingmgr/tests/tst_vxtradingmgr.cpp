@@ -156,7 +156,8 @@ void TestTradingMgr::initTestCase()
 void TestTradingMgr::cleanupTestCase()
 {
     m_mgr.setPresenter(nullptr);
-    m_presenter->deleteLater();
+    // Gone before the run closes its log: its destructor logs on its own thread.
+    QVERIFY(VxTesting::deleteLaterAndWait(m_presenter));
     VxTradeHandler::setBusinessDataLookup(nullptr);
 }
 

@@ -143,7 +143,8 @@ void TestSubCenter::initTestCase()
 void TestSubCenter::cleanupTestCase()
 {
     m_centre->setSender({});
-    m_sender->deleteLater();
+    // Gone before the run closes its log: its destructor logs on its own thread.
+    QVERIFY(VxTesting::deleteLaterAndWait(m_sender));
 }
 
 void TestSubCenter::init()
@@ -168,10 +169,11 @@ void TestSubCenter::init()
 
 void TestSubCenter::cleanup()
 {
+    // Each is gone before the next case (or the end of the run): its
+    // destructor logs on its own thread.
     for (VxPresenterClass *p : {m_p1.data(), m_p2.data()})
         if (p)
-            p->deleteLater();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(VxTesting::deleteLaterAndWait(p));
     QThreadPool::globalInstance()->waitForDone();
 }
 
