@@ -132,16 +132,15 @@ bool QSqlCipherStatement::bindDouble(int index, double value)
 
 bool QSqlCipherStatement::bindText(int index, const char *utf8, int size)
 {
-    if (d->stepped)
-        reset();
-    if (!utf8) {
-        utf8 = kNoText;
-        size = 0;
-    }
-    return bindResult(d->stmt ? sqlite3_bind_text(d->stmt, index + 1, utf8, size, SQLITE_TRANSIENT) : SQLITE_MISUSE);
+    return bindUtf8(index, utf8, size, true);
 }
 
 bool QSqlCipherStatement::bindStaticText(int index, const char *utf8, int size)
+{
+    return bindUtf8(index, utf8, size, false);
+}
+
+bool QSqlCipherStatement::bindUtf8(int index, const char *utf8, int size, bool copy)
 {
     if (d->stepped)
         reset();
@@ -149,7 +148,9 @@ bool QSqlCipherStatement::bindStaticText(int index, const char *utf8, int size)
         utf8 = kNoText;
         size = 0;
     }
-    return bindResult(d->stmt ? sqlite3_bind_text(d->stmt, index + 1, utf8, size, SQLITE_STATIC) : SQLITE_MISUSE);
+    if (!d->stmt)
+        return bindResult(SQLITE_MISUSE);
+    return bindResult(sqlite3_bind_text(d->stmt, index + 1, utf8, size, copy ? SQLITE_TRANSIENT : SQLITE_STATIC));
 }
 
 bool QSqlCipherStatement::bindText(int index, const QString &text)

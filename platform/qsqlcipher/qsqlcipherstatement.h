@@ -86,6 +86,9 @@ public:
 private:
     friend class QSqlCipherDriver;
     bool bindResult(int rc);
+    // A text bound as a copy, or in place (kept alive by the caller until
+    // the binding is cleared or replaced).
+    bool bindUtf8(int index, const char *utf8, int size, bool copy);
 
     std::unique_ptr<qsqlcipher::Internal::StatementData> d;
 };
