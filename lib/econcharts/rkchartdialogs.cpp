@@ -116,12 +116,6 @@ RkAxisSetDlg::RkAxisSetDlg(const QJsonArray &settings, QWidget *parent)
 
     fillTable(m_settings);
     resize(620, 480);
-    // The frame gave the dialog its own sheet when it was made, and the
-    // widgets built since took their rules from that one. Qt restyles the
-    // children on a change of sheet only once the dialog is polished: without
-    // this the table, the radio boxes and the buttons would keep the frame's
-    // rules until the next skin change.
-    ensurePolished();
     RkCore::instance()->addStyle2View(this, QStringLiteral("controls/RkAxisSetDlg.css"));
 }
 
@@ -223,7 +217,6 @@ RkTitleSetDlg::RkTitleSetDlg(QWidget *parent)
 
     resize(405, 189);
     setObjectName(QStringLiteral("TitleSetDlg"));
-    ensurePolished(); // so that the sheet reaches every child (see RkAxisSetDlg)
     RkCore::instance()->addStyle2View(this, QStringLiteral("controls/RkTitleSetDlg.css"));
 }
 

@@ -170,6 +170,12 @@ void RkCore::addStyle2View(IRkSkin *view, const QString &stylePath)
         return;
     for (View &v : m_views) {
         if (v.view == view) {
+            // A view that takes another sheet (a dialog after its base
+            // class's): the children built since took their rules from the
+            // first, and Qt passes a new sheet on to them only once the view
+            // is polished.
+            if (QWidget *w = view->widget())
+                w->ensurePolished();
             v.stylePath = stylePath;
             applyTo(v);
             return;
